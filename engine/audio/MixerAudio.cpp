@@ -1,0 +1,195 @@
+// SDL2_mixer playback: effects decoded once and played on a pool of channels, music streamed.
+#include "engine/audio/MixerAudio.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/Volume.h"
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+namespace stage {
+namespace {
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
+
+Uint8 panLevel(float level) { return static_cast<Uint8>(std::lround(clampVolume(level) * 255.0f)); }
+
+}  // namespace
+
+MixerAudio::MixerAudio() { _open = openDevice(); }
+
+bool MixerAudio::openDevice()
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + SDL_GetError());
+            return false;
+        }
+        _ownsAudioSubsystem = true;
+    }
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+        log::warnOnce("audio-mp3", std::string("mp3 decoding unavailable: ") + Mix_GetError());
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + Mix_GetError());
+        Mix_Quit();
+        if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _ownsAudioSubsystem = false;
+        return false;
+    }
+    const int channels = Mix_AllocateChannels(kEffectChannels);
+    _channelOwner.assign(channels, 0);
+    _channelGain.assign(channels, 1.0f);
+    return true;
+}
+
+MixerAudio::~MixerAudio()
+{
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (_music) Mix_FreeMusic(_music);
+    for (auto& [path, chunk] : _effects)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::effectFor(const std::string& path)
+{
+    auto it = _effects.find(path);
+    if (it != _effects.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) log::warnOnce("undecodable:" + path, "cannot decode sound \"" + path + "\": " + Mix_GetError());
+    _effects.emplace(path, chunk);
+    return chunk;
+}
+
+int MixerAudio::freeChannel() const
+{
+    for (int channel = 0; channel < static_cast<int>(_channelOwner.size()); ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    return -1;
+}
+
+int MixerAudio::channelOf(unsigned id) const
+{
+    if (id == 0) return -1;
+    for (int channel = 0; channel < static_cast<int>(_channelOwner.size()); ++channel)
+        if (_channelOwner[channel] == id) return channel;
+    return -1;
+}
+
+void MixerAudio::applyChannelVolume(int channel)
+{
+    Mix_Volume(channel, mixerVolume(_channelGain[channel] * _effectsVolume));
+}
+
+unsigned MixerAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain)
+{
+    const unsigned id = ++_lastId;
+    const std::string path = AudioEngine::resolveSoundFile(file);
+    if (!_open || path.empty()) return id;
+    Mix_Chunk* chunk = effectFor(path);
+    if (!chunk) return id;
+    const int channel = freeChannel();
+    if (channel < 0) {
+        log::warnOnce("audio-channels", "all sound channels busy, an effect was dropped");
+        return id;
+    }
+    // Volume and panning go on before the channel starts; a finished channel has dropped its old panning.
+    _channelOwner[channel] = id;
+    _channelGain[channel] = clampVolume(gain);
+    applyChannelVolume(channel);
+    Mix_SetPanning(channel, panLevel(1.0f - pan), panLevel(1.0f + pan));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        log::warnOnce("unplayable:" + path, "cannot play sound \"" + path + "\": " + Mix_GetError());
+        _channelOwner[channel] = 0;
+    }
+    return id;
+}
+
+bool MixerAudio::isEffectPlaying(unsigned id) const
+{
+    const int channel = channelOf(id);
+    return _open && channel >= 0 && Mix_Playing(channel);
+}
+
+void MixerAudio::stopEffect(unsigned id)
+{
+    const int channel = channelOf(id);
+    if (!_open || channel < 0) return;  // unknown, or its channel went on to a newer effect
+    Mix_HaltChannel(channel);
+    _channelOwner[channel] = 0;
+}
+
+void MixerAudio::stopAllEffects()
+{
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    _channelOwner.assign(_channelOwner.size(), 0);
+}
+
+void MixerAudio::pauseAllEffects()
+{
+    if (_open) Mix_Pause(-1);
+}
+
+void MixerAudio::resumeAllEffects()
+{
+    if (_open) Mix_Resume(-1);
+}
+
+void MixerAudio::setEffectsVolume(float volume)
+{
+    _effectsVolume = clampVolume(volume);
+    for (int channel = 0; channel < static_cast<int>(_channelOwner.size()); ++channel)
+        if (_channelOwner[channel] != 0) applyChannelVolume(channel);
+}
+
+void MixerAudio::playBackgroundMusic(const std::string& file, bool loop)
+{
+    stopBackgroundMusic();
+    const std::string path = AudioEngine::resolveSoundFile(file);
+    if (!_open || path.empty()) return;
+    _music = Mix_LoadMUS(path.c_str());
+    if (!_music) {
+        log::warnOnce("undecodable:" + path, "cannot decode music \"" + path + "\": " + Mix_GetError());
+        return;
+    }
+    Mix_VolumeMusic(mixerVolume(_musicVolume));
+    // -1 loops inside the decoder, so the seam is gapless.
+    if (Mix_PlayMusic(_music, loop ? -1 : 1) != 0)
+        log::warnOnce("unplayable:" + path, "cannot play music \"" + path + "\": " + Mix_GetError());
+}
+
+void MixerAudio::stopBackgroundMusic()
+{
+    if (!_open) return;
+    Mix_HaltMusic();
+    if (_music) Mix_FreeMusic(_music);
+    _music = nullptr;
+}
+
+void MixerAudio::pauseBackgroundMusic()
+{
+    if (_open) Mix_PauseMusic();
+}
+
+void MixerAudio::resumeBackgroundMusic()
+{
+    if (_open) Mix_ResumeMusic();
+}
+
+void MixerAudio::setBackgroundMusicVolume(float volume)
+{
+    _musicVolume = clampVolume(volume);
+    if (_open) Mix_VolumeMusic(mixerVolume(_musicVolume));
+}
+
+bool MixerAudio::isBackgroundMusicPlaying() const { return _open && _music && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+}  // namespace stage

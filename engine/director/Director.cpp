@@ -1,0 +1,111 @@
+#include "engine/director/Director.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/DrawOrder.h"
+#include "engine/scene/Scene.h"
+
+namespace stage {
+
+Director* Director::getInstance()
+{
+    static Director* director = new Director();  // never destroyed: nodes may outlive main()
+    return director;
+}
+
+void Director::reset()
+{
+    if (_runningScene) {
+        _runningScene->onExit();
+        _runningScene->cleanup();
+    }
+    _runningScene = nullptr;
+    _nextScene = nullptr;
+    AutoreleasePool::instance().drain();
+    _actionManager.removeAllActions();
+    _scheduler.unscheduleAll();
+    _eventDispatcher.removeAllEventListeners();
+    _view = nullptr;
+    _renderer = nullptr;
+    _endHandler = nullptr;
+    _animationInterval = 1.0 / 60;
+    _totalTime = 0;
+    _frames = 0;
+    _paused = false;
+    _ended = false;
+}
+
+void Director::runWithScene(Scene* scene)
+{
+    if (!_runningScene && !_nextScene) {
+        _nextScene = scene;
+        setNextScene();
+    } else {
+        replaceScene(scene);
+    }
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (scene) _nextScene = scene;
+}
+
+void Director::setNextScene()
+{
+    RefPtr<Scene> old = _runningScene;
+    _runningScene = _nextScene;
+    _nextScene = nullptr;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    if (_runningScene) {
+        _runningScene->onEnter();
+        _runningScene->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::end()
+{
+    if (_ended) return;
+    _ended = true;
+    if (_endHandler) _endHandler();
+}
+
+Size Director::getDesignSize() const { return _view ? _view->getDesignResolutionSize() : Size{768, 1024}; }
+
+Size Director::getFrameSize() const { return _view ? _view->getFrameSize() : Size{768, 1024}; }
+
+Vec2 Director::convertToGL(const Vec2& p) const
+{
+    const Size frame = getFrameSize(), design = getDesignSize();
+    return {p.x * design.width / frame.width, (frame.height - p.y) * design.height / frame.height};
+}
+
+Vec2 Director::convertToUI(const Vec2& p) const
+{
+    const Size frame = getFrameSize(), design = getDesignSize();
+    return {p.x * frame.width / design.width, frame.height - p.y * frame.height / design.height};
+}
+
+void Director::mainLoop(double dt)
+{
+    if (_ended) return;
+    if (_nextScene) setNextScene();
+    _totalTime += dt;
+    ++_frames;
+    if (!_paused) {
+        _actionManager.update(dt);
+        _scheduler.update(dt);
+    }
+    if (_renderer) drawScene();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene()
+{
+    if (!_renderer || !_runningScene) return;
+    drawTree(*_renderer, _runningScene.get(), Affine());
+    _renderer->flush();
+}
+
+}  // namespace stage

@@ -1,0 +1,96 @@
+// The main loop: the running scene, the frame clock, and the managers every node shares.
+#pragma once
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/director/GLView.h"
+#include "engine/director/Scheduler.h"
+#include "engine/event/EventDispatcher.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace stage {
+
+class Renderer;
+class Scene;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    // Back to a freshly started engine: no scene, no actions, timers or listeners, clock at zero.
+    void reset();
+
+    // The first scene, or a replacement; the swap happens at the start of the next frame, so the
+    // caller (often a call-back of the old scene) finishes safely.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return _runningScene.get(); }
+    Scene* getNextScene() const { return _nextScene.get(); }
+
+    // Paused: actions and timers stand still; drawing and input go on.
+    void pause() { _paused = true; }
+    void resume() { _paused = false; }
+    bool isPaused() const { return _paused; }
+
+    // Ends the app: the host's end handler is told once, and the loop stops stepping.
+    void end();
+    bool isEnded() const { return _ended; }
+    void setEndHandler(std::function<void()> handler) { _endHandler = std::move(handler); }
+
+    void setAnimationInterval(double seconds) { _animationInterval = seconds; }
+    double getAnimationInterval() const { return _animationInterval; }
+
+    GLView* getOpenGLView() const { return _view.get(); }
+    void setOpenGLView(GLView* view) { _view = view; }
+
+    Size getDesignSize() const;
+    Size getWinSize() const { return getDesignSize(); }
+    Size getVisibleSize() const { return getDesignSize(); }
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+    Size getFrameSize() const;
+
+    // Window pixels (origin top-left, y down) <-> design space (origin bottom-left).
+    Vec2 convertToGL(const Vec2& viewPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
+
+    // One frame of `dt` seconds: scene swap, actions, timers, then drawing if a renderer is set.
+    void mainLoop(double dt);
+    void drawScene();
+    void setRenderer(Renderer* renderer) { _renderer = renderer; }
+    Renderer* getRenderer() const { return _renderer; }
+
+    double getTotalTime() const { return _totalTime; }
+    uint64_t getTotalFrames() const { return _frames; }
+
+    ActionManager* getActionManager() { return &_actionManager; }
+    Scheduler* getScheduler() { return &_scheduler; }
+    EventDispatcher* getEventDispatcher() { return &_eventDispatcher; }
+
+private:
+    Director() = default;
+    void setNextScene();
+
+    RefPtr<Scene> _runningScene;
+    RefPtr<Scene> _nextScene;
+    RefPtr<GLView> _view;
+    ActionManager _actionManager;
+    Scheduler _scheduler;
+    EventDispatcher _eventDispatcher;
+    Renderer* _renderer = nullptr;
+    std::function<void()> _endHandler;
+    double _animationInterval = 1.0 / 60;
+    double _totalTime = 0;
+    uint64_t _frames = 0;
+    bool _paused = false;
+    bool _ended = false;
+};
+
+// A fade between scenes. Only the zero-length fade is used: it is the new scene itself.
+struct TransitionFade {
+    static Scene* create(float duration, Scene* scene) { return scene; }
+};
+
+}  // namespace stage

@@ -1,0 +1,25 @@
+#include "engine/director/GLView.h"
+
+namespace stage {
+
+GLView* GLView::create(const std::string& viewName)
+{
+    auto* view = new GLView();
+    view->_viewName = viewName;
+    view->autorelease();
+    return view;
+}
+
+GLView* GLView::createWithFrameSize(const std::string& viewName, const Size& frameSize)
+{
+    GLView* view = create(viewName);
+    view->_frameSize = frameSize;
+    return view;
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy)
+{
+    if (width > 0 && height > 0) _designSize = {width, height};
+}
+
+}  // namespace stage

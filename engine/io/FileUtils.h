@@ -1,0 +1,48 @@
+// Finds resource files through the search paths and owns the app's writable folder.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Relative search paths are taken relative to this folder (the generated resources).
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return _root; }
+
+    // Appended at the end of the list; lookups try each in order, then the name as given.
+    void addSearchPath(const std::string& path);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // Full path of `name`, or "" (with one warning per name) when no folder has it.
+    std::string fullPathForFilename(const std::string& name);
+    bool isFileExist(const std::string& name);
+    // Whole file contents; empty when missing.
+    std::vector<uint8_t> getDataFromFile(const std::string& name);
+    std::string getStringFromFile(const std::string& name);
+
+    void setWritablePath(const std::string& path);
+    const std::string& getWritablePath() const { return _writablePath; }
+    // Writes to a full path, creating no folders; false (and an error message) on failure.
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
+
+    // Back to no search paths and an empty cache (tests).
+    void reset();
+
+private:
+    std::string lookup(const std::string& name) const;
+
+    std::string _root;
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+    std::map<std::string, std::string> _cache;
+};
+
+}  // namespace stage

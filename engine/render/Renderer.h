@@ -1,0 +1,33 @@
+// What the scene graph asks of a renderer: textured quads in design space, batched by state.
+#pragma once
+
+#include "engine/base/Types.h"
+
+namespace stage {
+
+class Texture;
+
+struct QuadVertex {
+    float x, y;  // design space (or the render target's space)
+    float u, v;  // texture coordinates, v = 0 at the image's top row
+    Color4B color;  // premultiplied tint
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Vertices in the order bottom-left, bottom-right, top-left, top-right.
+    virtual void drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend) = 0;
+    // Sends everything batched so far to the GPU.
+    virtual void flush() = 0;
+
+    // Tint colour with the opacity folded in, as premultiplied-alpha textures need.
+    static Color4B premultipliedTint(const Color3B& color, uint8_t opacity)
+    {
+        const unsigned a = opacity;
+        return {static_cast<uint8_t>(color.r * a / 255), static_cast<uint8_t>(color.g * a / 255),
+                static_cast<uint8_t>(color.b * a / 255), static_cast<uint8_t>(a)};
+    }
+};
+
+}  // namespace stage

@@ -1,0 +1,1 @@
+// Empty until the game code lands.

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Sets up (packages, build) and plays the game: a window when a display is present,
+# the scripted headless demo otherwise.
+set -e
+ROOT=$(cd "$(dirname "$0")" && pwd)
+case "${1:-}" in
+    -h|--help)
+        cat <<USAGE
+Usage: ./run.sh [--headless] [game options]
+  Installs what is missing (as root; otherwise prints the apt-get line), builds into build/,
+  then plays the game:
+  - with a display (DISPLAY or WAYLAND_DISPLAY set): opens the game's window;
+    the mouse is the finger, Escape is the back key.
+  - without a display, or with --headless: plays the built-in demo (launch, home,
+    level selection, the chat, next, level selection) and writes a screenshot of each
+    step into out/demo/.
+  Other options go to build/wedding (see build/wedding --help).
+USAGE
+        exit 0 ;;
+esac
+. "$ROOT/scripts/setup.sh"
+build_game
+if [ "${1:-}" = "--headless" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
+    [ "${1:-}" = "--headless" ] && shift
+    exec "$ROOT/build/wedding" --headless --out "$ROOT/out/demo" "$@"
+fi
+exec "$ROOT/build/wedding" "$@"

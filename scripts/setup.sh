@@ -1,0 +1,29 @@
+# Sourced by run.sh and test.sh: installs missing Debian packages (as root) and configures build/.
+packages_missing() {
+    for p in $(cat "$ROOT/scripts/packages.txt"); do
+        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+
+ensure_packages() {
+    missing=$(packages_missing | tr '\n' ' ')
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" = 0 ]; then
+        echo "Installing: $missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        # shellcheck disable=SC2086
+        apt-get install -y -qq --no-install-recommends $missing
+    else
+        echo "Some packages are missing. Install them with:"
+        echo "  sudo apt-get install -y $missing"
+        exit 1
+    fi
+}
+
+build_game() {
+    ensure_packages
+    jobs=$(nproc 2>/dev/null || echo 2)
+    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WEDDING_CMAKE_ARGS:-} >/dev/null
+    cmake --build "$ROOT/build" -j "$jobs"
+}

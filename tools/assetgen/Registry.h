@@ -1,0 +1,33 @@
+// The list of every resource file assetgen can write, and how each is drawn.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// One generated image. `draw` paints into a cleared (fully transparent) ARGB32 surface of
+// width x height pixels; ".jpg" files are flattened onto opaque black before encoding.
+struct Asset {
+    std::string folder;   // search-path folder, e.g. "MakeupView"
+    std::string file;     // exact file name, e.g. "MVuse11.png"
+    int width = 0;
+    int height = 0;
+    std::string version;  // change it to force a redraw of this file
+    std::function<void(cairo_t* cr, int width, int height)> draw;
+};
+
+// Every asset registered so far, in registration order.
+std::vector<Asset>& registry();
+
+inline void add(Asset asset) { registry().push_back(std::move(asset)); }
+
+// Runs `body` at static-initialisation time, so each recipe file registers its own assets.
+struct Recipes {
+    explicit Recipes(void (*body)()) { body(); }
+};
+
+}  // namespace assetgen
