@@ -20,6 +20,10 @@ public:
     virtual void drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend) = 0;
     // Sends everything batched so far to the GPU.
     virtual void flush() = 0;
+    // Restricts drawing to an axis-aligned rectangle of the current target's space; nests by
+    // intersection. A renderer without clipping may ignore it.
+    virtual void pushClip(const Rect& rect) {}
+    virtual void popClip() {}
 
     // Tint colour with the opacity folded in, as premultiplied-alpha textures need.
     static Color4B premultipliedTint(const Color3B& color, uint8_t opacity)

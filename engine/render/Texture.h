@@ -27,6 +27,10 @@ public:
     const Image& getImage() const { return _image; }
     Image& mutableImage() { return _image; }
 
+    // Bumped when the CPU image changes after creation, so the renderer uploads it again.
+    void markImageChanged() { ++_revision; }
+    uint32_t getRevision() const { return _revision; }
+
     // GPU handle owned by the renderer; 0 until uploaded.
     uint32_t getGpuHandle() const { return _gpuHandle; }
     void setGpuHandle(uint32_t handle) { _gpuHandle = handle; }
@@ -46,6 +50,7 @@ private:
     int _height = 0;
     Image _image;
     uint32_t _gpuHandle = 0;
+    uint32_t _revision = 0;
 };
 
 }  // namespace stage

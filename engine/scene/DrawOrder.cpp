@@ -1,6 +1,7 @@
 // Draw order of a tree.
 #include "engine/scene/DrawOrder.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ void visit(Node* node, const Affine& parentWorld, unsigned parentOpacity, bool i
     if (!node->isVisible() && !includeHidden) return;
     const Affine world = parentWorld * node->getNodeToParentTransform();
     const unsigned opacity = parentOpacity * node->getOpacity() / 255;
+    if (node->isClippingChildren() && !includeHidden) {
+        // A clipping node draws its own subtree inside the clip (see drawTree).
+        out.push_back({node, world, static_cast<uint8_t>(opacity)});
+        return;
+    }
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
@@ -38,8 +44,14 @@ std::vector<DrawItem> collectDrawOrder(Node* root, const Affine& parentWorld, ui
 
 void drawTree(Renderer& renderer, Node* root, const Affine& parentWorld, uint8_t parentOpacity)
 {
-    for (const DrawItem& item : collectDrawOrder(root, parentWorld, parentOpacity))
+    for (const DrawItem& item : collectDrawOrder(root, parentWorld, parentOpacity)) {
         item.node->draw(renderer, item.world, item.opacity);
+        if (!item.node->isClippingChildren()) continue;
+        const Size size = item.node->getContentSize();
+        renderer.pushClip(item.world.applyToRect({0, 0, size.width, size.height}));
+        for (Node* child : item.node->getChildren()) drawTree(renderer, child, item.world, item.opacity);
+        renderer.popClip();
+    }
 }
 
 }  // namespace stage

@@ -146,6 +146,8 @@ public:
     virtual void draw(Renderer& renderer, const Affine& world, uint8_t displayedOpacity) {}
     // The engine type for dumps ("Node", "Sprite", ...).
     virtual const char* getTypeName() const { return "Node"; }
+    // Children are drawn clipped to this node's content rectangle (scroll views).
+    virtual bool isClippingChildren() const { return false; }
 
 protected:
 
