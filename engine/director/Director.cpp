@@ -73,7 +73,7 @@ void Director::end()
 
 Size Director::getDesignSize() const { return _view ? _view->getDesignResolutionSize() : Size{768, 1024}; }
 
-Size Director::getFrameSize() const { return _view ? _view->getFrameSize() : Size{768, 1024}; }
+Size Director::getFrameSize() const { return _view ? _view->getFrameSize() : GLView::getDeviceFrameSize(); }
 
 Vec2 Director::convertToGL(const Vec2& p) const
 {

@@ -1,11 +1,22 @@
 #include "engine/director/GLView.h"
 
 namespace stage {
+namespace {
+Size deviceFrameSize{1080, 1920};
+}
+
+void GLView::setDeviceFrameSize(const Size& size)
+{
+    if (size.width > 0 && size.height > 0) deviceFrameSize = size;
+}
+
+Size GLView::getDeviceFrameSize() { return deviceFrameSize; }
 
 GLView* GLView::create(const std::string& viewName)
 {
     auto* view = new GLView();
     view->_viewName = viewName;
+    view->_frameSize = deviceFrameSize;
     view->autorelease();
     return view;
 }

@@ -15,6 +15,11 @@ public:
     static GLView* create(const std::string& viewName);
     static GLView* createWithFrameSize(const std::string& viewName, const Size& frameSize);
 
+    // The device's screen in pixels: what a new view gets, and what the window size reads as
+    // before the game has created its view. Hosts set it before launching the game.
+    static void setDeviceFrameSize(const Size& size);
+    static Size getDeviceFrameSize();
+
     const std::string& getViewName() const { return _viewName; }
     void setViewName(const std::string& name) { _viewName = name; }
 
