@@ -140,8 +140,11 @@ double Repeat::step(double dt)
 {
     if (_done) return dt;
     Node* target = _target;
-    // A body shorter than the time tolerance would loop without end inside one frame.
+    // An instant body runs all its passes at once, but a huge count is spread over frames
+    // so that one step can never hang the game.
     const bool instantBody = _inner->getDuration() < kTimeEpsilon;
+    constexpr int kMaxInstantPassesPerStep = 10000;
+    int passes = 0;
     double remaining = dt;
     while (true) {
         bool finished = false;
@@ -152,7 +155,7 @@ double Repeat::step(double dt)
             _done = true;
             return remaining;
         }
-        if (instantBody) return 0;
+        if (instantBody && ++passes >= kMaxInstantPassesPerStep) return 0;
     }
 }
 

@@ -45,6 +45,8 @@ struct Rect {
     // Edges count as inside, so a tap on the border of a button still hits it.
     bool containsPoint(Vec2 p) const
     {
+        // An empty rectangle (a node at scale 0) contains nothing.
+        if (size.width <= 0 || size.height <= 0) return false;
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
     bool intersectsRect(const Rect& r) const

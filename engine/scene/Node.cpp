@@ -84,6 +84,7 @@ void Node::setRotation(float degrees)
 
 void Node::setLocalZOrder(int z)
 {
+    if (z == _localZOrder) return;  // keeps its place among equals
     if (!_parent) {
         _localZOrder = z;
         _orderOfArrival = nextOrderOfArrival();
