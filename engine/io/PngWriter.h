@@ -1,0 +1,21 @@
+// PNG encoding of our premultiplied images, saved with ordinary (straight) alpha as viewers expect.
+#pragma once
+
+#include "engine/io/Image.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+// Straight-alpha copy of premultiplied pixels (colour / alpha, rounded; transparent pixels black).
+Image unpremultiplied(const Image& image);
+
+// The PNG bytes of `image` (premultiplied RGBA); empty, with `error` set, when it cannot be encoded.
+std::vector<uint8_t> encodePng(const Image& image, std::string* error = nullptr);
+
+// Encodes and writes to a full path; false, with a logged error, on any failure.
+bool writePng(const Image& image, const std::string& fullPath);
+
+}  // namespace stage

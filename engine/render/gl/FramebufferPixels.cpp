@@ -1,0 +1,28 @@
+// glReadPixels into an Image.
+#include "engine/render/gl/FramebufferPixels.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace stage {
+
+Image readFramebufferPixels(int width, int height, RowOrder order)
+{
+    Image image;
+    if (width <= 0 || height <= 0) return image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    if (order == RowOrder::BottomFirst) {
+        const size_t stride = static_cast<size_t>(width) * 4;
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(image.rgba.begin() + top * stride, image.rgba.begin() + (top + 1) * stride,
+                             image.rgba.begin() + bottom * stride);
+    }
+    return image;
+}
+
+}  // namespace stage

@@ -1,0 +1,15 @@
+// Reads what the GPU drew: the bound framebuffer's pixels into an Image (screenshots, render textures).
+#pragma once
+
+#include "engine/io/Image.h"
+
+namespace stage {
+
+// How the framebuffer's rows lie: a window's run bottom-up, our render textures' top-down.
+enum class RowOrder { BottomFirst, TopFirst };
+
+// The width x height pixels at the origin of the bound framebuffer, returned top row first,
+// premultiplied RGBA as drawn. Call after the renderer has flushed.
+Image readFramebufferPixels(int width, int height, RowOrder order);
+
+}  // namespace stage

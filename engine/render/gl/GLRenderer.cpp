@@ -1,0 +1,301 @@
+// Quads are queued in runs of one texture and blend function, uploaded once per flush, and drawn
+// with one indexed draw call per run.
+#include "engine/render/gl/GLRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/FramebufferPixels.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace stage {
+namespace {
+
+static_assert(sizeof(QuadVertex) == 20, "QuadVertex is uploaded as is: 2 + 2 floats and 4 bytes");
+
+// 16-bit indices reach 65536 vertices: 16384 quads per upload.
+constexpr uint32_t kMaxQuads = 16384;
+
+std::vector<GLRenderer*>& liveRenderers()
+{
+    static std::vector<GLRenderer*> renderers;
+    return renderers;
+}
+
+uint64_t nextSerial()
+{
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+bool isBlendFactor(int factor)
+{
+    return factor == GL_ZERO || factor == GL_ONE || (factor >= GL_SRC_COLOR && factor <= GL_SRC_ALPHA_SATURATE);
+}
+
+BlendFunc checkedBlend(const BlendFunc& blend)
+{
+    if (isBlendFactor(blend.src) && isBlendFactor(blend.dst) && blend.dst != GL_SRC_ALPHA_SATURATE) return blend;
+    log::warnOnce("blend:" + std::to_string(blend.src) + "," + std::to_string(blend.dst),
+                  "unsupported blend function (" + std::to_string(blend.src) + ", " + std::to_string(blend.dst) +
+                      "); drawing with the normal one");
+    return BlendFunc::normal();
+}
+
+}  // namespace
+
+GLRenderer* GLRenderer::current() { return liveRenderers().empty() ? nullptr : liveRenderers().back(); }
+
+GLRenderer::GLRenderer(const GLRendererOptions& options) : _serial(nextSerial()), _options(options)
+{
+    if (!_program.ok()) log::error("GL renderer: " + _program.error());
+
+    GLuint buffers[2] = {0, 0};
+    glGenBuffers(2, buffers);
+    _vertexBuffer = buffers[0];
+    _indexBuffer = buffers[1];
+    // Every quad is bl, br, tl, tr: two triangles sharing the diagonal br-tl.
+    std::vector<uint16_t> indices(kMaxQuads * 6);
+    for (uint32_t q = 0; q < kMaxQuads; ++q) {
+        const auto base = static_cast<uint16_t>(q * 4);
+        const uint16_t quad[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                                  static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
+                                  static_cast<uint16_t>(base + 3)};
+        std::copy(quad, quad + 6, indices.begin() + q * 6);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    _vertices.reserve(1024 * 4);
+
+    _targets.push_back({{options.screenFramebuffer, options.viewportWidth, options.viewportHeight,
+                         options.designSize},
+                        false,
+                        {}});
+    liveRenderers().push_back(this);
+    Texture::setGpuReleaser([](uint32_t handle) {
+        for (GLRenderer* renderer : liveRenderers()) renderer->releaseTexture(handle);
+    });
+}
+
+GLRenderer::~GLRenderer()
+{
+    auto& live = liveRenderers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (live.empty()) Texture::setGpuReleaser(nullptr);
+    const GLuint buffers[2] = {_vertexBuffer, _indexBuffer};
+    glDeleteBuffers(2, buffers);
+}
+
+void GLRenderer::setViewportSize(int width, int height)
+{
+    flush();
+    _targets.front().target.pixelsWide = width;
+    _targets.front().target.pixelsHigh = height;
+    _options.viewportWidth = width;
+    _options.viewportHeight = height;
+}
+
+void GLRenderer::setDesignSize(const Size& size)
+{
+    if (size.width <= 0 || size.height <= 0) return;
+    flush();
+    _targets.front().target.size = size;
+    _options.designSize = size;
+}
+
+void GLRenderer::beginFrame(const Color4F& clearColor)
+{
+    resetStats();
+    _vertices.clear();
+    _runs.clear();
+    if (_targets.size() > 1) log::warn("GL renderer: a render texture was begun and never ended");
+    _targets.resize(1);
+    _targets.front().clips.clear();
+    clearTarget(clearColor);
+}
+
+void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend)
+{
+    if (!ok() || !texture || texture->isEmpty()) return;
+    // New pixels must not reach quads queued with the old ones.
+    if (_textures.needsReupload(texture)) flush();
+    const uint64_t uploadsBefore = _textures.getUploadCount();
+    const uint32_t handle = _textures.resolve(texture);
+    _stats.textureUploads += _textures.getUploadCount() - uploadsBefore;
+    if (!handle) return;
+    const BlendFunc checked = checkedBlend(blend);
+    if (_vertices.size() / 4 >= kMaxQuads) flush();
+
+    const auto quadIndex = static_cast<uint32_t>(_vertices.size() / 4);
+    if (_runs.empty() || _runs.back().texture != handle || !(_runs.back().blend == checked))
+        _runs.push_back({handle, checked, quadIndex, 0});
+    ++_runs.back().quadCount;
+    _vertices.insert(_vertices.end(), quad, quad + 4);
+    ++_stats.quads;
+}
+
+void GLRenderer::bindTarget(const TargetState& state) const
+{
+    const Target& target = state.target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.pixelsWide, target.pixelsHigh);
+    if (state.clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        const Scissor& s = state.clips.back();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(s.x0, s.y0, std::max(0, s.x1 - s.x0), std::max(0, s.y1 - s.y0));
+    }
+}
+
+void GLRenderer::flush()
+{
+    if (_runs.empty()) return;
+    const TargetState& state = _targets.back();
+    bindTarget(state);
+
+    // Target space onto clip space; render textures store their top row first, so y is mirrored.
+    const Size size = state.target.size;
+    const float sy = 2.0f / size.height;
+    _program.use();
+    if (state.rowsTopFirst) _program.setProjection(2.0f / size.width, -sy, -1.0f, 1.0f);
+    else _program.setProjection(2.0f / size.width, sy, -1.0f, -1.0f);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    // Orphaning the buffer lets the driver keep drawing the last batch while this one uploads.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(QuadVertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(SpriteProgram::kPosition);
+    glEnableVertexAttribArray(SpriteProgram::kTexCoord);
+    glEnableVertexAttribArray(SpriteProgram::kColor);
+    glVertexAttribPointer(SpriteProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(SpriteProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(SpriteProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+
+    uint32_t boundTexture = 0;
+    BlendFunc boundBlend{-1, -1};
+    for (const Run& run : _runs) {
+        if (run.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            boundTexture = run.texture;
+        }
+        if (!(run.blend == boundBlend)) {
+            glBlendFunc(static_cast<GLenum>(run.blend.src), static_cast<GLenum>(run.blend.dst));
+            boundBlend = run.blend;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(run.firstQuad) * 6 * sizeof(uint16_t)));
+        ++_stats.drawCalls;
+    }
+    _vertices.clear();
+    _runs.clear();
+}
+
+GLRenderer::Scissor GLRenderer::toPixels(const Rect& rect, const TargetState& state) const
+{
+    const Target& t = state.target;
+    const float sx = t.pixelsWide / t.size.width, sy = t.pixelsHigh / t.size.height;
+    const float minX = std::min(rect.getMinX(), rect.getMaxX()), maxX = std::max(rect.getMinX(), rect.getMaxX());
+    const float minY = std::min(rect.getMinY(), rect.getMaxY()), maxY = std::max(rect.getMinY(), rect.getMaxY());
+    // A pixel is inside when its centre is, as the rasteriser decides for triangles.
+    auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    Scissor s{px(minX * sx), px(minY * sy), px(maxX * sx), px(maxY * sy)};
+    if (state.rowsTopFirst) s = {s.x0, px((t.size.height - maxY) * sy), s.x1, px((t.size.height - minY) * sy)};
+    s = {std::clamp(s.x0, 0, t.pixelsWide), std::clamp(s.y0, 0, t.pixelsHigh), std::clamp(s.x1, 0, t.pixelsWide),
+         std::clamp(s.y1, 0, t.pixelsHigh)};
+    if (!state.clips.empty()) {
+        const Scissor& outer = state.clips.back();
+        s = {std::max(s.x0, outer.x0), std::max(s.y0, outer.y0), std::min(s.x1, outer.x1), std::min(s.y1, outer.y1)};
+    }
+    return s;
+}
+
+void GLRenderer::pushClip(const Rect& rect)
+{
+    flush();
+    TargetState& state = _targets.back();
+    state.clips.push_back(toPixels(rect, state));
+}
+
+void GLRenderer::popClip()
+{
+    flush();
+    TargetState& state = _targets.back();
+    if (state.clips.empty()) {
+        log::warn("GL renderer: popClip without a matching pushClip");
+        return;
+    }
+    state.clips.pop_back();
+}
+
+void GLRenderer::pushTarget(const Target& target)
+{
+    flush();
+    _targets.push_back({target, true, {}});
+}
+
+void GLRenderer::popTarget()
+{
+    if (_targets.size() <= 1) {
+        log::warn("GL renderer: popTarget without a matching pushTarget");
+        return;
+    }
+    flush();
+    _targets.pop_back();
+}
+
+void GLRenderer::clearTarget(const Color4F& color)
+{
+    flush();
+    TargetState& state = _targets.back();
+    std::vector<Scissor> clips;
+    std::swap(clips, state.clips);
+    bindTarget(state);
+    std::swap(clips, state.clips);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+uint32_t GLRenderer::createTargetTexture(Texture* texture, int pixelsWide, int pixelsHigh)
+{
+    if (!texture) return 0;
+    return _textures.createTarget(texture, pixelsWide, pixelsHigh);
+}
+
+void GLRenderer::releaseTexture(uint32_t handle)
+{
+    if (!_textures.owns(handle)) return;
+    for (const Run& run : _runs) {
+        if (run.texture == handle) {
+            flush();
+            break;
+        }
+    }
+    _textures.release(handle);
+}
+
+Image GLRenderer::readScreen()
+{
+    flush();
+    const Target& screen = _targets.front().target;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    Image image = readFramebufferPixels(screen.pixelsWide, screen.pixelsHigh, RowOrder::BottomFirst);
+    glBindFramebuffer(GL_FRAMEBUFFER, _targets.back().target.framebuffer);
+    return image;
+}
+
+}  // namespace stage

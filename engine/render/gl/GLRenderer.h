@@ -1,0 +1,117 @@
+// The GPU renderer: batches the scene graph's quads into indexed triangles on OpenGL ES 2.0.
+//
+// A host makes the context (an SDL window, or HeadlessContext), then per frame:
+//   renderer.beginFrame(); director->mainLoop(dt); /* swap, or readScreen() */
+#pragma once
+
+#include "engine/io/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GpuTextures.h"
+#include "engine/render/gl/SpriteProgram.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+struct GLRendererOptions {
+    // The screen in pixels; its design space is mapped onto it by exact fit.
+    int viewportWidth = 1080;
+    int viewportHeight = 1920;
+    Size designSize{768, 1024};
+    // Where "the screen" is: 0 for a window's default framebuffer, an offscreen one when headless.
+    uint32_t screenFramebuffer = 0;
+};
+
+// Counters since the last beginFrame() or resetStats().
+struct RenderStats {
+    uint64_t drawCalls = 0;
+    uint64_t quads = 0;
+    uint64_t textureUploads = 0;
+};
+
+class GLRenderer : public Renderer {
+public:
+    // Needs a current GL ES 2 context, however it was made; check ok() afterwards.
+    explicit GLRenderer(const GLRendererOptions& options = {});
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    bool ok() const { return _program.ok(); }
+    const std::string& error() const { return _program.error(); }
+
+    // The renderer created last and still alive (render textures draw through it); nullptr if none.
+    static GLRenderer* current();
+    // Unique for the process's lifetime, unlike the address: tells a replaced renderer apart.
+    uint64_t getSerial() const { return _serial; }
+
+    // When the window is resized, or the design resolution changes (keep it equal to the GLView's).
+    void setViewportSize(int width, int height);
+    void setDesignSize(const Size& size);
+    const GLRendererOptions& getOptions() const { return _options; }
+
+    // Starts a frame: clears the screen and the counters.
+    void beginFrame(const Color4F& clearColor = {0, 0, 0, 1});
+
+    void drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend) override;
+    void flush() override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+    // --- render targets ----------------------------------------------------------------
+    struct Target {
+        uint32_t framebuffer = 0;
+        int pixelsWide = 0;
+        int pixelsHigh = 0;
+        Size size;  // the target's own space, mapped onto its pixels
+    };
+    // Later quads go to `target` (rows stored top row first) until popTarget().
+    void pushTarget(const Target& target);
+    void popTarget();
+    size_t getTargetDepth() const { return _targets.size() - 1; }
+    // Clears the current target (its clip does not apply); the colour is premultiplied.
+    void clearTarget(const Color4F& color);
+    // A blank texture for a render target, released with `texture`; 0 on failure (logged).
+    uint32_t createTargetTexture(Texture* texture, int pixelsWide, int pixelsHigh);
+
+    // The screen's pixels as drawn so far (flushes first), top row first, premultiplied.
+    Image readScreen();
+
+    const RenderStats& getStats() const { return _stats; }
+    void resetStats() { _stats = {}; }
+
+private:
+    struct Scissor {
+        int x0, y0, x1, y1;  // pixels, x1/y1 exclusive
+    };
+    struct TargetState {
+        Target target;
+        bool rowsTopFirst;  // render textures: row 0 is the top, like images
+        std::vector<Scissor> clips;
+    };
+    struct Run {
+        uint32_t texture;
+        BlendFunc blend;
+        uint32_t firstQuad;
+        uint32_t quadCount;
+    };
+
+    void releaseTexture(uint32_t handle);
+    void bindTarget(const TargetState& state) const;
+    Scissor toPixels(const Rect& rect, const TargetState& state) const;
+
+    uint64_t _serial;
+    GLRendererOptions _options;
+    SpriteProgram _program;
+    GpuTextures _textures;
+    uint32_t _vertexBuffer = 0;
+    uint32_t _indexBuffer = 0;
+    std::vector<QuadVertex> _vertices;
+    std::vector<Run> _runs;
+    std::vector<TargetState> _targets;  // [0] is the screen
+    RenderStats _stats;
+};
+
+}  // namespace stage

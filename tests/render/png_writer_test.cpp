@@ -1,0 +1,62 @@
+// PNG encoding of premultiplied images: straight alpha in the file, nothing lost on the way back.
+#include "RenderFixture.h"
+
+#include "engine/io/PngWriter.h"
+
+using namespace stage;
+using namespace rendertest;
+
+TEST(PngWriter, EveryPremultipliedPixelSurvivesEncodeAndDecode)
+{
+    // Pixel (c, a) holds colour c at alpha a, for every valid premultiplied pair (c <= a).
+    const Image all = makeImage(256, 256, [](int c, int a) {
+        const auto value = static_cast<uint8_t>(c <= a ? c : 0);
+        return Color4B{value, value, static_cast<uint8_t>(c <= a ? a - c : 0), static_cast<uint8_t>(a)};
+    });
+    std::string error;
+    const std::vector<uint8_t> bytes = encodePng(all, &error);
+    ASSERT_FALSE(bytes.empty()) << error;
+    const Image decoded = Image::decode(bytes);
+    ASSERT_EQ(decoded.width, 256);
+    ASSERT_EQ(decoded.height, 256);
+    EXPECT_EQ(decoded.rgba, all.rgba);
+}
+
+TEST(PngWriter, UnpremultiplyDividesByAlpha)
+{
+    struct Case {
+        Color4B premultiplied, straight;
+    };
+    const Case cases[] = {
+        {{128, 0, 64, 128}, {255, 0, 128, 128}},
+        {{1, 0, 0, 2}, {128, 0, 0, 2}},
+        {{0, 0, 0, 0}, {0, 0, 0, 0}},
+        {{200, 10, 0, 255}, {200, 10, 0, 255}},
+        {{90, 0, 0, 60}, {255, 0, 0, 60}},  // invalid input (colour above alpha) clamps
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(c.premultiplied));
+        const Image straight = unpremultiplied(makeImage(1, 1, [&](int, int) { return c.premultiplied; }));
+        EXPECT_TRUE(sameColor(pixelAt(straight, 0, 0), c.straight, 0));
+    }
+}
+
+TEST(PngWriter, RefusesImagesItCannotEncode)
+{
+    struct Case {
+        const char* name;
+        Image image;
+    };
+    Image truncated = makeImage(4, 4, [](int, int) { return kRed; });
+    truncated.rgba.resize(10);
+    const Case cases[] = {{"empty", Image{}}, {"buffer shorter than its size", truncated}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_TRUE(encodePng(c.image, &error).empty());
+        EXPECT_FALSE(error.empty());
+        LogCapture log;
+        EXPECT_FALSE(writePng(c.image, "/tmp/never-written.png"));
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+}
