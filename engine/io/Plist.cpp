@@ -4,7 +4,6 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,34 @@ namespace {
 
 // Deep enough for any real file, shallow enough that hostile nesting cannot exhaust the stack.
 constexpr int kMaxDepth = 256;
+
+std::string_view trimmed(std::string_view text)
+{
+    const char* space = " \t\r\n";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(space);
+    return text.substr(first, last - first + 1);
+}
+
+// from_chars takes no '+'; drop one, but only when a number follows ("+-5" stays malformed).
+std::string_view withoutPlus(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    return text;
+}
+
+// The whole text as a decimal number, whatever the C locale says the decimal point is.
+bool parseDecimal(std::string_view text, double& out)
+{
+    const std::string_view digits = withoutPlus(trimmed(text));
+    if (digits.empty()) return false;
+    double value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+    out = value;
+    return true;
+}
 
 struct Parser {
     std::string error;
@@ -29,21 +56,6 @@ struct Parser {
         std::string text;
         for (const pugi::xml_node& child : node.children())
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
-        return text;
-    }
-
-    static std::string_view trimmed(std::string_view text)
-    {
-        const char* space = " \t\r\n";
-        const size_t first = text.find_first_not_of(space);
-        if (first == std::string_view::npos) return {};
-        const size_t last = text.find_last_not_of(space);
-        return text.substr(first, last - first + 1);
-    }
-
-    static std::string_view withoutPlus(std::string_view text)
-    {
-        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
         return text;
     }
 
@@ -67,9 +79,7 @@ struct Parser {
 
     bool parseReal(std::string_view text, double& out)
     {
-        const std::string_view digits = withoutPlus(trimmed(text));
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-        if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) return true;
+        if (parseDecimal(text, out)) return true;
         return fail("bad <real> \"" + std::string(text) + "\"");
     }
 
@@ -121,7 +131,8 @@ struct Parser {
             const std::string key = textOf(child);
             pugi::xml_node valueNode = child.next_sibling();
             while (valueNode && valueNode.type() != pugi::node_element) valueNode = valueNode.next_sibling();
-            if (!valueNode) return fail("<key>" + key + "</key> has no value");
+            if (!valueNode || std::strcmp(valueNode.name(), "key") == 0)
+                return fail("<key>" + key + "</key> has no value");
             PlistValue value;
             if (!parseValue(valueNode, value, depth + 1)) return false;
             out.dict.insert_or_assign(key, std::move(value));  // a repeated key keeps the last value
@@ -192,10 +203,8 @@ double PlistValue::asNumber(double fallback) const
     case Type::Integer:
     case Type::Bool: return number;
     case Type::String: {
-        const char* begin = string.c_str();
-        char* end = nullptr;
-        const double value = std::strtod(begin, &end);
-        return end != begin && *end == '\0' ? value : fallback;
+        double value = 0;
+        return parseDecimal(string, value) ? value : fallback;
     }
     default: return fallback;
     }
