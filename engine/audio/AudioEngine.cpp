@@ -3,6 +3,8 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
 
 #include <filesystem>
 
@@ -50,7 +52,7 @@ void AudioEngine::setClock(Clock fn) { clock() = std::move(fn); }
 
 std::string AudioEngine::resolveSoundFile(const std::string& file)
 {
-    std::string path = resolver() ? resolver()(file) : file;
+    std::string path = resolver() ? resolver()(file) : FileUtils::getInstance()->fullPathForFilename(file);
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
         // Same key as the file lookup's own warning, so a name missing there is reported once in all.
@@ -60,6 +62,6 @@ std::string AudioEngine::resolveSoundFile(const std::string& file)
     return path;
 }
 
-double AudioEngine::now() { return clock() ? clock()() : 0.0; }
+double AudioEngine::now() { return clock() ? clock()() : Director::getInstance()->getTotalTime(); }
 
 }  // namespace stage

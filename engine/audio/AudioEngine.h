@@ -23,9 +23,9 @@ public:
     // The installed backend when it is a recorder (the headless and desktop hosts), else null.
     static AudioRecorder* getRecorder();
 
-    // Maps a file name to a full path; "" means not found. Default: the name as given.
+    // Maps a file name to a full path; "" means not found. Default (also after null): the search paths.
     static void setFileResolver(FileResolver resolver);
-    // The time stamped on recorded calls. Default: always 0.
+    // The time stamped on recorded calls. Default (also after null): the director's total time.
     static void setClock(Clock clock);
 
     // Full path of a sound file, or "" after one warning per missing name.

@@ -3,13 +3,14 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Volume.h"
-
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include "engine/base/Json.h"
 
 namespace stage {
 namespace {
+
+using json::appendBool;
+using json::appendNumber;
+using json::appendString;
 
 const char* musicStateName(MusicState state)
 {
@@ -20,41 +21,6 @@ const char* musicStateName(MusicState state)
     }
     return "stopped";
 }
-
-// Shortest text that reads back as the same value; JSON has no NaN or infinity.
-template <typename Number>
-void appendNumber(std::string& out, Number value)
-{
-    if (!std::isfinite(value)) value = 0;
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
-void appendString(std::string& out, const std::string& text)
-{
-    out += '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);  // UTF-8 passes through
-            }
-        }
-    }
-    out += '"';
-}
-
-void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
 void appendEntry(std::string& out, const AudioLogEntry& entry)
 {
@@ -72,6 +38,12 @@ void appendEntry(std::string& out, const AudioLogEntry& entry)
         if (entry.op == AudioOp::PlayEffect) {
             out += ", \"id\": ";
             appendNumber(out, entry.id);
+            out += ", \"pitch\": ";
+            appendNumber(out, entry.pitch);
+            out += ", \"pan\": ";
+            appendNumber(out, entry.pan);
+            out += ", \"gain\": ";
+            appendNumber(out, entry.gain);
         }
         break;
     case AudioOp::StopEffect:
@@ -129,6 +101,9 @@ unsigned AudioRecorder::playEffect(const std::string& file, bool loop, float pit
     AudioLogEntry& entry = record(AudioOp::PlayEffect);
     entry.file = file;
     entry.loop = loop;
+    entry.pitch = pitch;
+    entry.pan = pan;
+    entry.gain = gain;
     if (_playback) {
         // The playback backend resolves (and warns about) the file itself.
         entry.id = _playback->playEffect(file, loop, pitch, pan, gain);
@@ -136,30 +111,35 @@ unsigned AudioRecorder::playEffect(const std::string& file, bool loop, float pit
         AudioEngine::resolveSoundFile(file);
         entry.id = ++_lastId;
     }
+    if (loop) _loops.push_back({entry.id, file});
     return entry.id;
 }
 
 void AudioRecorder::stopEffect(unsigned id)
 {
     record(AudioOp::StopEffect).id = id;
+    std::erase_if(_loops, [id](const LoopingEffect& loop) { return loop.id == id; });
     if (_playback) _playback->stopEffect(id);
 }
 
 void AudioRecorder::stopAllEffects()
 {
     record(AudioOp::StopAllEffects);
+    _loops.clear();
     if (_playback) _playback->stopAllEffects();
 }
 
 void AudioRecorder::pauseAllEffects()
 {
     record(AudioOp::PauseAllEffects);
+    _effectsPaused = true;
     if (_playback) _playback->pauseAllEffects();
 }
 
 void AudioRecorder::resumeAllEffects()
 {
     record(AudioOp::ResumeAllEffects);
+    _effectsPaused = false;
     if (_playback) _playback->resumeAllEffects();
 }
 
@@ -222,7 +202,17 @@ std::string AudioRecorder::toJson() const
     appendBool(out, _music.loop);
     out += ", \"state\": ";
     appendString(out, musicStateName(_music.state));
-    out += "}, \"log\": [";
+    out += "}, \"effectsPaused\": ";
+    appendBool(out, _effectsPaused);
+    out += ", \"loopingEffects\": [";
+    for (size_t i = 0; i < _loops.size(); ++i) {
+        out += i ? ", {\"id\": " : "{\"id\": ";
+        appendNumber(out, _loops[i].id);
+        out += ", \"file\": ";
+        appendString(out, _loops[i].file);
+        out += '}';
+    }
+    out += "], \"log\": [";
     for (size_t i = 0; i < _log.size(); ++i) {
         if (i) out += ", ";
         appendEntry(out, _log[i]);

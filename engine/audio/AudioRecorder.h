@@ -33,6 +33,13 @@ struct AudioLogEntry {
     bool loop = false;
     unsigned id = 0;   // effect id returned (playEffect) or asked for (stopEffect)
     float value = 0;   // volume asked for (set*Volume), before clamping
+    float pitch = 1, pan = 0, gain = 1;  // as asked for (playEffect)
+};
+
+// An effect started with loop = true and not stopped yet: it sounds until someone stops it.
+struct LoopingEffect {
+    unsigned id = 0;
+    std::string file;
 };
 
 enum class MusicState { Stopped, Playing, Paused };
@@ -67,11 +74,15 @@ public:
 
     const std::vector<AudioLogEntry>& log() const { return _log; }
     const MusicStatus& music() const { return _music; }
+    const std::vector<LoopingEffect>& loopingEffects() const { return _loops; }
+    // Between pauseAllEffects and resumeAllEffects.
+    bool areEffectsPaused() const { return _effectsPaused; }
     AudioBackend* playback() const { return _playback.get(); }
     // Forgets the log (state and volumes stay).
     void clearLog() { _log.clear(); }
 
-    // {"effectsVolume", "musicVolume", "music": {"file","loop","state"}, "log": [...]} as one JSON object.
+    // {"effectsVolume", "musicVolume", "music": {"file","loop","state"}, "effectsPaused",
+    //  "loopingEffects": [{"id","file"}], "log": [...]} as one JSON object.
     std::string toJson() const;
 
 private:
@@ -80,6 +91,8 @@ private:
     std::unique_ptr<AudioBackend> _playback;
     std::vector<AudioLogEntry> _log;
     MusicStatus _music;
+    std::vector<LoopingEffect> _loops;
+    bool _effectsPaused = false;
     float _effectsVolume = 1.0f;
     float _musicVolume = 1.0f;
     unsigned _lastId = 0;

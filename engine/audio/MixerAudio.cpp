@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stage {
@@ -104,7 +105,9 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float pitch,
     _channelOwner[channel] = id;
     _channelGain[channel] = clampVolume(gain);
     applyChannelVolume(channel);
-    Mix_SetPanning(channel, panLevel(1.0f - pan), panLevel(1.0f + pan));
+    // A NaN pan would silence both sides; treat it as centred.
+    const float side = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    Mix_SetPanning(channel, panLevel(1.0f - side), panLevel(1.0f + side));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         log::warnOnce("unplayable:" + path, "cannot play sound \"" + path + "\": " + Mix_GetError());
         _channelOwner[channel] = 0;
