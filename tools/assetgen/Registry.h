@@ -9,6 +9,11 @@
 
 namespace assetgen {
 
+// Who wins when two recipes register the same file: the higher priority. First versions keep
+// the default; the full-quality recipes register with kFullQuality.
+constexpr int kFirstVersion = 0;
+constexpr int kFullQuality = 10;
+
 // One generated image. `draw` paints into a cleared (fully transparent) ARGB32 surface of
 // width x height pixels; ".jpg" files are flattened onto opaque black before encoding.
 struct Asset {
@@ -18,9 +23,10 @@ struct Asset {
     int height = 0;
     std::string version;  // change it to force a redraw of this file
     std::function<void(cairo_t* cr, int width, int height)> draw;
+    int priority = kFirstVersion;
 };
 
-// Every asset registered so far, in registration order.
+// Every asset registered so far, in registration order (duplicates included).
 std::vector<Asset>& registry();
 
 inline void add(Asset asset) { registry().push_back(std::move(asset)); }

@@ -1,0 +1,150 @@
+// The shared interface of every scene: round buttons, the banner strip, the hint hand, the
+// brush stamp and the exit popup.
+#include "art/Icons.h"
+#include "kit/Blur.h"
+#include "kit/Design.h"
+#include "kit/Paint.h"
+#include "kit/Patterns.h"
+#include "kit/Text.h"
+#include "kit/Ui.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+using namespace kit;
+using namespace kit::palette;
+
+constexpr const char* kVersion = "ui-1";
+constexpr int kButton = 120;          // image size of the round buttons
+constexpr double kButtonRadius = 52;  // 104 units across: a comfortable thumb target
+
+void addRoundButton(const char* file, Rgba color, void (*icon)(cairo_t*), double offsetY = 0)
+{
+    addPicture("Common", file, kButton, kButton, kVersion, [color, icon, offsetY](cairo_t* cr, int w, int h) {
+        roundButton(cr, w / 2.0, h / 2.0 - 3 + offsetY, kButtonRadius, buttonColors(color), icon);
+    });
+}
+
+void strip(cairo_t* cr, int w, int h)
+{
+    setLinear(cr, 0, 0, 0, h, {{0, hex(0x4A0614)}, {1, hex(0x7A0E24)}});
+    cairo_paint(cr);
+    for (int i = 0; i < 14; ++i)
+        paisley(cr, 28 + i * 56, h / 2.0 - 4, 26, (i % 2) ? 0.25 : -0.25, withAlpha(goldLight(), 0.22),
+                withAlpha(gold(), 0.05), 1.2, false);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, h - 12, w, 12);
+    setGold(cr, 0, h - 12, 0, h);
+    cairo_fill(cr);
+    for (int i = 0; i < 64; ++i) {
+        cairo_new_path(cr);
+        circle(cr, 6 + i * 12, h - 6, 2.2);
+        setColor(cr, (i % 2) ? hex(0xC8102E) : hex(0xFFF1C0));
+        cairo_fill(cr);
+    }
+}
+
+// A friendly pointing hand whose fingertip is the image centre, so the hint points exactly
+// where the game places it (and stays there when the game rotates it).
+void hintHand(cairo_t* cr, int w, int h)
+{
+    cairo_translate(cr, w / 2.0, h / 2.0);
+    cairo_rotate(cr, -0.45);
+    auto hand = [](cairo_t* c) {
+        roundedRect(c, -12, 0, 24, 64, 12);          // index finger, tip at the origin
+        roundedRect(c, -22, 46, 66, 62, 20);         // palm and curled fingers
+        roundedRect(c, -36, 58, 30, 22, 11);         // thumb
+    };
+    // A white halo keeps the hand readable on any background.
+    dropShadow(cr, hand, 5, 3, 5, withAlpha(ink(), 0.45));
+    cairo_new_path(cr);
+    hand(cr);
+    setColor(cr, white());
+    cairo_set_line_width(cr, 9);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    hand(cr);
+    setLinear(cr, -30, 0, 40, 100, {{0, lighter(skin(), 0.2)}, {0.6, skin()}, {1, skinShadow()}});
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 2);
+    setColor(cr, skinLine());
+    cairo_new_path(cr);
+    hand(cr);
+    cairo_stroke(cr);
+    // Knuckle lines of the curled fingers, the nail, the cuff.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 14 + i * 10, 50);
+        cairo_line_to(cr, 14 + i * 10, 66);
+        setColor(cr, withAlpha(skinLine(), 0.8));
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    roundedRect(cr, -7, 4, 14, 14, 6);
+    setColor(cr, withAlpha(white(), 0.6));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, -24, 104, 70, 22, 6);
+    setLinear(cr, 0, 104, 0, 126, {{0, hex(0xE0243C)}, {1, hex(0x9E0F28)}});
+    fillOutlined(cr, hex(0x6B0F1A), 1.5);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -24, 104, 70, 5);
+    setGold(cr, -24, 104, 46, 109);
+    cairo_fill(cr);
+}
+
+void burnBrush(cairo_t* cr, int w, int h)
+{
+    const double r = w / 2.0;
+    setRadial(cr, r, h / 2.0, 0, r, {{0, white()}, {0.55, white()}, {0.8, withAlpha(white(), 0.55)}, {1, withAlpha(white(), 0)}});
+    cairo_paint(cr);
+}
+
+void popupBox(cairo_t* cr, int w, int h)
+{
+    ornatePanel(cr, 14, 14, w - 28, h - 34, 36, hex(0xA01848), hex(0x5A0A22));
+    // A lotus crest on the top edge.
+    lotus(cr, w / 2.0, 30, 44, hex(0xF48FB1), hex(0xFFD54F));
+    for (double s : {-1.0, 1.0}) {
+        paisley(cr, w / 2.0 + s * 70, 26, 30, s > 0 ? 0 : kPi, goldDark(), gold(), 1.4, false);
+    }
+}
+
+const Recipes recipes([] {
+    addRoundButton("uiLevel.png", marigoldDeep(), art::levelIcon);
+    addRoundButton("uiNext.png", emerald(), art::nextIcon);
+    addRoundButton("uiHome.png", marigoldDeep(), art::homeIcon);
+    addRoundButton("uiClose.png", red(), art::closeIcon);
+    addRoundButton("uiShare.png", magenta(), art::shareIcon);
+    addRoundButton("uiSoundOn.png", turquoise(), art::soundOnIcon);
+    addRoundButton("uiSoundOff.png", hex(0x6F8A94), art::soundOffIcon);
+    addRoundButton("uiRate.png", hex(0xF5A623), art::rateIcon);
+    addRoundButton("uiMore.png", hex(0x8E44AD), art::moreIcon);
+    // Its centre sits 44 below the top edge; the disc is drawn a little low to stay in view.
+    addRoundButton("uiPrivacy.png", hex(0x2E7DB5), art::privacyIcon, 7);
+
+    addPicture("Common", "Strip.png", 768, 120, kVersion, strip);
+    addPicture("Common", "commonHint.png", 240, 240, kVersion, hintHand);
+    addPicture("Common", "BurnSprite.png", 48, 48, kVersion, burnBrush);
+    addPicture("Common", "DarkBlack.png", 400, 840, kVersion, [](cairo_t* cr, int, int) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    });
+    addPicture("Common", "Box.png", 600, 380, kVersion, popupBox);
+    addPicture("Common", "BoxYes.png", 200, 92, kVersion, [](cairo_t* cr, int w, int h) {
+        pillButton(cr, 6, 4, w - 12, h - 14, buttonColors(hex(0x2BAE66)), "Yes", 38);
+    });
+    addPicture("Common", "BoxNo.png", 200, 92, kVersion, [](cairo_t* cr, int w, int h) {
+        pillButton(cr, 6, 4, w - 12, h - 14, buttonColors(hex(0xD23A3A)), "No", 38);
+    });
+});
+
+}  // namespace
+
+}  // namespace assetgen

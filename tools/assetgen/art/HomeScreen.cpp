@@ -1,0 +1,253 @@
+// The rest of the home screen: the mandap background, the bottom panel, the title and the
+// play button.
+#include "kit/Backdrop.h"
+#include "kit/Blur.h"
+#include "kit/Design.h"
+#include "kit/Paint.h"
+#include "kit/Patterns.h"
+#include "kit/Text.h"
+#include "kit/Ui.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+using namespace kit;
+using namespace kit::palette;
+
+constexpr const char* kVersion = "home-1";
+
+void pillar(cairo_t* cr, double x, double top, double bottom, double w)
+{
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - w / 2, top, w, bottom - top);
+    setLinear(cr, x - w / 2, 0, x + w / 2, 0,
+              {{0, hex(0x8A4A12)}, {0.3, hex(0xF2C45A)}, {0.5, hex(0xFFE9A6)}, {0.75, hex(0xD89A30)}, {1, hex(0x7A3A0E)}});
+    cairo_fill(cr);
+    // Rings and a vine winding up the shaft.
+    for (double y = top + 30; y < bottom - 20; y += 110) {
+        cairo_new_path(cr);
+        roundedRect(cr, x - w / 2 - 5, y, w + 10, 14, 5);
+        setGold(cr, x - w / 2, y, x + w / 2, y + 14);
+        fillOutlined(cr, goldDark(), 1.2);
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, x - w / 2, top, w, bottom - top);
+    cairo_clip(cr);
+    for (double y = top; y < bottom; y += 56) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - w / 2, y);
+        cairo_curve_to(cr, x, y + 10, x, y + 20, x + w / 2, y + 28);
+        setColor(cr, withAlpha(hex(0x1E7A3A), 0.85));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        leaf(cr, x - 4, y + 14, -0.6, 14, hex(0x2E9E4A));
+        rose(cr, x + w / 2 - 6, y + 26, 6, hex(0xE0245E));
+    }
+    cairo_restore(cr);
+}
+
+void drape(cairo_t* cr, double side, double w)
+{
+    // A curtain swept from the top corner and tied at the pillar.
+    const double x0 = side < 0 ? 0 : w;
+    const double s = side < 0 ? 1 : -1;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, 110);
+    cairo_line_to(cr, x0 + s * 230, 110);
+    cairo_curve_to(cr, x0 + s * 170, 260, x0 + s * 90, 380, x0 + s * 58, 470);
+    cairo_curve_to(cr, x0 + s * 70, 560, x0 + s * 60, 700, x0 + s * 40, 820);
+    cairo_line_to(cr, x0, 820);
+    cairo_close_path(cr);
+    setLinear(cr, x0, 0, x0 + s * 230, 0,
+              {{0, hex(0x9E1038)}, {0.4, hex(0xD63A6A)}, {0.7, hex(0xF07AA0)}, {1, hex(0xE04A7A)}});
+    cairo_fill(cr);
+    // Folds.
+    for (int i = 0; i < 4; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 + s * (40 + i * 45), 110);
+        cairo_curve_to(cr, x0 + s * (30 + i * 30), 260, x0 + s * (30 + i * 8), 380, x0 + s * 52, 470);
+        setColor(cr, withAlpha(hex(0x7A0A2A), 0.35));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // Gold hem and the tie-back.
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + s * 230, 110);
+    cairo_curve_to(cr, x0 + s * 170, 260, x0 + s * 90, 380, x0 + s * 58, 470);
+    cairo_curve_to(cr, x0 + s * 70, 560, x0 + s * 60, 700, x0 + s * 40, 820);
+    setColor(cr, gold());
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    for (int i = -1; i <= 1; ++i) marigold(cr, x0 + s * (40 + i * 16), 470 + std::abs(i) * 6, 12, i ? yellow() : marigold());
+}
+
+void canopy(cairo_t* cr, double w)
+{
+    // Scalloped red valance with a gold border, and garlands below it.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, 0);
+    cairo_line_to(cr, w, 96);
+    const int scallops = 8;
+    for (int i = scallops; i > 0; --i) {
+        const double x1 = w * i / scallops, x0 = w * (i - 1) / scallops;
+        cairo_curve_to(cr, x1 - 10, 130, x0 + 10, 130, x0, 96);
+    }
+    cairo_close_path(cr);
+    setLinear(cr, 0, 0, 0, 130, {{0, hex(0x7A0A1E)}, {1, hex(0xC21830)}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w, 96);
+    for (int i = scallops; i > 0; --i) {
+        const double x1 = w * i / scallops, x0 = w * (i - 1) / scallops;
+        cairo_curve_to(cr, x1 - 10, 130, x0 + 10, 130, x0, 96);
+    }
+    setColor(cr, gold());
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 8; ++i) paisley(cr, w * (i + 0.5) / 8, 60, 34, -kPi / 2, withAlpha(goldLight(), 0.9), withAlpha(gold(), 0.25), 1.6);
+    // Tassels between the scallops.
+    for (int i = 1; i < scallops; ++i) {
+        const double x = w * i / scallops;
+        cairo_new_path(cr);
+        teardrop(cr, x, 118, 6, 12);
+        setGold(cr, x - 6, 106, x + 6, 124);
+        cairo_fill(cr);
+    }
+}
+
+void homeBackground(cairo_t* cr, int w, int h)
+{
+    setLinear(cr, 0, 0, 0, h, {{0, hex(0x4A0818)}, {0.35, hex(0x9A2248)}, {0.7, hex(0xD8506A)}, {1, hex(0xF08A4A)}});
+    cairo_paint(cr);
+    // The warm light of the fire (at the pit, lower middle).
+    setRadial(cr, 370, 560, 20, 420, {{0, withAlpha(hex(0xFFC86A), 0.75)}, {0.5, withAlpha(hex(0xFF9A4A), 0.3)},
+                                      {1, withAlpha(hex(0xFF9A4A), 0)}});
+    cairo_paint(cr);
+    MandalaStyle m;
+    m.line = withAlpha(ivory(), 0.2);
+    m.lineWidth = 2.2;
+    m.petals = 20;
+    mandala(cr, 384, 420, 330, m);
+    Rng rng("home-bg");
+    bokeh(cr, rng, 0, 100, w, 700, 46, withAlpha(hex(0xFFE6B0), 0.3), 8, 30);
+    for (int i = 0; i < 18; ++i) sparkle(cr, rng.unit() * w, 140 + rng.unit() * 600, rng.range(3, 8), withAlpha(hex(0xFFF4C8), 0.7));
+    // Floor: a warm stage with a rangoli border (mostly behind the pit and the panel).
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 800, w, h - 800);
+    setLinear(cr, 0, 800, 0, h, {{0, hex(0xB8502A)}, {1, hex(0x7A2A14)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 796, w, 10);
+    setGold(cr, 0, 796, 0, 806);
+    cairo_fill(cr);
+    for (int i = 0; i < 16; ++i) lotus(cr, 24 + i * 48, 850, 22, hex(0xFFB74D), hex(0xFFE082));
+    drape(cr, -1, w);
+    drape(cr, 1, w);
+    pillar(cr, 30, 100, 810, 44);
+    pillar(cr, w - 30, 100, 810, 44);
+    for (int i = 0; i < 4; ++i) garlandSwag(cr, 40 + i * 172, 150, 40 + (i + 1) * 172, 150, 46, 11);
+    for (int i = 0; i <= 4; ++i) garlandString(cr, 40 + i * 172, 150, 120, 9);
+    canopy(cr, w);
+    vignette(cr, w, h, 0.3);
+}
+
+// The bottom band: a gold trim on top, an embroidered maroon body, plain rows at the bottom so
+// the game's stretched copy continues cleanly.
+void homePanel(cairo_t* cr, int w, int h)
+{
+    const Rgba body = hex(0x5E0A1C);
+    setLinear(cr, 0, 0, 0, h, {{0, hex(0x8E1430)}, {0.6, body}, {1, body}});
+    cairo_rectangle(cr, 0, 14, w, h - 14);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 14, w, 100);
+    cairo_clip(cr);
+    for (int i = 0; i < 12; ++i) {
+        paisley(cr, 32 + i * 64, 62, 30, -kPi / 2 + (i % 2 ? 0.3 : -0.3), withAlpha(goldLight(), 0.35),
+                withAlpha(gold(), 0.08), 1.4, false);
+    }
+    cairo_restore(cr);
+    // Trim: gold band with beads and small scallops hanging below.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, w, 16);
+    setGold(cr, 0, 0, 0, 16);
+    cairo_fill(cr);
+    for (int i = 0; i < 48; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 8 + i * 16, 16, 8, 0, kPi);
+        setColor(cr, gold());
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        circle(cr, 8 + i * 16, 8, 2.4);
+        setColor(cr, (i % 2) ? hex(0xC8102E) : emerald());
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 112, w, 3);
+    setColor(cr, withAlpha(gold(), 0.6));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 118, w, h - 118);
+    setColor(cr, body);
+    cairo_fill(cr);
+}
+
+void homeTitle(cairo_t* cr, int w, int h)
+{
+    // Flourishes either side of the lettering.
+    for (double s : {-1.0, 1.0}) {
+        const double x = w / 2.0 + s * 205;
+        paisley(cr, x, 30, 30, s > 0 ? 0.2 : kPi - 0.2, goldDark(), gold(), 1.4, false);
+        vine(cr, x + s * 16, 36, x + s * 80, 34, 4, goldDark(), 1.6, 3, gold());
+    }
+    TextStyle title;
+    title.font = Font::Script;
+    title.size = 46;
+    title.fill = {{0, hex(0xFFF6C8)}, {0.45, hex(0xFFD35A)}, {1, hex(0xE0901E)}};
+    title.outline = hex(0x6A0A14);
+    title.outlineWidth = 3;
+    title.shadowBlur = 3;
+    title.shadowDy = 2;
+    title.shadow = withAlpha(ink(), 0.6);
+    drawText(cr, "Shubh Vivah", w / 2.0, 43, title);
+    TextStyle sub;
+    sub.size = 14;
+    sub.fill = {{0, ivory()}, {1, cream()}};
+    sub.outline = hex(0x4A0610);
+    sub.outlineWidth = 1.6;
+    drawText(cr, "An Indian Wedding Story", w / 2.0, 63, sub);
+    sparkle(cr, w / 2.0 + 118, 14, 7, withAlpha(white(), 0.95));
+    sparkle(cr, w / 2.0 - 126, 36, 5, withAlpha(white(), 0.85));
+}
+
+void playIcon(cairo_t* cr)
+{
+    iconFill(cr, [](cairo_t* c) {
+        cairo_move_to(c, -0.55, -0.8);
+        cairo_curve_to(c, -0.55, -0.95, -0.4, -1.0, -0.28, -0.93);
+        cairo_line_to(c, 0.85, -0.12);
+        cairo_curve_to(c, 0.98, -0.04, 0.98, 0.04, 0.85, 0.12);
+        cairo_line_to(c, -0.28, 0.93);
+        cairo_curve_to(c, -0.4, 1.0, -0.55, 0.95, -0.55, 0.8);
+        cairo_close_path(c);
+    });
+}
+
+const Recipes recipes([] {
+    addPicture("MainScreen", "Homebg.jpg", 768, 1024, kVersion, homeBackground);
+    addPicture("MainScreen", "HomePanel.png", 768, 160, kVersion, homePanel);
+    addPicture("MainScreen", "HomeTitle.png", 600, 70, kVersion, homeTitle);
+    addPicture("MainScreen", "HomePlay.png", 236, 124, kVersion, [](cairo_t* cr, int w, int h) {
+        pillButton(cr, 8, 6, w - 16, h - 18, buttonColors(hex(0x2BAE66)), "Play", 44, playIcon);
+    });
+});
+
+}  // namespace
+
+}  // namespace assetgen

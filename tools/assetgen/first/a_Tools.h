@@ -1,0 +1,40 @@
+// Tools, icons, panels and tiles of the styling and henna scenes, each drawn to fill a w x h
+// image in ordinary cairo space (y down).
+#pragma once
+
+#include "FirstKit.h"
+
+namespace firstA {
+
+using firstkit::Color;
+
+// face spa
+void drawSpaPanel(cairo_t* cr, int w, int h);
+void drawRoseWater(cairo_t* cr, int w, int h);
+void drawSoap(cairo_t* cr, int w, int h);
+void drawShower(cairo_t* cr, int w, int h, double headX, double headY, double gripX, double gripY);
+void drawTowelFolded(cairo_t* cr, int w, int h);
+void drawTowelBunched(cairo_t* cr, int w, int h);
+Color packColor(int pack);  // 1 turmeric, 2 rose, 3 mint
+void drawPackBowl(cairo_t* cr, int w, int h, int pack);
+void drawPackBrush(cairo_t* cr, int w, int h, int pack, double tipX, double tipY, double endX, double endY);
+void drawFacialSteamer(cairo_t* cr, int w, int h);
+void drawMistSprayer(cairo_t* cr, int w, int h);
+void drawLather(cairo_t* cr, int w, int h);
+
+// makeup and dress-up
+void drawMakeupTab(cairo_t* cr, int w, int h);
+void drawItemPanel(cairo_t* cr, int w, int h);
+void drawMakeupIcon(cairo_t* cr, int w, int h, int category);
+void drawDressTab(cairo_t* cr, int w, int h, int category);
+
+// henna
+void drawHennaPanel(cairo_t* cr, int w, int h);
+void drawHennaIcon(cairo_t* cr, int w, int h, int tool);
+void drawHennaCone(cairo_t* cr, int w, int h);
+void drawDryer(cairo_t* cr, int w, int h, double fanX, double fanY, double fanR);
+void drawFanBlades(cairo_t* cr, int w, int h);
+void drawWarmAir(cairo_t* cr, int w, int h);
+void drawLemonPad(cairo_t* cr, int w, int h);
+
+}  // namespace firstA

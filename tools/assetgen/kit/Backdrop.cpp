@@ -1,0 +1,46 @@
+// The festive background recipe shared by the full-screen pictures.
+#include "kit/Backdrop.h"
+
+#include "kit/Paint.h"
+#include "kit/Patterns.h"
+#include "kit/Random.h"
+
+#include <cmath>
+
+namespace assetgen::kit {
+
+void garlandBorder(cairo_t* cr, int width, double top, double beadRadius, int swags)
+{
+    const double step = static_cast<double>(width) / swags;
+    for (int i = 0; i <= swags; ++i) garlandString(cr, i * step, top + beadRadius, beadRadius * 7.5, beadRadius * 0.9);
+    for (int i = 0; i < swags; ++i)
+        garlandSwag(cr, i * step, top, (i + 1) * step, top, beadRadius * 3.2, beadRadius);
+}
+
+void vignette(cairo_t* cr, int width, int height, double strength)
+{
+    const double r = std::hypot(width, height) / 2;
+    setRadial(cr, width / 2.0, height / 2.0, r * 0.45, r * 1.05,
+              {{0, withAlpha(palette::ink(), 0)}, {1, withAlpha(palette::ink(), strength)}});
+    cairo_paint(cr);
+}
+
+void backdrop(cairo_t* cr, int width, int height, const BackdropStyle& style)
+{
+    Rng rng(style.seed);
+    setLinear(cr, 0, 0, 0, height, {{0, style.top}, {0.5, style.middle}, {1, style.bottom}});
+    cairo_paint(cr);
+    MandalaStyle m;
+    m.line = withAlpha(palette::ivory(), style.mandalaAlpha);
+    m.lineWidth = std::max(1.5, width / 300.0);
+    m.petals = 16;
+    mandala(cr, width * style.mandalaX, height * style.mandalaY, width * style.mandalaRadius, m);
+    bokeh(cr, rng, 0, 0, width, height, style.bokehCount, withAlpha(hex(0xFFE6B0), 0.28), width * 0.012,
+          width * 0.045);
+    for (int i = 0; i < style.bokehCount / 3; ++i)
+        sparkle(cr, rng.unit() * width, rng.unit() * height, rng.range(3, 8), withAlpha(hex(0xFFF4C8), 0.55));
+    if (style.garlands) garlandBorder(cr, width, -4, width / 64.0, 4);
+    vignette(cr, width, height, 0.35);
+}
+
+}  // namespace assetgen::kit
