@@ -323,10 +323,11 @@ static void frameFor(cairo_t* cr, double cx, double cy, double unitsScale, bool 
 }
 
 void brideFace(cairo_t* cr, double cx, double cy, double height, bool yUp) {
-    // The parts are authored on a head about 400 units from chin to crown, centred near the eyes.
+    // The parts are authored on a head 364 units from chin to crown, with the eyes 30 units
+    // below the middle of that span.
     cairo_save(cr);
-    frameFor(cr, cx, cy, height / 400.0, yUp);
-    firstA::FaceFrame f{0, 30, 1.0};
+    frameFor(cr, cx, cy, height / 364.0, yUp);
+    firstA::FaceFrame f{0, -30, 1.0};
     firstA::drawWholeHead(cr, f);
     cairo_restore(cr);
 }
@@ -345,7 +346,8 @@ void brideLeg(cairo_t* cr, double cx, double cy, double height, bool mirrored, b
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     double s = height / 640.0;
-    cairo_scale(cr, mirrored ? -s : s, yUp ? s : -s);
+    // the foot is authored toes-down in y-up units; turn it toes-up
+    cairo_scale(cr, mirrored ? -s : s, yUp ? -s : s);
     firstA::drawFootAlone(cr);
     cairo_restore(cr);
 }

@@ -147,7 +147,8 @@ void braid(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Co
             cairo_rotate(cr, k * 0.5);
             ellipse(cr, 0, 0, ww * 0.42, ww * 0.62);
             cairo_restore(cr);
-            fillLinear(cr, x - ww, y, x + ww, y, {{0, shade(base, 0.8)}, {0.5, shade(base, 1.5)}, {1, shade(base, 0.7)}}, true);
+            Color sheen = mix(base, rgb(0x8a5a3a), 0.55);
+            fillLinear(cr, x - ww, y, x + ww, y, {{0, shade(base, 0.8)}, {0.5, sheen}, {1, shade(base, 0.7)}}, true);
             stroke(cr, shade(base, 0.5), 1.2);
         }
     }
@@ -160,11 +161,11 @@ void paintHairShapes(cairo_t* cr, const HairStyle& st, int style, Color base) {
         stroke(cr, shade(base, 0.55), 2.5);
     };
     if (st.extra == 1) {  // top bun behind the crown
-        circle(cr, 0, 238, 58);
+        circle(cr, 0, 214, 48);
         hairFill();
         for (int i = 0; i < 11; ++i) {
             double a = M_PI * (0.05 + 0.9 * i / 10);
-            jasmine(cr, std::cos(a) * 58, 238 + std::sin(a) * 52 - 8, 9);
+            jasmine(cr, std::cos(a) * 48, 214 + std::sin(a) * 42 - 8, 8);
         }
     }
     if (st.fallBottom < -80)
