@@ -1,8 +1,9 @@
-// Entry point of the game's executable.
-#include <cstdio>
+// Entry point of the game's executable: `wedding --headless ...` plays a script, otherwise a window opens.
+#include "hosts/Program.h"
+
+#include <iostream>
 
 int main(int argc, char** argv)
 {
-    std::printf("wedding: the game is not built yet.\n");
-    return 0;
+    return hosts::runProgram(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -90,13 +90,15 @@ Vec2 Director::convertToUI(const Vec2& p) const
 void Director::mainLoop(double dt)
 {
     if (_ended) return;
-    if (_nextScene) setNextScene();
     _totalTime += dt;
     ++_frames;
     if (!_paused) {
         _actionManager.update(dt);
         _scheduler.update(dt);
     }
+    // A scene replaced during this frame's updates takes over before drawing; its own actions
+    // take their first step next frame.
+    if (_nextScene) setNextScene();
     if (_renderer) drawScene();
     AutoreleasePool::instance().drain();
 }

@@ -23,7 +23,7 @@ public:
     // Back to a freshly started engine: no scene, no actions, timers or listeners, clock at zero.
     void reset();
 
-    // The first scene, or a replacement; the swap happens at the start of the next frame, so the
+    // The first scene, or a replacement; the swap happens after this frame's updates, so the
     // caller (often a call-back of the old scene) finishes safely.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
@@ -56,7 +56,7 @@ public:
     Vec2 convertToGL(const Vec2& viewPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
 
-    // One frame of `dt` seconds: scene swap, actions, timers, then drawing if a renderer is set.
+    // One frame of `dt` seconds: actions, timers, a pending scene swap, then drawing if a renderer is set.
     void mainLoop(double dt);
     void drawScene();
     void setRenderer(Renderer* renderer) { _renderer = renderer; }

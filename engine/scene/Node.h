@@ -6,6 +6,7 @@
 #include "engine/base/Types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ namespace stage {
 class Action;
 class Renderer;
 class Scene;
+
+// What a state dump shows of a node beyond its transform; each node fills in what it has.
+struct NodeDumpState {
+    std::optional<std::string> image;  // the texture file name now shown
+    std::optional<std::string> text;   // the text now held (labels, edit boxes)
+    std::optional<int> page;           // paged views: current page index
+    std::optional<Vec2> offset;        // scroll views: the inner container's position
+    std::optional<bool> touchEnabled;  // widgets
+};
 
 class Node : public Ref {
 public:
@@ -79,7 +89,8 @@ public:
     // --- hierarchy ----------------------------------------------------------------------
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
+    // Containers such as scroll views redirect this to the node that holds their content.
+    virtual void addChild(Node* child, int localZOrder, int tag);
     // With cleanup the child's actions and timers stop for good.
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
@@ -148,6 +159,8 @@ public:
     virtual const char* getTypeName() const { return "Node"; }
     // Children are drawn clipped to this node's content rectangle (scroll views).
     virtual bool isClippingChildren() const { return false; }
+    // Adds what this node shows to a state dump (widgets report image, text, page, offset...).
+    virtual void fillDumpState(NodeDumpState& state) const {}
 
 protected:
 

@@ -32,8 +32,8 @@ TEST_F(CallbackSafety, CallbackReplacesTheSceneItRunsIn)
     node->runAction(Sequence::create(CallFunc::create([&] { director()->replaceScene(next); }),
                                      CallFunc::create([&] { ++oldSceneCallbacks; }), DelayTime::create(0.2f),
                                      CallFunc::create([&] { ++oldSceneCallbacks; })));
-    frames(1);
-    EXPECT_EQ(director()->getRunningScene(), scene) << "the swap waits for the next frame";
+    director()->getActionManager()->update(1.0 / 60);
+    EXPECT_EQ(director()->getRunningScene(), scene) << "the swap waits for the end of the frame";
     frames(30);
     EXPECT_EQ(director()->getRunningScene(), next);
     EXPECT_EQ(oldSceneCallbacks, 1) << "the old scene's pending call-backs end with it";

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     std::vector<const assetgen::Asset*> chosen;
     for (const assetgen::Asset* a : all)
         if (assetgen::matchesOnly(options.only, a->file)) chosen.push_back(a);
-    for (const std::string& e : errors) std::fprintf(stderr, "assetgen: warning: %s\n", e.c_str());
+    for (const std::string& e : errors) std::fprintf(stderr, "assetgen: error: %s\n", e.c_str());
 
     if (list) {
         for (const assetgen::Asset* a : chosen)
@@ -84,6 +84,8 @@ int main(int argc, char** argv)
         usage(stderr);
         return 2;
     }
+    // A clash between recipes would silently pick one of them: refuse instead.
+    if (!errors.empty()) return 1;
     if (!options.only.empty() && chosen.empty()) {
         std::fprintf(stderr, "assetgen: no file matches \"%s\"\n", options.only.c_str());
         return 1;

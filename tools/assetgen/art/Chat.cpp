@@ -16,7 +16,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "chat-1";
+constexpr const char* kVersion = "chat-2";
 
 struct Room {
     Rgba wallTop, wallBottom, curtain;

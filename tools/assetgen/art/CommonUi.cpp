@@ -17,14 +17,15 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "ui-1";
-constexpr int kButton = 120;          // image size of the round buttons
+constexpr const char* kVersion = "ui-6";
+constexpr int kButton = 128;          // image size of the round buttons
 constexpr double kButtonRadius = 52;  // 104 units across: a comfortable thumb target
 
-void addRoundButton(const char* file, Rgba color, void (*icon)(cairo_t*), double offsetY = 0)
+void addRoundButton(const char* file, Rgba color, void (*icon)(cairo_t*), double radius = kButtonRadius,
+                    double offsetY = 0)
 {
-    addPicture("Common", file, kButton, kButton, kVersion, [color, icon, offsetY](cairo_t* cr, int w, int h) {
-        roundButton(cr, w / 2.0, h / 2.0 - 3 + offsetY, kButtonRadius, buttonColors(color), icon);
+    addPicture("Common", file, kButton, kButton, kVersion, [color, icon, radius, offsetY](cairo_t* cr, int w, int h) {
+        roundButton(cr, w / 2.0, h / 2.0 - 3 + offsetY, radius, buttonColors(color), icon);
     });
 }
 
@@ -53,6 +54,7 @@ void hintHand(cairo_t* cr, int w, int h)
 {
     cairo_translate(cr, w / 2.0, h / 2.0);
     cairo_rotate(cr, -0.45);
+    cairo_scale(cr, 1.2, 1.2);
     auto hand = [](cairo_t* c) {
         roundedRect(c, -12, 0, 24, 64, 12);          // index finger, tip at the origin
         roundedRect(c, -22, 46, 66, 62, 20);         // palm and curled fingers
@@ -108,12 +110,12 @@ void burnBrush(cairo_t* cr, int w, int h)
 
 void popupBox(cairo_t* cr, int w, int h)
 {
-    ornatePanel(cr, 14, 14, w - 28, h - 34, 36, hex(0xA01848), hex(0x5A0A22));
-    // A lotus crest on the top edge.
-    lotus(cr, w / 2.0, 30, 44, hex(0xF48FB1), hex(0xFFD54F));
-    for (double s : {-1.0, 1.0}) {
-        paisley(cr, w / 2.0 + s * 70, 26, 30, s > 0 ? 0 : kPi, goldDark(), gold(), 1.4, false);
-    }
+    // The message label starts near the top (its box is 0.8 of this height, 20 above the
+    // centre), so the frame hugs the top and the ornaments sit between the buttons below.
+    ornatePanel(cr, 24, 8, w - 48, h - 40, 36, hex(0xA01848), hex(0x5A0A22));
+    const double buttonsY = h / 2.0 + 80;
+    lotus(cr, w / 2.0, buttonsY + 16, 46, hex(0xF48FB1), hex(0xFFD54F));
+    for (double s : {-1.0, 1.0}) paisley(cr, w / 2.0 + s * 240, buttonsY + 44, 26, s > 0 ? 0.3 : kPi - 0.3, goldDark(), gold(), 1.2, false);
 }
 
 const Recipes recipes([] {
@@ -127,21 +129,21 @@ const Recipes recipes([] {
     addRoundButton("uiRate.png", hex(0xF5A623), art::rateIcon);
     addRoundButton("uiMore.png", hex(0x8E44AD), art::moreIcon);
     // Its centre sits 44 below the top edge; the disc is drawn a little low to stay in view.
-    addRoundButton("uiPrivacy.png", hex(0x2E7DB5), art::privacyIcon, 7);
+    addRoundButton("uiPrivacy.png", hex(0x2E7DB5), art::privacyIcon, 50, 3);
 
     addPicture("Common", "Strip.png", 768, 120, kVersion, strip);
-    addPicture("Common", "commonHint.png", 240, 240, kVersion, hintHand);
+    addPicture("Common", "commonHint.png", 300, 300, kVersion, hintHand);
     addPicture("Common", "BurnSprite.png", 48, 48, kVersion, burnBrush);
     addPicture("Common", "DarkBlack.png", 400, 840, kVersion, [](cairo_t* cr, int, int) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
     });
-    addPicture("Common", "Box.png", 600, 380, kVersion, popupBox);
-    addPicture("Common", "BoxYes.png", 200, 92, kVersion, [](cairo_t* cr, int w, int h) {
-        pillButton(cr, 6, 4, w - 12, h - 14, buttonColors(hex(0x2BAE66)), "Yes", 38);
+    addPicture("Common", "Box.png", 640, 460, kVersion, popupBox);
+    addPicture("Common", "BoxYes.png", 210, 104, kVersion, [](cairo_t* cr, int w, int h) {
+        pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0x2BAE66)), "Yes", 38);
     });
-    addPicture("Common", "BoxNo.png", 200, 92, kVersion, [](cairo_t* cr, int w, int h) {
-        pillButton(cr, 6, 4, w - 12, h - 14, buttonColors(hex(0xD23A3A)), "No", 38);
+    addPicture("Common", "BoxNo.png", 210, 104, kVersion, [](cairo_t* cr, int w, int h) {
+        pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0xD23A3A)), "No", 38);
     });
 });
 

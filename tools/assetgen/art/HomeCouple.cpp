@@ -15,7 +15,7 @@ using namespace kit;
 // Eye-line midpoints in design space: the blink overlays' positions.
 constexpr double kGroomEyesX = 216, kGroomEyesY = 813;
 constexpr double kBrideEyesX = 536, kBrideEyesY = 800;
-constexpr const char* kVersion = "couple-1";
+constexpr const char* kVersion = "couple-2";
 
 void groomFrame(cairo_t* cr) { localFrame(cr, kGroomEyesX, kGroomEyesY); }
 void brideFrame(cairo_t* cr) { localFrame(cr, kBrideEyesX, kBrideEyesY); }

@@ -20,7 +20,7 @@ using namespace kit::palette;
 constexpr double kPitX = 369, kPitY = 309;  // both halves of the pit
 constexpr double kFireX = 353, kFireY = 567;
 constexpr int kFrames = art::kFireFrames;
-constexpr const char* kVersion = "fire-1";
+constexpr const char* kVersion = "fire-3";
 
 // Pit geometry in a y-down frame at the pit centre.
 constexpr double kBackY = -78, kFrontY = -40;          // the opening's back and front edges
@@ -180,8 +180,8 @@ void flames(cairo_t* cr, int frame)
     localFrame(cr, kPitX, base);
     const double phi = 2 * kPi * frame / kFrames;
     cairo_new_path(cr);
-    ellipse(cr, 0, -130, 140, 190);
-    setRadial(cr, 0, -100, 10, 190, {{0, withAlpha(hex(0xFFB347), 0.5)}, {0.6, withAlpha(hex(0xFF7A1A), 0.16)},
+    ellipse(cr, 0, -150, 140, 160);
+    setRadial(cr, 0, -130, 10, 160, {{0, withAlpha(hex(0xFFB347), 0.5)}, {0.6, withAlpha(hex(0xFF7A1A), 0.16)},
                                      {1, withAlpha(hex(0xFF7A1A), 0)}});
     cairo_fill(cr);
     // Three nested layers of the same tongues: red outside, orange, then a yellow-white core.
@@ -236,7 +236,7 @@ const Recipes recipes([] {
         {"HomeKund2.png", kPitX, kPitY, 380, 270, art::paintPitFront},
     };
     for (int f = 1; f <= kFrames; ++f)
-        layers.push_back({"HomeFire" + std::to_string(f) + ".png", kFireX, kFireY, 360, 470,
+        layers.push_back({"HomeFire" + std::to_string(f) + ".png", kFireX, kFireY, 360, 540,
                           [f](cairo_t* cr) { art::paintFlames(cr, f - 1); }});
     addDesignLayers("MainScreen", kVersion, kFullQuality, layers);
 });

@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "home-1";
+constexpr const char* kVersion = "home-3";
 
 void pillar(cairo_t* cr, double x, double top, double bottom, double w)
 {
@@ -202,9 +202,9 @@ void homeTitle(cairo_t* cr, int w, int h)
 {
     // Flourishes either side of the lettering.
     for (double s : {-1.0, 1.0}) {
-        const double x = w / 2.0 + s * 205;
-        paisley(cr, x, 30, 30, s > 0 ? 0.2 : kPi - 0.2, goldDark(), gold(), 1.4, false);
-        vine(cr, x + s * 16, 36, x + s * 80, 34, 4, goldDark(), 1.6, 3, gold());
+        const double x = w / 2.0 + s * 150;
+        paisley(cr, x, 30, 26, s > 0 ? 0.2 : kPi - 0.2, goldDark(), gold(), 1.4, true);
+        vine(cr, x + s * 16, 34, x + s * 120, 30, 5, goldDark(), 1.8, 4, gold());
     }
     TextStyle title;
     title.font = Font::Script;
@@ -243,8 +243,8 @@ const Recipes recipes([] {
     addPicture("MainScreen", "Homebg.jpg", 768, 1024, kVersion, homeBackground);
     addPicture("MainScreen", "HomePanel.png", 768, 160, kVersion, homePanel);
     addPicture("MainScreen", "HomeTitle.png", 600, 70, kVersion, homeTitle);
-    addPicture("MainScreen", "HomePlay.png", 236, 124, kVersion, [](cairo_t* cr, int w, int h) {
-        pillButton(cr, 8, 6, w - 16, h - 18, buttonColors(hex(0x2BAE66)), "Play", 44, playIcon);
+    addPicture("MainScreen", "HomePlay.png", 240, 130, kVersion, [](cairo_t* cr, int w, int h) {
+        pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0x2BAE66)), "Play", 44, playIcon);
     });
 });
 

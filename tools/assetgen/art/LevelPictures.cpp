@@ -16,7 +16,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "levels-1";
+constexpr const char* kVersion = "levels-2";
 
 struct LevelCard {
     const char* title;

@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "loading-1";
+constexpr const char* kVersion = "loading-2";
 
 void kalash(cairo_t* cr, double cx, double cy, double s)
 {
@@ -77,7 +77,7 @@ void kalash(cairo_t* cr, double cx, double cy, double s)
 
 void emblem(cairo_t* cr, int w, int h)
 {
-    const double c = w / 2.0, R = w / 2.0 - 14;
+    const double c = w / 2.0, R = w / 2.0 - 28;
     // Lotus petals round the ring.
     dropShadow(cr, [&](cairo_t* t) { circle(t, c, c, R); }, 8, 0, 5, withAlpha(ink(), 0.45));
     for (int i = 0; i < 16; ++i) {

@@ -31,7 +31,7 @@ void addDesignLayers(const std::string& folder, const std::string& version, int 
         a.file = layer.file;
         a.width = layer.width;
         a.height = layer.height;
-        a.version = version;
+        a.version = version + "/" + kKitVersion;
         a.priority = priority;
         a.draw = [layer](cairo_t* cr, int w, int h) {
             cairo_save(cr);
@@ -51,7 +51,7 @@ void addPicture(const std::string& folder, const std::string& file, int width, i
     a.file = file;
     a.width = width;
     a.height = height;
-    a.version = version;
+    a.version = version + "/" + kKitVersion;
     a.priority = kFullQuality;
     a.draw = std::move(draw);
     add(std::move(a));

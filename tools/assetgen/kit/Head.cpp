@@ -223,11 +223,11 @@ void drawEars(cairo_t* cr)
 {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        ellipse(cr, 48 * s, 8, 8.5, 13.5);
+        ellipse(cr, 47 * s, 8, 7.5, 12.5);
         setColor(cr, skinShadow());
         fillOutlined(cr, line(), 1.2);
         cairo_new_path(cr);
-        ellipse(cr, 49 * s, 8, 4, 8);
+        ellipse(cr, 48 * s, 8, 3.5, 7);
         setColor(cr, withAlpha(skinLine(), 0.35));
         cairo_fill(cr);
     }
@@ -367,6 +367,8 @@ void turbanPath(cairo_t* cr)
 void drawTurban(cairo_t* cr, const Look& look)
 {
     const Rgba red = look.accent;
+    cairo_save(cr);
+    cairo_translate(cr, 0, 5);  // worn low over the forehead
     dropShadow(cr, turbanPath, 3, 0, 2, withAlpha(ink(), 0.25));
     cairo_save(cr);
     cairo_new_path(cr);
@@ -434,6 +436,7 @@ void drawTurban(cairo_t* cr, const Look& look)
         setRadial(cr, x - 0.7, y - 0.7, 0, 2.3, {{0, white()}, {1, hex(0xD8D0C8)}});
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 
 // The bride's veil: a red dupatta over the hair, framing the face, with a gold border.

@@ -68,7 +68,7 @@ void pillButton(cairo_t* cr, double x, double y, double w, double h, const Butto
 {
     const double r = h / 2;
     auto outer = [&](cairo_t* c) { roundedRect(c, x, y, w, h, r); };
-    dropShadow(cr, outer, h * 0.07, 0, h * 0.07, withAlpha(ink(), 0.5));
+    dropShadow(cr, outer, h * 0.05, 0, h * 0.05, withAlpha(ink(), 0.5));
     cairo_new_path(cr);
     outer(cr);
     setGold(cr, x, y, x + w * 0.3, y + h);
@@ -107,7 +107,7 @@ void pillButton(cairo_t* cr, double x, double y, double w, double h, const Butto
 void ornatePanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba top, Rgba bottom)
 {
     auto body = [&](cairo_t* c) { roundedRect(c, x, y, w, h, radius); };
-    dropShadow(cr, body, 10, 0, 6, withAlpha(ink(), 0.5));
+    dropShadow(cr, body, 7, 0, 5, withAlpha(ink(), 0.5));
     cairo_new_path(cr);
     body(cr);
     setGold(cr, x, y, x + w, y + h);

@@ -78,7 +78,17 @@ ScenePreview exitPopup()
     s.sprites.push_back({"Box.png", 384, 412});
     s.sprites.push_back({"BoxYes.png", 524, 332});
     s.sprites.push_back({"BoxNo.png", 244, 332});
-    s.labels = {{384, 432, 600 * 0.68, 380 * 0.8, "Are you sure you want to exit?", 50, true}};
+    s.labels = {{384, 432, 640 * 0.68, 460 * 0.8, "Are you sure you want to exit?", 50, true}};
+    return s;
+}
+
+// The couple with their eyes closed: the blink overlays must sit exactly on the eyes.
+ScenePreview homeBlink()
+{
+    ScenePreview s = home(0);
+    s.name = "home-blink";
+    s.sprites.insert(s.sprites.begin() + 4, {"HomeBoyEB.png", 216, 813});
+    s.sprites.insert(s.sprites.begin() + 5, {"HomeGirlEB.png", 536, 800});
     return s;
 }
 
@@ -100,7 +110,7 @@ ScenePreview levels(int level, double diffY)
 
 std::vector<ScenePreview> sceneList()
 {
-    std::vector<ScenePreview> list = {home(0), home(170), exitPopup(), loading(0), loading(320),
+    std::vector<ScenePreview> list = {home(0), home(170), homeBlink(), exitPopup(), loading(0), loading(320),
                                       chat(false, 0), chat(true, 0), chat(false, 320), chat(true, 320)};
     for (int level = 1; level <= 11; ++level) list.push_back(levels(level, level == 1 ? 170 : 0));
     return list;

@@ -1,0 +1,137 @@
+#include "game/app/LevelScreen.h"
+
+#include "engine/action/Composite.h"
+#include "engine/action/Instants.h"
+#include "engine/action/Intervals.h"
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/particles/ParticleSystemQuad.h"
+#include "game/ads/SdkboxHelper.h"
+#include "game/app/GameState.h"
+#include "game/app/Helpers.h"
+#include "game/app/NextScene.h"
+#include "game/app/SceneSkeleton.h"
+
+using namespace stage;
+
+Scene* LevelScreen::createScene() { return createSceneWith<LevelScreen>(); }
+
+bool LevelScreen::init()
+{
+    if (!Layer::init()) return false;
+
+    Sprite* strip = createSprite(this, "Strip.png", {384, 1024 + iDiffY}, 5000);
+    strip->setAnchorPoint({0.5f, 1});
+    strip->setOpacity(isStrip ? 255 : 0);
+
+    homeButton = createSprite(this, "uiHome.png", {0, 0}, 100);
+    const Size home = homeButton->getContentSize();
+    homeButton->setPosition({0.55f * home.width, (iDiffYBtn - 120) + 1024 - 0.55f * home.height});
+    if (iDiffY < 100) {
+        SdkboxHelper::hideBanner();
+        strip->setOpacity(0);
+        homeButton->setPosition({0.55f * home.width, iDiffYBtn + 1024 - 0.55f * home.height});
+    }
+
+    background = createSprite(this, "LevelBg.jpg", {384, 512});
+    background->setScaleY(bgS);
+
+    pageView = ui::PageView::create();
+    pageView->setDirection(ui::PageView::Direction::HORIZONTAL);
+    pageView->setContentSize(Size(768, 920));
+    pageView->setAnchorPoint({0, 0});
+    pageView->setPosition({0, 0});
+    pageView->setTouchEnabled(true);
+    pageView->setBounceEnabled(true);
+    pageView->setSwallowTouches(true);
+    pageView->setInnerContainerSize(Size(8448, 920));
+    addChild(pageView, 2);
+    pageView->setItemsMargin(100);
+
+    if (FirstTimeLevel) {
+        FirstTimeLevel = false;
+        runAction(Sequence::create(CallFunc::create([this] { pageView->setCurrentPageIndex(10); }),
+                                   DelayTime::create(0.1f),
+                                   CallFunc::create([this] { pageView->scrollToPage(0, 1.0f); })));
+    } else {
+        runAction(Sequence::create(CallFunc::create([this] { pageView->setCurrentPageIndex(ViewNo - 1); }),
+                                   DelayTime::create(0.1f)));
+    }
+
+    for (int n = 1; n <= 11; ++n) {
+        ui::Button* button = ui::Button::create("Level" + std::to_string(n) + ".jpg");
+        button->setTouchEnabled(true);
+        button->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type) { SelectLevel(sender, type); });
+        pageView->insertCustomItem(button, n - 1);
+        button->setZoomScale(0);
+        button->setTag(n);
+        levelButtons[n] = button;
+    }
+
+    touchListener = EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(false);
+    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
+    touchListener->setEnabled(true);
+    scheduleOnce([this](float) { EnableKeyback(); }, 2, "EnableKeyback");
+    setScale(iSx, iSy);
+    return true;
+}
+
+void LevelScreen::SelectLevel(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED) return;
+    auto* button = static_cast<ui::Button*>(sender);
+    if (static_cast<int>(pageView->getCurrentPageIndex()) + 1 != button->getTag()) return;
+
+    ViewNo = button->getTag();
+    pageView->setTouchEnabled(false);
+    button->setTouchEnabled(false);
+    tapSound();
+    SimpleEffect(button);
+    particleSound();
+    ParticleSystemQuad* burst = ParticleSystemQuad::create("ToolComplate1.plist");
+    addChild(burst, 100000);
+    burst->setPosition({384, 512});
+    burst->setAutoRemoveOnFinish(true);
+    scheduleOnce([this](float) { ReplaceScene(); }, 1.5f, "ReplaceScene");
+}
+
+void LevelScreen::ReplaceScene() { NextScene(ViewNo); }
+
+void LevelScreen::EnableKeyback()
+{
+    keyListener = EventListenerKeyboard::create();
+    keyListener->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener.get(), this);
+    keyListener->setEnabled(true);
+}
+
+bool LevelScreen::onTouchBegan(Touch* touch, Event*)
+{
+    touchPoint = touchPointIn(this, touch);
+    if (homeButton->getBoundingBox().containsPoint(touchPoint)) {
+        tapSound();
+        SimpleEffect(homeButton);
+        touchListener->setEnabled(false);
+        runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([] {
+                                       isFullAd = true;
+                                       NextScene(100);
+                                   })));
+    }
+    return true;
+}
+
+void LevelScreen::onTouchMoved(Touch* touch, Event*) { touchPoint = touchPointIn(this, touch); }
+void LevelScreen::onTouchEnded(Touch* touch, Event*) { touchPoint = touchPointIn(this, touch); }
+
+void LevelScreen::onKeyReleased(KeyCode keyCode, Event*)
+{
+    if (keyCode != KeyCode::BACK) return;
+    keyListener->setEnabled(false);
+    touchListener->setEnabled(false);
+    isFullAd = true;
+    NextScene(0);
+}

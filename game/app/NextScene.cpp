@@ -1,0 +1,34 @@
+#include "game/app/NextScene.h"
+
+#include "engine/director/Director.h"
+#include "game/activities/story/ChatView.h"
+#include "game/app/GameState.h"
+#include "game/app/LevelScreen.h"
+#include "game/app/Loading.h"
+#include "game/app/MainScreen.h"
+
+using namespace stage;
+
+namespace {
+
+void replaceWith(Scene* scene) { Director::getInstance()->replaceScene(TransitionFade::create(0, scene)); }
+
+}  // namespace
+
+void NextScene(int32_t code)
+{
+    tempNext = code;
+    replaceWith(Loading::createScene());
+}
+
+void NextScene1()
+{
+    switch (tempNext) {
+    case 0: replaceWith(LevelScreen::createScene()); break;
+    case 1: replaceWith(ChatView::createScene()); break;
+    case 7: isHandMehndi = true; break;   // the henna scenes come with their level
+    case 8: isHandMehndi = false; break;
+    case 100: replaceWith(MainScreen::createScene()); break;
+    default: break;  // codes without a scene leave the loading scene showing
+    }
+}

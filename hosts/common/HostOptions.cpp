@@ -1,0 +1,148 @@
+// Command-line parsing: every mistake gives one clear message instead of a guess.
+#include "hosts/common/HostOptions.h"
+
+#include "platform/sdkbox/SimulatedAdNetwork.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace hosts {
+namespace {
+
+constexpr int kMaxScreenSide = 16384;
+
+bool parseUnsigned(const std::string& text, uint64_t& out)
+{
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::optional<ScreenSize> parseScreen(const std::string& text)
+{
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    uint64_t w = 0, h = 0;
+    if (!parseUnsigned(text.substr(0, x), w) || !parseUnsigned(text.substr(x + 1), h)) return std::nullopt;
+    if (w == 0 || h == 0 || w > kMaxScreenSide || h > kMaxScreenSide) return std::nullopt;
+    return ScreenSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+}  // namespace
+
+std::string HostOptions::writableOrDefault() const
+{
+    if (writableDir) return *writableDir;
+    return (std::filesystem::path(outDir) / "writable").string();
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
+{
+    ParsedCommandLine result;
+    HostOptions& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (name.rfind("--", 0) == 0) {
+            const size_t eq = name.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = name.substr(eq + 1);
+                name.resize(eq);
+            }
+        }
+        auto flag = [&]() -> bool {
+            if (inlineValue) {
+                result.error = name + " takes no value";
+                return false;
+            }
+            return true;
+        };
+        auto takeValue = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+
+        std::string value;
+        if (name == "--headless") {
+            if (!flag()) return result;
+            o.headless = true;
+        } else if (name == "--help" || name == "-h") {
+            if (!flag()) return result;
+            o.help = true;
+        } else if (name == "--screen") {
+            if (!takeValue(value)) return result;
+            o.screen = parseScreen(value);
+            if (!o.screen)
+                return fail("--screen wants WIDTHxHEIGHT in pixels (1 to " + std::to_string(kMaxScreenSide) +
+                            " each), got \"" + value + "\"");
+        } else if (name == "--seed") {
+            if (!takeValue(value)) return result;
+            uint64_t seed = 0;
+            if (!parseUnsigned(value, seed)) return fail("--seed wants a non-negative integer, got \"" + value + "\"");
+            o.seed = seed;
+        } else if (name == "--script") {
+            if (!takeValue(value)) return result;
+            if (value.empty()) return fail("--script wants a file name (or - for standard input)");
+            o.script = value;
+        } else if (name == "--out") {
+            if (!takeValue(value)) return result;
+            if (value.empty()) return fail("--out wants a folder");
+            o.outDir = value;
+        } else if (name == "--writable") {
+            if (!takeValue(value)) return result;
+            if (value.empty()) return fail("--writable wants a folder");
+            o.writableDir = value;
+        } else if (name == "--resources") {
+            if (!takeValue(value)) return result;
+            if (value.empty()) return fail("--resources wants a folder");
+            o.resourceDir = value;
+        } else if (name == "--ads") {
+            if (!takeValue(value)) return result;
+            std::string error;
+            if (!platform::SimulatedAdNetwork::parsePlacementList(value, o.adPlacements, error))
+                return fail("--ads: " + error);
+        } else if (name.rfind("-", 0) == 0) {
+            return fail("unknown option " + name);
+        } else {
+            return fail("unexpected argument \"" + name + "\"");
+        }
+    }
+    if (o.script && !o.headless) return fail("--script needs --headless");
+    return result;
+}
+
+std::string usageText()
+{
+    return "Usage: wedding [--headless] [--screen WxH] [--seed N] [--script FILE|-] [--out DIR]\n"
+           "               [--writable DIR] [--ads LIST] [--resources DIR] [--help]\n"
+           "\n"
+           "Without --headless the game opens a window (mouse = finger, Escape = back key).\n"
+           "  --headless       play a script on a fixed 1/60 s clock with no window or sound device\n"
+           "  --screen WxH     the simulated device's screen in pixels\n"
+           "                   (default 1080x1920 headless, 540x960 in a window)\n"
+           "  --seed N         seeds the game's random source (default: fixed when headless)\n"
+           "  --script FILE    the script to play, - for standard input (default: the built-in demo)\n"
+           "  --out DIR        where shot and dump write (default ./out)\n"
+           "  --writable DIR   the app's writable folder (default DIR/writable under --out)\n"
+           "  --ads LIST       ad placements the simulated SDK has: home,top_banner,gameover or none\n"
+           "                   (default all three)\n"
+           "  --resources DIR  the generated resources (default: those of the build)\n"
+           "\n"
+           "Exit status: 0 done, 1 an expect failed, 2 bad command line or script, 3 the host could not run.\n"
+           "The script language and the state dump are described in docs/automation.md.\n";
+}
+
+}  // namespace hosts

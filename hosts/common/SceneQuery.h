@@ -1,0 +1,27 @@
+// What the hosts ask of the running scene: its main layer, class names, design <-> window points.
+#pragma once
+
+#include "engine/base/Types.h"
+
+#include <string>
+
+namespace stage {
+class Node;
+}
+
+namespace hosts {
+
+// The running scene's first child (what the scene class's createScene() adds), or null.
+stage::Node* mainLayer();
+
+// Game classes report their own class ("MainScreen"); engine nodes their type ("Sprite").
+std::string classNameOf(const stage::Node* node);
+
+// Class of the running scene's main layer; "" when there is no scene.
+std::string runningSceneClass();
+
+// A point in the main layer's own coordinates -> window pixels (origin top-left, y down).
+// Without a main layer the point is taken as design space.
+stage::Vec2 designToWindow(const stage::Vec2& designPoint);
+
+}  // namespace hosts

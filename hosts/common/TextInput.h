@@ -1,0 +1,20 @@
+// The platform keyboard's side of edit boxes: text arrives in the box that has focus.
+#pragma once
+
+#include <string>
+
+namespace hosts {
+
+// True while an edit box has keyboard focus.
+bool hasFocusedEditBox();
+// Types `text` into the focused box, one text-changed call per character (UTF-8 code point).
+// False when no box has focus.
+bool typeIntoFocusedEditBox(const std::string& text);
+// Empties the focused box; false when no box has focus.
+bool clearFocusedEditBox();
+// Deletes the last character, as the keyboard's delete key does; false when no box has focus.
+bool deleteBackwardInFocusedEditBox();
+// The keyboard's return key: the box loses focus and the keyboard closes.
+void closeKeyboard();
+
+}  // namespace hosts

@@ -1,0 +1,65 @@
+// The headless host's script: one command per line, parsed and checked before anything runs.
+#pragma once
+
+#include "engine/base/Types.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hosts {
+
+enum class Verb {
+    Wait,        // frames
+    Frames,      // frames
+    Tap,         // p1 (design)
+    Down,        // p1 (design)
+    Move,        // p1 (design)
+    Up,          // p1 (design)
+    Drag,        // p1, p2 (design), frames
+    PixelTap,    // p1 (window pixels)
+    PixelDown,   // p1
+    PixelMove,   // p1
+    PixelUp,     // p1
+    KeyBack,
+    Type,        // text
+    TypeClear,
+    Background,
+    Foreground,
+    Route,       // number
+    Native,      // text = method name, number
+    Sdk,         // text = event, text2 = placement
+    Shot,        // text = file under --out
+    Dump,        // text = file under --out
+    ExpectScene, // text = class name
+    Step,        // text = what the step is, for the progress line
+};
+
+struct ScriptCommand {
+    Verb verb = Verb::Frames;
+    int line = 0;
+    int64_t frames = 0;
+    stage::Vec2 p1, p2;
+    std::string text, text2;
+    int64_t number = 0;
+};
+
+struct Script {
+    std::string name;  // file name for messages ("<stdin>" for standard input)
+    std::vector<ScriptCommand> commands;
+    int stepCount = 0;  // how many `step` lines, for "[2/6]" progress
+};
+
+struct ParsedScript {
+    Script script;
+    std::string error;  // "name:line: message", empty when the script is good
+    bool ok() const { return error.empty(); }
+};
+
+// 1/60 s frames in `seconds`, rounded to the nearest frame.
+int64_t framesForSeconds(double seconds);
+
+ParsedScript parseScript(std::string_view text, const std::string& name);
+
+}  // namespace hosts

@@ -1,0 +1,132 @@
+// The whole game in the headless engine: launched as the hosts launch it, driven by real
+// touches at design positions and the fixed 1/60 s clock.
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/director/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/GameState.h"
+#include "game/app/HostHooks.h"
+#include "hosts/common/AppBootstrap.h"
+#include "hosts/common/SceneQuery.h"
+#include "hosts/common/TouchInput.h"
+#include "platform/CallLog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+class GameTest : public ::testing::Test {
+protected:
+    // Launches the game on a device screen of `width` x `height` pixels.
+    void launch(int width = 1080, int height = 1920,
+                std::set<std::string> ads = {"home", "top_banner", "gameover"})
+    {
+        resetGameStateToLoadValues();
+        writable = std::filesystem::path(::testing::TempDir()) /
+                   ("game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(writable);
+        hosts::AppConfig config;
+        config.screen = {width, height};
+        config.resourceDir = WEDDING_RESOURCE_DIR;
+        config.writableDir = writable.string();
+        config.adPlacements = std::move(ads);
+        config.onEnd = [this] { ++endCount; };
+        std::string error;
+        ASSERT_TRUE(hosts::prepareApp(config, error)) << error;
+        ASSERT_TRUE(hosts::launchApp());
+        frames(1);
+    }
+    void TearDown() override { hosts::shutDownApp(); }
+
+    static void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) hosts::stepApp();
+    }
+    static void wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
+
+    // A tap at a point of the running scene's main layer: down, one frame, up, one frame.
+    void tap(float x, float y)
+    {
+        const stage::Vec2 px = hosts::designToWindow({x, y});
+        finger.down(px);
+        frames(1);
+        finger.up(px);
+        frames(1);
+    }
+    void drag(stage::Vec2 from, stage::Vec2 to, double seconds)
+    {
+        finger.down(hosts::designToWindow(from));
+        const int n = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+        for (int i = 1; i <= n; ++i) {
+            finger.move(hosts::designToWindow(from + (to - from) * (static_cast<float>(i) / n)));
+            frames(1);
+        }
+        finger.up(hosts::designToWindow(to));
+        frames(1);
+    }
+    static void backKey()
+    {
+        auto* dispatcher = stage::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchKey(stage::KeyCode::BACK, true);
+        dispatcher->dispatchKey(stage::KeyCode::BACK, false);
+        frames(1);
+    }
+    static void hooksBackground() { hooks::enterBackground(); }
+    static void hooksForeground() { hooks::enterForeground(); }
+    static std::string scene() { return hosts::runningSceneClass(); }
+    template <class T>
+    static T* layer()
+    {
+        return dynamic_cast<T*>(hosts::mainLayer());
+    }
+    // Calls recorded since launch with this destination and name.
+    static int callCount(const std::string& to, const std::string& name)
+    {
+        int n = 0;
+        for (const auto& call : platform::CallLog::instance().calls())
+            if (call.to == to && call.name == name) ++n;
+        return n;
+    }
+
+    // Every node of type T under `root`, depth first in child order.
+    template <class T>
+    static std::vector<T*> findAll(stage::Node* root)
+    {
+        std::vector<T*> out;
+        if (auto* t = dynamic_cast<T*>(root)) out.push_back(t);
+        for (stage::Node* child : root->getChildren()) {
+            auto more = findAll<T>(child);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+        return out;
+    }
+    // Sprites under `root` showing `image`.
+    static std::vector<stage::Sprite*> spritesShowing(stage::Node* root, const std::string& image)
+    {
+        std::vector<stage::Sprite*> out;
+        for (stage::Sprite* s : findAll<stage::Sprite>(root))
+            if (s->getTextureName() == image) out.push_back(s);
+        return out;
+    }
+    // The image a sprite or widget shows now.
+    static std::string imageOf(const stage::Node* node)
+    {
+        stage::NodeDumpState state;
+        node->fillDumpState(state);
+        return state.image.value_or("");
+    }
+    // Effects played since launch with this file name.
+    static int effectCount(const std::string& file);
+
+    hosts::TouchInput finger;
+    std::filesystem::path writable;
+    int endCount = 0;
+};

@@ -1,0 +1,166 @@
+// The home screen: its buttons, the exit popup, sound, share.
+#include "GameFixture.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/io/Image.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/HeadlessContext.h"
+#include "engine/ui/Button.h"
+#include "game/app/MainScreen.h"
+
+#include <fstream>
+
+using namespace stage;
+
+namespace {
+// Rest positions of the six buttons, by tag (privacy's y depends on the screen).
+Vec2 restPosition(int tag)
+{
+    const Vec2 positions[6] = {{364, 190}, {556, 150}, {704, 150}, {183, 150}, {56, 150}, {678, iDiffYBtn + 980}};
+    return positions[tag];
+}
+}  // namespace
+
+class Home : public GameTest {
+protected:
+    void SetUp() override
+    {
+        launch();
+        wait(2.1);
+        ASSERT_EQ(scene(), "MainScreen");
+        home = layer<MainScreen>();
+    }
+    void tapButton(int tag) { tap(restPosition(tag).x, restPosition(tag).y); }
+    ui::Button* button(int tag)
+    {
+        for (ui::Button* b : findAll<ui::Button>(home))
+            if (b->getTag() == tag) return b;
+        return nullptr;
+    }
+    MainScreen* home = nullptr;
+};
+
+TEST_F(Home, BackKeyOpensTheExitPopupOnlyAfterTwoSecondsAndASecondKeyClosesIt)
+{
+    backKey();
+    EXPECT_EQ(home->getChildByTag(MainScreen::kExitPopupTag), nullptr);
+    wait(2);
+    backKey();
+    Node* popup = home->getChildByTag(MainScreen::kExitPopupTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 50000);
+    EXPECT_EQ(popup->getGlobalZOrder(), 1000);
+    backKey();
+    EXPECT_EQ(home->getChildByTag(MainScreen::kExitPopupTag), nullptr);
+}
+
+TEST_F(Home, WhileThePopupIsShownNoButtonReacts)
+{
+    wait(2);
+    backKey();
+    tapButton(1);
+    EXPECT_TRUE(isSound);
+    EXPECT_EQ(scene(), "MainScreen");
+}
+
+TEST_F(Home, ExitPopupYesTwiceEndsTheAppOnce)
+{
+    wait(2);
+    backKey();
+    tap(524, 332);
+    tap(524, 332);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_TRUE(Director::getInstance()->isEnded());
+}
+
+TEST_F(Home, ExitPopupNoThenYesClosesWithoutExiting)
+{
+    wait(2);
+    backKey();
+    tap(244, 332);
+    tap(524, 332);
+    EXPECT_EQ(endCount, 0);
+    EXPECT_EQ(home->getChildByTag(MainScreen::kExitPopupTag), nullptr);
+}
+
+TEST_F(Home, AfterPlayTheOtherButtonsDoNothing)
+{
+    wait(1);
+    tapButton(0);
+    tapButton(1);
+    tapButton(3);
+    EXPECT_TRUE(isSound);
+    EXPECT_EQ(callCount("host", "PlayTo"), 0);
+    wait(0.4);
+    EXPECT_EQ(scene(), "Loading");
+    EXPECT_EQ(tempNext, 0);
+    EXPECT_FALSE(isFullAd) << "play does not make an interstitial due";
+}
+
+TEST_F(Home, SoundSettingIsShownAndAppliedOnTheNextVisit)
+{
+    wait(1);
+    tapButton(1);
+    EXPECT_FALSE(isSound);
+    EXPECT_EQ(imageOf(button(1)), "uiSoundOff.png");
+    EXPECT_EQ(AudioEngine::getRecorder()->getEffectsVolume(), 0);
+    hooks::route(100);
+    wait(4.2);
+    ASSERT_EQ(scene(), "MainScreen");
+    home = layer<MainScreen>();
+    EXPECT_EQ(imageOf(button(1)), "uiSoundOff.png");
+    EXPECT_EQ(AudioEngine::getRecorder()->getEffectsVolume(), 0);
+    EXPECT_EQ(AudioEngine::getRecorder()->getBackgroundMusicVolume(), 0);
+}
+
+TEST_F(Home, ButtonsStillSlidingInIgnorePressesButPlayDoesNot)
+{
+    TearDown();
+    launch();
+    wait(2.0);  // the home screen has just been entered; rate starts sliding at 0.2 s
+    ASSERT_EQ(scene(), "MainScreen");
+    home = layer<MainScreen>();
+    wait(0.3);
+    ui::Button* rate = button(3);
+    ASSERT_GT(rate->getNumberOfRunningActions(), 0u);
+    tap(rate->getPosition().x, rate->getPosition().y);
+    EXPECT_EQ(callCount("host", "PlayTo"), 0);
+    wait(1);
+    tapButton(3);
+    EXPECT_EQ(callCount("host", "PlayTo"), 1);
+}
+
+TEST_F(Home, MoreAndPrivacyOpenTheConfiguredAddresses)
+{
+    wait(1);
+    tapButton(4);
+    wait(0.5);
+    tapButton(5);
+    ASSERT_EQ(callCount("url", "open"), 2);
+}
+
+TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
+{
+    auto context = HeadlessContext::create(1080, 1920);
+    ASSERT_TRUE(context && context->ok());
+    GLRenderer renderer;
+    renderer.setViewportSize(1080, 1920);
+    Director::getInstance()->setRenderer(&renderer);
+    wait(1);
+    tapButton(2);
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "/wedding.png";
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file.good()) << path;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    const Image picture = Image::decode(bytes);
+    EXPECT_EQ(picture.width, 768);
+    EXPECT_EQ(picture.height, 1024);
+    for (int tag = 0; tag < 6; ++tag) EXPECT_TRUE(button(tag)->isVisible());
+    EXPECT_FLOAT_EQ(home->getScaleY(), iSy);
+    EXPECT_EQ(callCount("host", "ShareTo"), 0);
+    wait(0.35);
+    EXPECT_EQ(callCount("host", "ShareTo"), 1);
+    Director::getInstance()->setRenderer(nullptr);
+}

@@ -1,0 +1,118 @@
+// Level selection: the sweep, choosing the page in view, home button and back key.
+#include "GameFixture.h"
+
+#include "engine/ui/PageView.h"
+#include "game/app/LevelScreen.h"
+
+using namespace stage;
+
+class Levels : public GameTest {
+protected:
+    void enterLevelSelection(int width = 1080, int height = 1920)
+    {
+        launch(width, height);
+        wait(2.1);
+        ASSERT_EQ(scene(), "MainScreen");
+        hooks::route(0);
+        for (int i = 0; i < 400 && scene() != "LevelScreen"; ++i) frames(1);
+        ASSERT_EQ(scene(), "LevelScreen");
+        levels = layer<LevelScreen>();
+        pages = findAll<ui::PageView>(levels).front();
+        homeButton = spritesShowing(levels, "uiHome.png").front();
+    }
+    int currentPage() const { return static_cast<int>(pages->getCurrentPageIndex()); }
+    // The middle of the page now in view, where its level picture is.
+    void tapPicture() { tap(384, 460); }
+
+    LevelScreen* levels = nullptr;
+    ui::PageView* pages = nullptr;
+    Sprite* homeButton = nullptr;
+};
+
+TEST_F(Levels, FirstVisitSweepsFromTheLastLevelToTheFirst)
+{
+    enterLevelSelection();
+    EXPECT_FALSE(FirstTimeLevel);
+    frames(2);
+    EXPECT_EQ(currentPage(), 10);
+    wait(1.2);
+    EXPECT_EQ(currentPage(), 0);
+}
+
+TEST_F(Levels, OnlyThePictureOfThePageInViewCanBeChosen)
+{
+    enterLevelSelection();
+    wait(1.5);
+    ASSERT_EQ(currentPage(), 0);
+    // The next page's picture lies one page and a margin to the right, beyond the view.
+    tap(384 + 768 + 100, 460);
+    wait(2);
+    EXPECT_EQ(ViewNo, 1);
+    EXPECT_EQ(scene(), "LevelScreen");
+    EXPECT_EQ(effectCount("tap button.mp3"), 0);
+}
+
+TEST_F(Levels, ATapDuringTheSweepChoosesOnlyThePageItSettlesOn)
+{
+    enterLevelSelection();
+    wait(0.6);  // mid-sweep
+    tapPicture();
+    EXPECT_EQ(ViewNo, currentPage() + 1) << "the chosen level is the page now in view";
+}
+
+TEST_F(Levels, ChoosingTheLevelInViewRoutesToItWithoutAnInterstitial)
+{
+    enterLevelSelection();
+    wait(1.5);
+    tapPicture();
+    EXPECT_EQ(ViewNo, 1);
+    wait(1.45);
+    EXPECT_EQ(scene(), "LevelScreen");
+    wait(0.1);
+    EXPECT_EQ(scene(), "Loading");
+    EXPECT_EQ(tempNext, 1);
+    EXPECT_FALSE(isFullAd);
+}
+
+TEST_F(Levels, HomeButtonAndBackKeySetIsFullAd)
+{
+    enterLevelSelection();
+    tap(homeButton->getPosition().x, homeButton->getPosition().y);
+    wait(0.45);
+    EXPECT_EQ(scene(), "Loading");
+    EXPECT_EQ(tempNext, 100);
+    EXPECT_TRUE(isFullAd);
+
+    TearDown();
+    enterLevelSelection();
+    backKey();
+    EXPECT_EQ(scene(), "LevelScreen") << "the back key waits 2 s";
+    wait(2);
+    backKey();
+    EXPECT_EQ(scene(), "Loading");
+    EXPECT_EQ(tempNext, 0);
+    EXPECT_TRUE(isFullAd);
+}
+
+TEST_F(Levels, LaterVisitsOpenOnThePageOfViewNo)
+{
+    enterLevelSelection();
+    wait(1.5);
+    ViewNo = 5;  // as the overlay's next button of level 4 leaves it
+    hooks::route(0);
+    for (int i = 0; i < 400 && (scene() != "LevelScreen" || layer<LevelScreen>() == levels); ++i) frames(1);
+    pages = findAll<ui::PageView>(layer<LevelScreen>()).front();
+    frames(2);
+    EXPECT_EQ(currentPage(), 4);
+}
+
+TEST_F(Levels, HomeButtonSitsLowerWhenTheScreenHasRoomForTheBanner)
+{
+    enterLevelSelection(1080, 1920);
+    const float tallY = homeButton->getPosition().y - iDiffYBtn;
+    TearDown();
+    enterLevelSelection(1536, 2048);
+    const float shortY = homeButton->getPosition().y - iDiffYBtn;
+    EXPECT_NEAR(shortY - tallY, 120, 1e-3);
+    EXPECT_EQ(spritesShowing(levels, "Strip.png").front()->getOpacity(), 0);
+}

@@ -1,0 +1,77 @@
+// Launch: screen-fit metrics, defaults, search paths, and the splash pass.
+#include "GameFixture.h"
+
+#include "engine/text/Label.h"
+#include "game/app/AppDelegate.h"
+
+using namespace stage;
+
+TEST(ScreenFit, MetricsForTypicalScreens)
+{
+    struct Case {
+        int w, h;
+        float iSx, iSy, iDiffY, iDiffYBtn, bgS;
+    };
+    const Case cases[] = {
+        {1080, 1920, 1, 0.75f, 170.6667f, 170.6667f, 1.33333f},
+        {1440, 3120, 1, 0.615385f, 320, 260, 1.625f},
+        {1536, 2048, 1, 1, 0, 0, 1},
+        {1600, 1920, 0.9f, 1, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        resetGameStateToLoadValues();
+        computeScreenFit(static_cast<float>(c.w), static_cast<float>(c.h));
+        EXPECT_NEAR(iSx, c.iSx, 1e-4);
+        EXPECT_NEAR(iSy, c.iSy, 1e-4);
+        EXPECT_NEAR(iDiffY, c.iDiffY, 1e-2);
+        EXPECT_NEAR(iDiffYBtn, c.iDiffYBtn, 1e-2);
+        EXPECT_NEAR(bgS, c.bgS, 1e-4);
+    }
+}
+
+using Startup = GameTest;
+
+TEST_F(Startup, LaunchStoresTheDefaultsAndTheSearchPathsInOrder)
+{
+    launch();
+    for (int row = 0; row < 100; ++row) EXPECT_EQ(SetItem[row], row >= 3 && row <= 12 ? 1 : 0) << "row " << row;
+    EXPECT_EQ(editName[0], "");
+    EXPECT_EQ(editName[1], "Raj");
+    EXPECT_EQ(editName[2], "Simaran");
+    EXPECT_EQ(editName[5], "2018");
+    EXPECT_TRUE(isHandMehndi);
+    const auto& paths = FileUtils::getInstance()->getSearchPaths();
+    ASSERT_EQ(paths.size(), 13u);
+    EXPECT_NE(paths.front().find("Resources"), std::string::npos);
+    EXPECT_NE(paths.back().find("Sounds"), std::string::npos);
+    EXPECT_EQ(Director::getInstance()->getOpenGLView()->getViewName(), "Solvene");
+    EXPECT_NEAR(Director::getInstance()->getAnimationInterval(), 1.0 / 60, 1e-6);
+}
+
+TEST_F(Startup, SplashPassShowsNoLabelAndRoutesHomeAfterTwoSeconds)
+{
+    launch();
+    EXPECT_EQ(scene(), "Loading");
+    EXPECT_FALSE(isSplashScreen);
+    for (Node* child : hosts::mainLayer()->getChildren()) EXPECT_EQ(dynamic_cast<Label*>(child), nullptr);
+    wait(1.9);
+    EXPECT_EQ(scene(), "Loading");
+    wait(0.2);
+    EXPECT_EQ(scene(), "MainScreen");
+    EXPECT_EQ(tempNext, 100);
+    EXPECT_EQ(callCount("ads", "show"), 0) << "no ad in the splash pass";
+}
+
+TEST_F(Startup, BackgroundPausesTheLoopAndForegroundResumesIt)
+{
+    launch();
+    for (int i = 0; i < 3; ++i) {
+        hooksBackground();
+        wait(5);
+        EXPECT_EQ(scene(), "Loading") << "paused: the splash timer stands still";
+        hooksForeground();
+    }
+    wait(2.1);
+    EXPECT_EQ(scene(), "MainScreen");
+}

@@ -1,0 +1,118 @@
+// The real executable: exit statuses, messages naming the line, and nothing written outside --out.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string err;
+};
+
+class Executable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        binary = fs::path(WEDDING_BINARY_DIR) / "wedding";
+        if (!fs::is_regular_file(binary)) GTEST_SKIP() << "build the wedding target first: " << binary;
+        root = fs::path(::testing::TempDir()) / ("wedding-exit-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "cwd");
+    }
+    void TearDown() override
+    {
+        if (!root.empty()) fs::remove_all(root);
+    }
+
+    fs::path writeScript(const std::string& name, const std::string& text)
+    {
+        const fs::path path = root / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // Runs from an empty working folder, so stray files would show.
+    RunResult run(const std::string& args, const std::string& stdinText = "")
+    {
+        const fs::path errFile = root / "stderr.txt";
+        std::string command = "cd '" + (root / "cwd").string() + "' && ";
+        if (!stdinText.empty()) {
+            std::ofstream(root / "stdin.txt") << stdinText;
+            command += "'" + binary.string() + "' " + args + " < '" + (root / "stdin.txt").string() + "'";
+        } else {
+            command += "'" + binary.string() + "' " + args + " < /dev/null";
+        }
+        command += " > /dev/null 2> '" + errFile.string() + "'";
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(errFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        result.err = text.str();
+        return result;
+    }
+
+    std::string out() const { return (root / "out").string(); }
+
+    fs::path binary, root;
+};
+
+TEST_F(Executable, UsageErrorsExitTwo)
+{
+    const RunResult unknown = run("--headless --frobnicate");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown option --frobnicate"), std::string::npos) << unknown.err;
+
+    const RunResult missing = run("--headless --script '" + (root / "nope.script").string() + "' --out '" + out() + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+}
+
+TEST_F(Executable, MalformedScriptExitsTwoNamingFileAndLine)
+{
+    const fs::path script = writeScript("bad.script", "wait 1\n# fine so far\ntap 10\n");
+    const RunResult r = run("--headless --script '" + script.string() + "' --out '" + out() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(script.string() + ":3: expected \"tap X Y\""), std::string::npos) << r.err;
+}
+
+TEST_F(Executable, FailedExpectExitsOneNamingTheLine)
+{
+    const fs::path script = writeScript("expect.script", "wait 0.1\nexpect scene NoSuchScene\nshot never.png\n");
+    const RunResult r = run("--headless --script '" + script.string() + "' --out '" + out() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(script.string() + ":2: expect scene NoSuchScene failed"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(root / "out" / "never.png"));
+}
+
+TEST_F(Executable, ScriptFromStandardInputWritesOnlyUnderOut)
+{
+    const RunResult r = run("--headless --script - --out '" + out() + "'", "wait 0.1\nshot s.png\ndump d.json\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    std::ifstream png(root / "out" / "s.png", std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+
+    std::ifstream dumpFile(root / "out" / "d.json");
+    const nlohmann::json dump = nlohmann::json::parse(dumpFile);
+    EXPECT_EQ(dump["frame"], 6);
+    EXPECT_EQ(dump["screen"], (nlohmann::json{{"w", 1080}, {"h", 1920}}));
+    EXPECT_EQ(dump["ended"], false);
+
+    EXPECT_TRUE(fs::is_empty(root / "cwd")) << "files were written into the working folder";
+    EXPECT_TRUE(fs::is_directory(root / "out" / "writable"));
+}
+
+}  // namespace

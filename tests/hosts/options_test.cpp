@@ -1,0 +1,78 @@
+// The command line: defaults, every option, and a clear message for each kind of mistake.
+#include "hosts/common/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hosts::parseCommandLine;
+
+TEST(HostOptions, DefaultsFollowTheHost)
+{
+    const auto headless = parseCommandLine({"--headless"});
+    ASSERT_TRUE(headless.ok()) << headless.error;
+    EXPECT_TRUE(headless.options.headless);
+    EXPECT_EQ(headless.options.screenOrDefault(), (hosts::ScreenSize{1080, 1920}));
+    EXPECT_EQ(headless.options.outDir, "out");
+    EXPECT_EQ(headless.options.writableOrDefault(), "out/writable");
+    EXPECT_EQ(headless.options.adPlacements, (std::set<std::string>{"home", "top_banner", "gameover"}));
+    EXPECT_FALSE(headless.options.script);
+    EXPECT_FALSE(headless.options.seed);
+
+    const auto desktop = parseCommandLine({});
+    ASSERT_TRUE(desktop.ok()) << desktop.error;
+    EXPECT_FALSE(desktop.options.headless);
+    EXPECT_EQ(desktop.options.screenOrDefault(), (hosts::ScreenSize{540, 960}));
+}
+
+TEST(HostOptions, EveryOptionInBothSpellings)
+{
+    const auto parsed = parseCommandLine({"--headless", "--screen", "1440x3120", "--seed=42", "--script", "-",
+                                          "--out=/tmp/o", "--writable", "/tmp/w", "--ads", "home,gameover",
+                                          "--resources", "/tmp/r"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& o = parsed.options;
+    EXPECT_EQ(o.screenOrDefault(), (hosts::ScreenSize{1440, 3120}));
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.script, "-");
+    EXPECT_EQ(o.outDir, "/tmp/o");
+    EXPECT_EQ(o.writableOrDefault(), "/tmp/w");
+    EXPECT_EQ(o.adPlacements, (std::set<std::string>{"home", "gameover"}));
+    EXPECT_EQ(o.resourceDir, "/tmp/r");
+
+    const auto none = parseCommandLine({"--headless", "--ads", "none"});
+    ASSERT_TRUE(none.ok()) << none.error;
+    EXPECT_TRUE(none.options.adPlacements.empty());
+    EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+}
+
+TEST(HostOptions, MistakesAreUsageErrors)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* error;  // the message contains this
+    } cases[] = {
+        {{"--headless", "--screen"}, "--screen needs a value"},
+        {{"--headless", "--screen", "1080"}, "--screen wants WIDTHxHEIGHT"},
+        {{"--headless", "--screen", "0x1920"}, "--screen wants WIDTHxHEIGHT"},
+        {{"--headless", "--screen", "-5x10"}, "--screen wants WIDTHxHEIGHT"},
+        {{"--headless", "--screen", "99999x10"}, "--screen wants WIDTHxHEIGHT"},
+        {{"--headless", "--seed", "-1"}, "--seed wants a non-negative integer"},
+        {{"--headless", "--seed", "12abc"}, "--seed wants a non-negative integer"},
+        {{"--headless", "--ads", "home,footer"}, "footer"},
+        {{"--headless", "--ads", "none,home"}, "none"},
+        {{"--headless", "--ads", ""}, "--ads"},
+        {{"--headless", "--out", ""}, "--out wants a folder"},
+        {{"--headless", "--fast"}, "unknown option --fast"},
+        {{"--headless", "extra"}, "unexpected argument \"extra\""},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--script", "x.script"}, "--script needs --headless"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseCommandLine(c.args);
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos)
+            << "args: " << ::testing::PrintToString(c.args) << "\nerror: " << parsed.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The headless script language: every verb, comments, rounding of waits, and errors with their line.
+#include "hosts/headless/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hosts::parseScript;
+using hosts::Verb;
+
+TEST(ScriptParse, EveryVerbWithItsArguments)
+{
+    const auto parsed = parseScript("wait 1.5\n"
+                                    "frames 3\n"
+                                    "tap 384 512\n"
+                                    "down 10 20\n"
+                                    "move -5.5 30\n"
+                                    "up 40 50\n"
+                                    "drag 1 2 3 4 0.5\n"
+                                    "ptap 540 960\n"
+                                    "pdown 1 2\n"
+                                    "pmove 3 4\n"
+                                    "pup 5 6\n"
+                                    "key back\n"
+                                    "type Raj Kumar\n"
+                                    "type-clear\n"
+                                    "background\n"
+                                    "foreground\n"
+                                    "route 100\n"
+                                    "native adSourceReady 1\n"
+                                    "native checkBanner 0\n"
+                                    "sdk received gameover\n"
+                                    "shot home.png\n"
+                                    "dump steps/home.json\n"
+                                    "expect scene MainScreen\n"
+                                    "step on to the home screen\n",
+                                    "all.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& c = parsed.script.commands;
+    ASSERT_EQ(c.size(), 24u);
+
+    EXPECT_EQ(c[0].verb, Verb::Wait);
+    EXPECT_EQ(c[0].frames, 90);
+    EXPECT_EQ(c[1].verb, Verb::Frames);
+    EXPECT_EQ(c[1].frames, 3);
+    EXPECT_EQ(c[2].verb, Verb::Tap);
+    EXPECT_EQ(c[2].p1, stage::Vec2(384, 512));
+    EXPECT_EQ(c[3].verb, Verb::Down);
+    EXPECT_EQ(c[4].verb, Verb::Move);
+    EXPECT_EQ(c[4].p1, stage::Vec2(-5.5f, 30));
+    EXPECT_EQ(c[5].verb, Verb::Up);
+    EXPECT_EQ(c[6].verb, Verb::Drag);
+    EXPECT_EQ(c[6].p1, stage::Vec2(1, 2));
+    EXPECT_EQ(c[6].p2, stage::Vec2(3, 4));
+    EXPECT_EQ(c[6].frames, 30);
+    EXPECT_EQ(c[7].verb, Verb::PixelTap);
+    EXPECT_EQ(c[7].p1, stage::Vec2(540, 960));
+    EXPECT_EQ(c[8].verb, Verb::PixelDown);
+    EXPECT_EQ(c[9].verb, Verb::PixelMove);
+    EXPECT_EQ(c[10].verb, Verb::PixelUp);
+    EXPECT_EQ(c[11].verb, Verb::KeyBack);
+    EXPECT_EQ(c[12].verb, Verb::Type);
+    EXPECT_EQ(c[12].text, "Raj Kumar");
+    EXPECT_EQ(c[13].verb, Verb::TypeClear);
+    EXPECT_EQ(c[14].verb, Verb::Background);
+    EXPECT_EQ(c[15].verb, Verb::Foreground);
+    EXPECT_EQ(c[16].verb, Verb::Route);
+    EXPECT_EQ(c[16].number, 100);
+    EXPECT_EQ(c[17].verb, Verb::Native);
+    EXPECT_EQ(c[17].text, "adSourceReady");
+    EXPECT_EQ(c[17].number, 1);
+    EXPECT_EQ(c[18].text, "checkBanner");
+    EXPECT_EQ(c[19].verb, Verb::Sdk);
+    EXPECT_EQ(c[19].text, "received");
+    EXPECT_EQ(c[19].text2, "gameover");
+    EXPECT_EQ(c[20].verb, Verb::Shot);
+    EXPECT_EQ(c[20].text, "home.png");
+    EXPECT_EQ(c[21].verb, Verb::Dump);
+    EXPECT_EQ(c[21].text, "steps/home.json");
+    EXPECT_EQ(c[22].verb, Verb::ExpectScene);
+    EXPECT_EQ(c[22].text, "MainScreen");
+    EXPECT_EQ(c[23].verb, Verb::Step);
+    EXPECT_EQ(c[23].text, "on to the home screen");
+    EXPECT_EQ(parsed.script.stepCount, 1);
+}
+
+TEST(ScriptParse, CommentsBlankLinesAndLineNumbers)
+{
+    const auto parsed = parseScript("# a whole-line comment\n"
+                                    "\n"
+                                    "   \t\n"
+                                    "  wait 1   # settle\n"
+                                    "\r\n"
+                                    "tap 1 2\r\n",
+                                    "c.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.script.commands.size(), 2u);
+    EXPECT_EQ(parsed.script.commands[0].line, 4);
+    EXPECT_EQ(parsed.script.commands[0].frames, 60);
+    EXPECT_EQ(parsed.script.commands[1].line, 6);
+    EXPECT_EQ(parsed.script.commands[1].p1, stage::Vec2(1, 2));
+}
+
+TEST(ScriptParse, TypedTextIsTakenVerbatim)
+{
+    // Names are data: '#', spaces and any UTF-8 survive; only the line break goes.
+    const auto parsed = parseScript("type Raj #1 \n"
+                                    "type  Simaran\r\n"
+                                    "type \xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C %s\n",
+                                    "t.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.script.commands[0].text, "Raj #1 ");
+    EXPECT_EQ(parsed.script.commands[1].text, " Simaran");
+    EXPECT_EQ(parsed.script.commands[2].text, "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C %s");
+}
+
+TEST(ScriptParse, WaitRoundsToTheNearestFrame)
+{
+    const struct {
+        const char* seconds;
+        int64_t frames;
+    } cases[] = {
+        {"0", 0}, {"1", 60}, {"0.5", 30}, {"2.02", 121}, {"0.01", 1}, {"0.008", 0}, {"0.0084", 1},
+        {"0.025", 2}, {"60", 3600}, {"1.999", 120},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseScript(std::string("wait ") + c.seconds, "w.script");
+        ASSERT_TRUE(parsed.ok()) << c.seconds << ": " << parsed.error;
+        EXPECT_EQ(parsed.script.commands[0].frames, c.frames) << "wait " << c.seconds;
+    }
+    // A drag's time rounds the same way.
+    const auto drag = parseScript("drag 0 0 10 10 0.26", "d.script");
+    ASSERT_TRUE(drag.ok()) << drag.error;
+    EXPECT_EQ(drag.script.commands[0].frames, 16);
+}
+
+TEST(ScriptParse, MalformedLinesNameFileAndLine)
+{
+    const struct {
+        const char* script;
+        const char* error;  // the message starts with this
+    } cases[] = {
+        {"jump 1 2", "bad.script:1: unknown command \"jump\""},
+        {"wait 1\nwait", "bad.script:2: expected \"wait SECONDS\""},
+        {"wait -1", "bad.script:1: wait time must be"},
+        {"wait 1e3", "bad.script:1: expected \"wait SECONDS\""},
+        {"wait nan", "bad.script:1: expected \"wait SECONDS\""},
+        {"wait 1 2", "bad.script:1: expected \"wait SECONDS\""},
+        {"frames 1.5", "bad.script:1: frames wants a whole number"},
+        {"frames -2", "bad.script:1: frames wants a whole number"},
+        {"tap 1", "bad.script:1: expected \"tap X Y\""},
+        {"tap 1 2 3", "bad.script:1: expected \"tap X Y\""},
+        {"tap x 2", "bad.script:1: expected \"tap X Y\""},
+        {"tap 0x10 2", "bad.script:1: expected \"tap X Y\""},
+        {"drag 1 2 3 4", "bad.script:1: expected \"drag X1 Y1 X2 Y2 SECONDS\""},
+        {"key home", "bad.script:1: only \"key back\" is known"},
+        {"key", "bad.script:1: only \"key back\" is known"},
+        {"type-clear now", "bad.script:1: expected \"type-clear\""},
+        {"background 1", "bad.script:1: expected \"background\""},
+        {"route", "bad.script:1: expected \"route CODE\""},
+        {"route 1.5", "bad.script:1: expected \"route CODE\""},
+        {"route 99999999999", "bad.script:1: expected \"route CODE\""},
+        {"native showBanner 1", "bad.script:1: expected \"native checkBanner|adSourceReady INT\""},
+        {"native checkBanner", "bad.script:1: expected \"native checkBanner|adSourceReady INT\""},
+        {"sdk received", "bad.script:1: expected \"sdk EVENT PLACEMENT\""},
+        {"sdk exploded home", "bad.script:1: unknown ad event \"exploded\""},
+        {"sdk received footer", "bad.script:1: unknown ad placement \"footer\""},
+        {"shot", "bad.script:1: expected \"shot FILE\""},
+        {"shot ../escape.png", "bad.script:1: \"../escape.png\" must be a relative file name inside --out"},
+        {"dump /tmp/x.json", "bad.script:1: \"/tmp/x.json\" must be a relative file name inside --out"},
+        {"dump a/../../x.json", "bad.script:1: \"a/../../x.json\" must be a relative file name"},
+        {"expect scene", "bad.script:1: expected \"expect scene NAME\""},
+        {"expect globals x", "bad.script:1: expected \"expect scene NAME\""},
+        {"step", "bad.script:1: expected \"step TEXT\""},
+        {"Wait 1", "bad.script:1: unknown command \"Wait\""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseScript(c.script, "bad.script");
+        ASSERT_FALSE(parsed.ok()) << "accepted: " << c.script;
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << "script: " << c.script << "\nerror: " << parsed.error;
+    }
+}
+
+TEST(ScriptParse, TheOneFingerMustBeDownToMoveOrLift)
+{
+    const struct {
+        const char* script;
+        const char* error;  // empty when the script is fine
+    } cases[] = {
+        {"down 1 1\nmove 2 2\nup 3 3\ntap 4 4", ""},
+        {"pdown 1 1\nmove 2 2\npup 3 3", ""},  // pixel and design verbs move the same finger
+        {"down 1 1\nwait 1\nup 1 1", ""},
+        {"down 1 1", ""},  // a script may end with the finger down
+        {"move 1 1", "f.script:1: move without a touch down"},
+        {"up 1 1", "f.script:1: up without a touch down"},
+        {"tap 1 1\npmove 2 2", "f.script:2: pmove without a touch down"},
+        {"down 1 1\ndown 2 2", "f.script:2: down while the touch from line 1 is still down"},
+        {"# note\ndown 1 1\ntap 2 2", "f.script:3: tap while the touch from line 2 is still down"},
+        {"pdown 1 1\ndrag 1 1 2 2 1", "f.script:2: drag while the touch from line 1 is still down"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseScript(c.script, "f.script");
+        EXPECT_EQ(parsed.error, c.error) << "script:\n" << c.script;
+    }
+}
+
+}  // namespace

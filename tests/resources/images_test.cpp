@@ -1,0 +1,397 @@
+// The generated images: every file the game asks for exists in its folder with the right
+// format, the sizes the layouts depend on hold, layered images stay inside the silhouettes
+// they are revealed through, and the generator is deterministic and incremental.
+#include "engine/io/Image.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kResources = WEDDING_RESOURCE_DIR;
+const fs::path kManifest = fs::path(WEDDING_SOURCE_DIR) / "tests/resources/manifest.tsv";
+
+std::vector<uint8_t> readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// file name -> folder, for every image row of the manifest.
+std::map<std::string, std::string> manifestImages()
+{
+    std::map<std::string, std::string> images;
+    std::ifstream in(kManifest);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::stringstream row(line);
+        std::string file, folder;
+        std::getline(row, file, '\t');
+        std::getline(row, folder, '\t');
+        if (endsWith(file, ".png") || endsWith(file, ".jpg")) images[file] = folder;
+    }
+    return images;
+}
+
+const std::map<std::string, std::string>& images()
+{
+    static const std::map<std::string, std::string> all = manifestImages();
+    return all;
+}
+
+// Decoded images (premultiplied RGBA), loaded once per test program.
+const stage::Image& image(const std::string& file)
+{
+    static std::map<std::string, stage::Image> cache;
+    auto it = cache.find(file);
+    if (it != cache.end()) return it->second;
+    stage::Image decoded;
+    auto folder = images().find(file);
+    const fs::path path = folder != images().end() ? kResources / folder->second / file : kResources / "Common" / file;
+    decoded = stage::Image::decode(readBytes(path));
+    return cache[file] = decoded;
+}
+
+uint8_t alphaAt(const stage::Image& img, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
+    return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3];
+}
+
+TEST(GeneratedImages, ManifestListsAllImages)
+{
+    // 750 PNG and 26 JPEG files; a short list means the manifest copy is broken.
+    EXPECT_EQ(images().size(), 776u);
+}
+
+TEST(GeneratedImages, EveryImageExistsDecodesAndHasItsFormat)
+{
+    const uint8_t pngMagic[4] = {0x89, 'P', 'N', 'G'};
+    for (const auto& [file, folder] : images()) {
+        SCOPED_TRACE(folder + "/" + file);
+        const fs::path path = kResources / folder / file;
+        ASSERT_TRUE(fs::exists(path)) << "missing";
+        const std::vector<uint8_t> bytes = readBytes(path);
+        ASSERT_GE(bytes.size(), 8u);
+        if (endsWith(file, ".png")) {
+            EXPECT_TRUE(std::equal(pngMagic, pngMagic + 4, bytes.begin())) << "not a PNG";
+        } else {
+            EXPECT_TRUE(bytes[0] == 0xFF && bytes[1] == 0xD8) << "not a JPEG";
+        }
+        std::string error;
+        const stage::Image img = stage::Image::decode(bytes, &error);
+        ASSERT_FALSE(img.empty()) << error;
+        if (endsWith(file, ".jpg")) {
+            bool opaque = true;
+            for (size_t i = 3; i < img.rgba.size() && opaque; i += 4) opaque = img.rgba[i] == 255;
+            EXPECT_TRUE(opaque);
+        }
+    }
+}
+
+TEST(GeneratedImages, PngFilesCarryNoTimeOrTextChunks)
+{
+    // Time and text chunks would make two builds differ; the chunks are walked, not grepped.
+    for (const auto& [file, folder] : images()) {
+        if (!endsWith(file, ".png")) continue;
+        const std::vector<uint8_t> b = readBytes(kResources / folder / file);
+        for (size_t at = 8; at + 8 <= b.size();) {
+            const uint32_t len = (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | b[at + 3];
+            const std::string type(b.begin() + at + 4, b.begin() + at + 8);
+            EXPECT_TRUE(type != "tIME" && type != "tEXt" && type != "zTXt" && type != "iTXt") << file << ": " << type;
+            at += 12 + len;
+        }
+    }
+}
+
+struct MinSize {
+    const char* file;
+    int width, height;
+};
+
+TEST(GeneratedImages, FullScreenPicturesCoverTheScreen)
+{
+    for (const char* file : {"LoadingBg.jpg", "LevelBg.jpg", "Homebg.jpg", "SVbg.jpg", "MVbg.jpg", "DVbg.jpg",
+                             "LMBg.jpg", "DoliBg.jpg", "CarBg.jpg", "RingBg.jpg", "CardBg.jpg", "ChatBg.jpg",
+                             "ChatBg2.jpg", "WVUse3.jpg", "WVUse4.jpg", "WVUse51.png"}) {
+        SCOPED_TRACE(file);
+        const stage::Image& img = image(file);
+        EXPECT_GE(img.width, 768);
+        EXPECT_GE(img.height, 1024);
+    }
+}
+
+TEST(GeneratedImages, LayoutSizesHold)
+{
+    const MinSize rules[] = {
+        // Stretched panels: the unstretched copy alone reaches the bottom edge.
+        {"HomePanel.png", 1, 140}, {"MVpanel1.png", 1, 292}, {"RingPanel1.png", 1, 192}, {"CardPanel.png", 1, 166},
+        // At scale 2 the backdrop covers the tallest screen.
+        {"DarkBlack.png", 384, 832},
+        // At scale 0.75 the bubble holds the 315 x 120 label.
+        {"ChatPopup.png", 420, 160},
+        // Fixed child points inside their parents.
+        {"HMTool2.png", 110, 211}, {"WVTool2.png", 153, 107}, {"WVTool6.png", 81, 88}, {"MakeUpPanel.png", 66, 69},
+    };
+    for (const MinSize& r : rules) {
+        SCOPED_TRACE(r.file);
+        const stage::Image& img = image(r.file);
+        EXPECT_GE(img.width, r.width);
+        EXPECT_GE(img.height, r.height);
+    }
+    // Round buttons are comfortable thumb targets.
+    for (const char* file : {"uiClose.png", "uiHome.png", "uiLevel.png", "uiMore.png", "uiNext.png", "uiPrivacy.png",
+                             "uiRate.png", "uiShare.png", "uiSoundOff.png", "uiSoundOn.png"}) {
+        SCOPED_TRACE(file);
+        EXPECT_GE(image(file).width, 96);
+        EXPECT_GE(image(file).height, 96);
+    }
+}
+
+TEST(GeneratedImages, ScrollStripsHoldTheirLastThumbnail)
+{
+    // Inner container width = factor x panel width; the last thumbnail's centre must be inside.
+    struct Strip {
+        const char* panel;
+        double factor, lastThumbX;
+    };
+    for (const Strip& s : {Strip{"DoliPanel.png", 2.66, 1910}, Strip{"CardPanel.png", 2.66, 1910},
+                           Strip{"RingPanel2.png", 2.66, 1910}, Strip{"CarPanel.png", 1.33, 910},
+                           Strip{"HMPanel.png", 1.65, 1197}, Strip{"LMPanel.png", 1.65, 1197}}) {
+        SCOPED_TRACE(s.panel);
+        EXPECT_GE(image(s.panel).width * s.factor, s.lastThumbX);
+    }
+}
+
+TEST(GeneratedImages, SwappedTexturesShareOneSize)
+{
+    std::vector<std::vector<std::string>> groups = {
+        {"uiSoundOn.png", "uiSoundOff.png"}, {"HomeKund1.png", "HomeKund2.png"},
+        {"SVtool41.png", "SVtool61.png", "SVtool71.png"}, {"SVtool4.png", "SVtool6.png", "SVtool7.png"},
+        {"SVuseTool4.png", "SVuseTool6.png", "SVuseTool7.png"}, {"SVmask2.png", "SVmask4.png", "SVmask3.png"},
+    };
+    std::vector<std::string> fire;
+    for (int i = 1; i <= 25; ++i) fire.push_back("HomeFire" + std::to_string(i) + ".png");
+    groups.push_back(fire);
+    for (int n = 1; n <= 10; ++n) {
+        groups.push_back({"HMMehndi" + std::to_string(n) + ".png", "HMRedMehndi" + std::to_string(n) + ".png"});
+        groups.push_back({"LMMehndi" + std::to_string(n) + ".png", "LMRedMehndi" + std::to_string(n) + ".png"});
+    }
+    for (const auto& group : groups) {
+        for (const std::string& file : group) {
+            SCOPED_TRACE(group.front() + " vs " + file);
+            EXPECT_EQ(image(file).width, image(group.front()).width);
+            EXPECT_EQ(image(file).height, image(group.front()).height);
+        }
+    }
+}
+
+TEST(GeneratedImages, StretchedPanelsEndInOnePlainColour)
+{
+    // The game stretches these below their last row; a uniform last row keeps the stretch clean.
+    for (const char* file : {"HomePanel.png", "MVpanel1.png", "RingPanel1.png", "CardPanel.png"}) {
+        SCOPED_TRACE(file);
+        const stage::Image& img = image(file);
+        ASSERT_FALSE(img.empty());
+        const uint8_t* last = &img.rgba[static_cast<size_t>(img.height - 1) * img.width * 4];
+        for (int x = 1; x < img.width; ++x)
+            for (int c = 0; c < 4; ++c) ASSERT_NEAR(last[x * 4 + c], last[c], 2) << "x " << x;
+        EXPECT_EQ(last[3], 255);
+    }
+}
+
+TEST(GeneratedImages, BrushAndBackdropHaveTheirAlpha)
+{
+    const stage::Image& brush = image("BurnSprite.png");
+    EXPECT_GE(brush.width, 40);
+    EXPECT_LE(brush.width, 60);
+    // Mostly opaque in the middle (what gets erased), soft at the rim.
+    EXPECT_GE(alphaAt(brush, brush.width / 2, brush.height / 2), 250);
+    EXPECT_GE(alphaAt(brush, brush.width / 2 + brush.width / 5, brush.height / 2), 200);
+    EXPECT_EQ(alphaAt(brush, 0, 0), 0);
+    const stage::Image& dark = image("DarkBlack.png");
+    for (size_t i = 0; i < dark.rgba.size(); i += 4) {
+        ASSERT_EQ(dark.rgba[i + 3], 255);
+        ASSERT_EQ(dark.rgba[i] + dark.rgba[i + 1] + dark.rgba[i + 2], 0);
+    }
+}
+
+TEST(GeneratedImages, CutLayersAreNotClipped)
+{
+    // Layers cut out of a larger drawing are padded with transparency on every side.
+    std::vector<std::string> files = {"HomeCharacter.png", "HomeBoyHead.png", "HomeGirlHead.png", "HomeBoyEB.png",
+                                      "HomeGirlEB.png",    "HomeKund1.png",   "HomeKund2.png",    "GameIcon.png",
+                                      "commonHint.png",    "ChatPopup.png",   "HomePlay.png",     "BoxYes.png",
+                                      "BoxNo.png",         "Box.png"};
+    for (int i = 1; i <= 25; ++i) files.push_back("HomeFire" + std::to_string(i) + ".png");
+    for (const char* button : {"uiClose", "uiHome", "uiLevel", "uiMore", "uiNext", "uiPrivacy", "uiRate", "uiShare",
+                               "uiSoundOff", "uiSoundOn"})
+        files.push_back(std::string(button) + ".png");
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const stage::Image& img = image(file);
+        ASSERT_FALSE(img.empty());
+        int opaqueEdge = 0;
+        for (int x = 0; x < img.width; ++x) opaqueEdge += alphaAt(img, x, 0) > 8 || alphaAt(img, x, img.height - 1) > 8;
+        for (int y = 0; y < img.height; ++y) opaqueEdge += alphaAt(img, 0, y) > 8 || alphaAt(img, img.width - 1, y) > 8;
+        EXPECT_EQ(opaqueEdge, 0);
+    }
+}
+
+// ---- layered pictures revealed through a snapshot: the inner image stays inside ----------------
+
+struct Placed {
+    std::string file;
+    double x, y;       // sprite centre, design units, y up
+    bool flipY = false;
+};
+
+// Alpha of the union of `sprites` at design point (px, py).
+double unionAlpha(const std::vector<Placed>& sprites, double px, double py)
+{
+    double clear = 1;
+    for (const Placed& s : sprites) {
+        const stage::Image& img = image(s.file);
+        const double left = s.x - img.width / 2.0, top = s.y + img.height / 2.0;
+        const int u = static_cast<int>(std::floor(px - left));
+        int v = static_cast<int>(std::floor(top - py));
+        if (s.flipY) v = img.height - 1 - v;
+        clear *= 1 - alphaAt(img, u, v) / 255.0;
+    }
+    return 1 - clear;
+}
+
+// Fraction of the inner image's solid pixels that fall outside the container's silhouette.
+double outsideFraction(const Placed& inner, const std::vector<Placed>& container)
+{
+    const stage::Image& img = image(inner.file);
+    long solid = 0, outside = 0;
+    for (int v = 0; v < img.height; ++v) {
+        for (int u = 0; u < img.width; ++u) {
+            const int row = inner.flipY ? img.height - 1 - v : v;
+            if (alphaAt(img, u, row) < 64) continue;
+            ++solid;
+            const double px = inner.x - img.width / 2.0 + u + 0.5, py = inner.y + img.height / 2.0 - v - 0.5;
+            if (unionAlpha(container, px, py) < 0.75) ++outside;
+        }
+    }
+    return solid ? static_cast<double>(outside) / solid : 0;
+}
+
+TEST(GeneratedImages, FacePacksStayInsideTheBridesSnapshot)
+{
+    const std::vector<Placed> snapshot = {
+        {"SVcharacter.png", 375, 447}, {"SVEyeWhite.png", 364, 704}, {"SVEyebvalls.png", 363, 704},
+        {"SVFace.png", 368, 722},      {"SVLips.png", 369, 622},     {"SVHair1.png", 365, 774},
+        {"SVEyebrow.png", 365, 737},   {"SVEyelash.png", 364, 711},  {"FSWater2.png", 373, 313},
+        {"FSWaterTub2.png", 382, 255},
+    };
+    for (const char* mask : {"SVmask2.png", "SVmask3.png", "SVmask4.png"}) {
+        SCOPED_TRACE(mask);
+        EXPECT_LE(outsideFraction({mask, 357, 630}, snapshot), 0.005);
+    }
+}
+
+TEST(GeneratedImages, HennaDesignsStayOnTheHandAndLeg)
+{
+    for (int n = 1; n <= 10; ++n) {
+        for (const std::string kind : {"Mehndi", "RedMehndi"}) {
+            const std::string hand = "HM" + kind + std::to_string(n) + ".png";
+            const std::string leg = "LM" + kind + std::to_string(n) + ".png";
+            SCOPED_TRACE(hand + " / " + leg);
+            // As the application scene shows them: the hand flipped vertically.
+            EXPECT_LE(outsideFraction({hand, 384, 549, true}, {{"HMHand.png", 384, 555, true}}), 0.005);
+            EXPECT_LE(outsideFraction({leg, 390, 444}, {{"LMLeg.png", 389, 518}}), 0.005);
+        }
+    }
+}
+
+TEST(GeneratedImages, SindoorCloseUpIsOpaqueUnderTheMark)
+{
+    EXPECT_LE(outsideFraction({"WVUse5.png", 404, 738}, {{"WVUse51.png", 384, 512}}), 0.0);
+}
+
+// ---- the generator itself -----------------------------------------------------------------------
+
+int runAssetgen(const std::string& args)
+{
+    const std::string command = std::string("\"") + WEDDING_ASSETGEN + "\" " + args + " --quiet";
+    return std::system(command.c_str());
+}
+
+class Generator : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+};
+
+// A sample with both formats, layered cuts, text and blurred shadows.
+const char* const kSample = "Home*,uiShare.png,ChatPopup.png,Level11.jpg,GameIcon.png,Box.png";
+
+TEST_F(Generator, SameBytesWhateverTheThreadCount)
+{
+    ASSERT_EQ(runAssetgen("--out \"" + (root / "a").string() + "\" --only '" + kSample + "' --jobs 1"), 0);
+    ASSERT_EQ(runAssetgen("--out \"" + (root / "b").string() + "\" --only '" + kSample + "' --jobs 4"), 0);
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "a")) {
+        if (!entry.is_regular_file() || entry.path().string().find("/.assetgen/") != std::string::npos) continue;
+        const fs::path twin = root / "b" / fs::relative(entry.path(), root / "a");
+        SCOPED_TRACE(entry.path().filename().string());
+        ASSERT_TRUE(fs::exists(twin));
+        EXPECT_TRUE(readBytes(entry.path()) == readBytes(twin));
+        ++compared;
+    }
+    EXPECT_GE(compared, 40);
+}
+
+TEST_F(Generator, UnchangedFilesAreNotRewrittenAndDamagedOnesAre)
+{
+    const std::string args = "--out \"" + root.string() + "\" --only 'uiShare.png,Level3.jpg'";
+    ASSERT_EQ(runAssetgen(args), 0);
+    const fs::path share = root / "Common" / "uiShare.png", level = root / "Resources" / "Level3.jpg";
+    const auto shareTime = fs::last_write_time(share);
+    const std::vector<uint8_t> good = readBytes(level);
+    {
+        std::ofstream damaged(level, std::ios::binary | std::ios::trunc);
+        damaged << "broken";
+    }
+    ASSERT_EQ(runAssetgen(args), 0);
+    EXPECT_EQ(fs::last_write_time(share), shareTime);
+    EXPECT_TRUE(readBytes(level) == good);
+}
+
+TEST_F(Generator, RejectsUnknownOptionsAndEmptySelections)
+{
+    EXPECT_NE(runAssetgen("--out \"" + root.string() + "\" --bogus"), 0);
+    EXPECT_NE(runAssetgen("--out \"" + root.string() + "\" --only 'NoSuchFile*.png'"), 0);
+    EXPECT_NE(runAssetgen("--out \"" + root.string() + "\" --jobs 0"), 0);
+    EXPECT_FALSE(fs::exists(root / "Common"));
+}
+
+}  // namespace
