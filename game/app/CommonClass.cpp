@@ -9,6 +9,7 @@
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/NextScene.h"
+#include "game/app/SceneSkeleton.h"
 
 #include <algorithm>
 
@@ -34,13 +35,7 @@ bool CommonClass::init()
     const Size next = nextButton->getContentSize();
     nextButton->setPosition({768 - 0.55f * next.width, (iDiffYBtn - 120) + 1024 - 0.55f * next.height});
 
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
-    touchListener->setEnabled(true);
+    touchListener = addTouchListener(this);
 
     scheduleOnce([this](float) { keybackOn(); }, 2, "keybackOn");
     return true;
@@ -48,10 +43,7 @@ bool CommonClass::init()
 
 void CommonClass::keybackOn()
 {
-    keyListener = EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener.get(), this);
-    keyListener->setEnabled(true);
+    keyListener = addKeyListener(this);
 }
 
 void CommonClass::ViewComplete()

@@ -68,13 +68,7 @@ bool LevelScreen::init()
         levelButtons[n] = button;
     }
 
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
-    touchListener->setEnabled(true);
+    touchListener = addTouchListener(this);
     scheduleOnce([this](float) { EnableKeyback(); }, 2, "EnableKeyback");
     setScale(iSx, iSy);
     return true;
@@ -103,10 +97,7 @@ void LevelScreen::ReplaceScene() { NextScene(ViewNo); }
 
 void LevelScreen::EnableKeyback()
 {
-    keyListener = EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener.get(), this);
-    keyListener->setEnabled(true);
+    keyListener = addKeyListener(this);
 }
 
 bool LevelScreen::onTouchBegan(Touch* touch, Event*)

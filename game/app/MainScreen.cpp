@@ -78,13 +78,7 @@ bool MainScreen::init()
 
     addButtons();
 
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
-    touchListener->setEnabled(true);
+    touchListener = addTouchListener(this);
     scheduleOnce([this](float) { keybackOn(); }, 2, "keybackOn");
     setScale(iSx, iSy);
     return true;
@@ -201,10 +195,7 @@ void MainScreen::share(ui::Button* shareButton)
 
 void MainScreen::keybackOn()
 {
-    keyListener = EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener.get(), this);
-    keyListener->setEnabled(true);
+    keyListener = addKeyListener(this);
 }
 
 bool MainScreen::onTouchBegan(Touch* touch, Event*)

@@ -74,13 +74,7 @@ bool ChatView::init()
 
     runAction(Sequence::create(DelayTime::create(1), CallFunc::create([this] { ChatAction(); })));
 
-    touchListener = EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
-    touchListener->setEnabled(true);
+    touchListener = addTouchListener(this);
     setScale(iSx, iSy);
     return true;
 }
