@@ -68,7 +68,21 @@ bool isSafeOutputName(const std::string& name)
     return path.has_filename();
 }
 
-enum class Args { None, Point, TwoPointsAndSeconds, Seconds, Count, Integer, File, Rest };
+// How a verb's arguments read.
+enum class Args {
+    None,       // no arguments
+    Point,      // X Y
+    Drag,       // X1 Y1 X2 Y2 SECONDS
+    Seconds,    // SECONDS
+    Count,      // N
+    Integer,    // INT
+    File,       // FILE under --out
+    Rest,       // the rest of the line
+    Key,        // back
+    Native,     // checkBanner|adSourceReady INT
+    Sdk,        // EVENT PLACEMENT
+    Expect,     // scene NAME
+};
 
 struct VerbInfo {
     Verb verb;
@@ -85,22 +99,22 @@ const std::map<std::string, VerbInfo, std::less<>>& verbTable()
         {"down", {Verb::Down, Args::Point, "down X Y"}},
         {"move", {Verb::Move, Args::Point, "move X Y"}},
         {"up", {Verb::Up, Args::Point, "up X Y"}},
-        {"drag", {Verb::Drag, Args::TwoPointsAndSeconds, "drag X1 Y1 X2 Y2 SECONDS"}},
+        {"drag", {Verb::Drag, Args::Drag, "drag X1 Y1 X2 Y2 SECONDS"}},
         {"ptap", {Verb::PixelTap, Args::Point, "ptap PX PY"}},
         {"pdown", {Verb::PixelDown, Args::Point, "pdown PX PY"}},
         {"pmove", {Verb::PixelMove, Args::Point, "pmove PX PY"}},
         {"pup", {Verb::PixelUp, Args::Point, "pup PX PY"}},
-        {"key", {Verb::KeyBack, Args::None, "key back"}},
+        {"key", {Verb::KeyBack, Args::Key, "key back"}},
         {"type", {Verb::Type, Args::Rest, "type TEXT"}},
         {"type-clear", {Verb::TypeClear, Args::None, "type-clear"}},
         {"background", {Verb::Background, Args::None, "background"}},
         {"foreground", {Verb::Foreground, Args::None, "foreground"}},
         {"route", {Verb::Route, Args::Integer, "route CODE"}},
-        {"native", {Verb::Native, Args::None, "native checkBanner|adSourceReady INT"}},
-        {"sdk", {Verb::Sdk, Args::None, "sdk EVENT PLACEMENT"}},
+        {"native", {Verb::Native, Args::Native, "native checkBanner|adSourceReady INT"}},
+        {"sdk", {Verb::Sdk, Args::Sdk, "sdk EVENT PLACEMENT"}},
         {"shot", {Verb::Shot, Args::File, "shot FILE"}},
         {"dump", {Verb::Dump, Args::File, "dump FILE"}},
-        {"expect", {Verb::ExpectScene, Args::None, "expect scene NAME"}},
+        {"expect", {Verb::ExpectScene, Args::Expect, "expect scene NAME"}},
         {"step", {Verb::Step, Args::Rest, "step TEXT"}},
     };
     return table;
@@ -118,13 +132,119 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool isPointerVerb(Verb v, bool& pressing, bool& releasing, bool& moving)
+std::optional<int64_t> parseInt32(const std::string& text)
 {
-    pressing = v == Verb::Down || v == Verb::PixelDown;
-    releasing = v == Verb::Up || v == Verb::PixelUp;
-    moving = v == Verb::Move || v == Verb::PixelMove;
-    return pressing || releasing || moving || v == Verb::Tap || v == Verb::PixelTap || v == Verb::Drag;
+    return parseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
+
+// Reads the arguments of one command from the words after its verb (or, for Args::Rest, the raw rest).
+// Returns "" when they are good, else what is wrong.
+std::string readArguments(const VerbInfo& info, std::string_view rest, const std::vector<std::string>& words,
+                          ScriptCommand& cmd)
+{
+    const std::string usage = "expected \"" + std::string(info.usage) + "\"";
+    auto point = [&](size_t first, stage::Vec2& out) {
+        const auto x = parseDecimal(words[first]), y = parseDecimal(words[first + 1]);
+        if (x && y) out = {static_cast<float>(*x), static_cast<float>(*y)};
+        return x && y;
+    };
+    // A word that is no number is a usage error; a number out of range says so.
+    auto seconds = [&](const std::string& word, const char* what) -> std::string {
+        const auto s = parseDecimal(word);
+        if (!s) return usage;
+        if (*s < 0 || *s > kMaxWaitSeconds)
+            return std::string(what) + " time must be 0 to " + std::to_string(int(kMaxWaitSeconds)) + " seconds";
+        cmd.frames = framesForSeconds(*s);
+        return "";
+    };
+
+    switch (info.args) {
+    case Args::None:
+        return words.empty() ? "" : usage;
+    case Args::Point:
+        return words.size() == 2 && point(0, cmd.p1) ? "" : usage;
+    case Args::Drag:
+        if (words.size() != 5 || !point(0, cmd.p1) || !point(2, cmd.p2)) return usage;
+        return seconds(words[4], "drag");
+    case Args::Seconds:
+        return words.size() == 1 ? seconds(words[0], "wait") : usage;
+    case Args::Count: {
+        const int64_t most = framesForSeconds(kMaxWaitSeconds);
+        const auto n = words.size() == 1 ? parseInteger(words[0], 0, most) : std::nullopt;
+        if (!n) return "frames wants a whole number from 0 to " + std::to_string(most);
+        cmd.frames = *n;
+        return "";
+    }
+    case Args::Integer: {
+        const auto n = words.size() == 1 ? parseInt32(words[0]) : std::nullopt;
+        if (!n) return usage;
+        cmd.number = *n;
+        return "";
+    }
+    case Args::File:
+        if (words.size() != 1) return usage;
+        if (!isSafeOutputName(words[0]))
+            return "\"" + words[0] + "\" must be a relative file name inside --out (no \"..\")";
+        cmd.text = words[0];
+        return "";
+    case Args::Rest:
+        cmd.text = std::string(rest);
+        return cmd.text.empty() && info.verb == Verb::Step ? usage : "";
+    case Args::Key:
+        return words.size() == 1 && words[0] == "back" ? "" : "only \"key back\" is known";
+    case Args::Native: {
+        if (words.size() != 2 || (words[0] != "checkBanner" && words[0] != "adSourceReady")) return usage;
+        const auto n = parseInt32(words[1]);
+        if (!n) return usage;
+        cmd.text = words[0];
+        cmd.number = *n;
+        return "";
+    }
+    case Args::Sdk: {
+        if (words.size() != 2) return usage;
+        const auto& events = platform::SimulatedAdNetwork::eventNames();
+        const auto& placements = platform::SimulatedAdNetwork::placementNames();
+        if (!contains(events, words[0])) return "unknown ad event \"" + words[0] + "\" (known: " + joined(events) + ")";
+        if (!contains(placements, words[1]))
+            return "unknown ad placement \"" + words[1] + "\" (known: " + joined(placements) + ")";
+        cmd.text = words[0];
+        cmd.text2 = words[1];
+        return "";
+    }
+    case Args::Expect:
+        if (words.size() != 2 || words[0] != "scene") return usage;
+        cmd.text = words[1];
+        return "";
+    }
+    return usage;
+}
+
+// Touch id 0 is one finger: a press needs it up, a move or a release needs it down.
+class FingerCheck {
+public:
+    // "" when `cmd` fits the finger's state, else what is wrong.
+    std::string accept(const ScriptCommand& cmd, const std::string& verbWord)
+    {
+        const Verb v = cmd.verb;
+        const bool press = v == Verb::Down || v == Verb::PixelDown;
+        const bool release = v == Verb::Up || v == Verb::PixelUp;
+        const bool move = v == Verb::Move || v == Verb::PixelMove;
+        const bool complete = v == Verb::Tap || v == Verb::PixelTap || v == Verb::Drag;
+        if ((move || release) && !_down) return verbWord + " without a touch down";
+        if ((press || complete) && _down)
+            return verbWord + " while the touch from line " + std::to_string(_downLine) + " is still down";
+        if (press) {
+            _down = true;
+            _downLine = cmd.line;
+        }
+        if (release) _down = false;
+        return "";
+    }
+
+private:
+    bool _down = false;
+    int _downLine = 0;
+};
 
 }  // namespace
 
@@ -134,21 +254,14 @@ ParsedScript parseScript(std::string_view text, const std::string& name)
 {
     ParsedScript result;
     result.script.name = name;
-    bool fingerDown = false;  // touch id 0 is held between a down and its up
-    int downLine = 0;
+    FingerCheck finger;
     int lineNumber = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        const size_t newline = text.find('\n', pos);
-        std::string_view line = text.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
-        pos = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
+    for (size_t pos = 0; pos <= text.size();) {
+        const size_t newline = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, newline - pos);
+        pos = newline + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
-        auto fail = [&](const std::string& message) {
-            result.error = name + ":" + std::to_string(lineNumber) + ": " + message;
-            return result;
-        };
 
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') continue;
@@ -156,136 +269,26 @@ ParsedScript parseScript(std::string_view text, const std::string& name)
         const std::string_view content = line.substr(first);
         const size_t verbEnd = content.find_first_of(" \t");
         const std::string verbWord(content.substr(0, verbEnd));
-        const auto found = verbTable().find(verbWord);
-        if (found == verbTable().end()) return fail("unknown command \"" + verbWord + "\"");
-        const VerbInfo& info = found->second;
-
-        // Everything after the verb; `type` keeps it verbatim ('#' included), others drop a comment.
+        // After the verb and one blank; `type` keeps it verbatim ('#' included), the others drop a comment.
         std::string_view rest = verbEnd == std::string_view::npos ? std::string_view{} : content.substr(verbEnd + 1);
-        if (info.verb != Verb::Type) rest = trim(rest.substr(0, rest.find('#')));
-        const std::vector<std::string> words = splitWords(rest);
-        auto usage = [&]() { return fail("expected \"" + std::string(info.usage) + "\""); };
 
         ScriptCommand cmd;
-        cmd.verb = info.verb;
         cmd.line = lineNumber;
-
-        auto point = [&](size_t first, stage::Vec2& out) {
-            const auto x = parseDecimal(words[first]), y = parseDecimal(words[first + 1]);
-            if (!x || !y) return false;
-            out = {static_cast<float>(*x), static_cast<float>(*y)};
-            return true;
-        };
-        // Seconds as frames; a word that is no number is a usage error, a number out of range its own.
-        std::string rangeError;
-        auto seconds = [&](const std::string& word, const char* what) -> std::optional<int64_t> {
-            const auto s = parseDecimal(word);
-            if (!s) return std::nullopt;
-            if (*s < 0 || *s > kMaxWaitSeconds) {
-                rangeError = std::string(what) + " time must be 0 to " + std::to_string(int(kMaxWaitSeconds)) +
-                             " seconds";
-                return std::nullopt;
-            }
-            return framesForSeconds(*s);
-        };
-
-        switch (info.args) {
-        case Args::None:
-            break;
-        case Args::Point:
-            if (words.size() != 2 || !point(0, cmd.p1)) return usage();
-            break;
-        case Args::TwoPointsAndSeconds: {
-            if (words.size() != 5 || !point(0, cmd.p1) || !point(2, cmd.p2)) return usage();
-            const auto frames = seconds(words[4], "drag");
-            if (!frames) return rangeError.empty() ? usage() : fail(rangeError);
-            cmd.frames = *frames;
-            break;
+        std::string error;
+        const auto found = verbTable().find(verbWord);
+        if (found == verbTable().end()) {
+            error = "unknown command \"" + verbWord + "\"";
+        } else {
+            cmd.verb = found->second.verb;
+            if (cmd.verb != Verb::Type) rest = trim(rest.substr(0, rest.find('#')));
+            error = readArguments(found->second, rest, splitWords(rest), cmd);
+            if (error.empty()) error = finger.accept(cmd, verbWord);
         }
-        case Args::Seconds: {
-            if (words.size() != 1) return usage();
-            const auto frames = seconds(words[0], "wait");
-            if (!frames) return rangeError.empty() ? usage() : fail(rangeError);
-            cmd.frames = *frames;
-            break;
+        if (!error.empty()) {
+            result.error = name + ":" + std::to_string(lineNumber) + ": " + error;
+            return result;
         }
-        case Args::Count: {
-            const auto n = words.size() == 1 ? parseInteger(words[0], 0, framesForSeconds(kMaxWaitSeconds))
-                                             : std::nullopt;
-            if (!n) return fail("frames wants a whole number from 0 to " +
-                                std::to_string(framesForSeconds(kMaxWaitSeconds)));
-            cmd.frames = *n;
-            break;
-        }
-        case Args::Integer: {
-            const auto n = words.size() == 1 ? parseInteger(words[0], std::numeric_limits<int>::min(),
-                                                            std::numeric_limits<int>::max())
-                                             : std::nullopt;
-            if (!n) return usage();
-            cmd.number = *n;
-            break;
-        }
-        case Args::File:
-            if (words.size() != 1) return usage();
-            if (!isSafeOutputName(words[0]))
-                return fail("\"" + words[0] + "\" must be a relative file name inside --out (no \"..\")");
-            cmd.text = words[0];
-            break;
-        case Args::Rest:
-            cmd.text = std::string(rest);
-            break;
-        }
-
-        switch (info.verb) {
-        case Verb::KeyBack:
-            if (words.size() != 1 || words[0] != "back") return fail("only \"key back\" is known");
-            break;
-        case Verb::Native:
-            if (words.size() != 2 || (words[0] != "checkBanner" && words[0] != "adSourceReady")) return usage();
-            if (const auto n = parseInteger(words[1], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-                cmd.number = *n;
-            else
-                return usage();
-            cmd.text = words[0];
-            break;
-        case Verb::Sdk:
-            if (words.size() != 2) return usage();
-            if (!contains(platform::SimulatedAdNetwork::eventNames(), words[0]))
-                return fail("unknown ad event \"" + words[0] + "\" (known: " + joined(platform::SimulatedAdNetwork::eventNames()) + ")");
-            if (!contains(platform::SimulatedAdNetwork::placementNames(), words[1]))
-                return fail("unknown ad placement \"" + words[1] + "\" (known: " + joined(platform::SimulatedAdNetwork::placementNames()) + ")");
-            cmd.text = words[0];
-            cmd.text2 = words[1];
-            break;
-        case Verb::ExpectScene:
-            if (words.size() != 2 || words[0] != "scene") return usage();
-            cmd.text = words[1];
-            break;
-        case Verb::Step:
-            if (cmd.text.empty()) return usage();
-            ++result.script.stepCount;
-            break;
-        case Verb::TypeClear:
-        case Verb::Background:
-        case Verb::Foreground:
-            if (!words.empty()) return usage();
-            break;
-        default:
-            break;
-        }
-
-        // The one finger: a press needs it up, a move or release needs it down.
-        bool pressing = false, releasing = false, moving = false;
-        if (isPointerVerb(info.verb, pressing, releasing, moving)) {
-            if ((moving || releasing) && !fingerDown) return fail(verbWord + " without a touch down");
-            if (!moving && !releasing && fingerDown)
-                return fail(verbWord + " while the touch from line " + std::to_string(downLine) + " is still down");
-            if (pressing) {
-                fingerDown = true;
-                downLine = lineNumber;
-            }
-            if (releasing) fingerDown = false;
-        }
+        if (cmd.verb == Verb::Step) ++result.script.stepCount;
         result.script.commands.push_back(std::move(cmd));
     }
     return result;

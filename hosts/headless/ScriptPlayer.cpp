@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -125,11 +126,11 @@ bool ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
     case Verb::Step: {
         ++_stepsDone;
         const std::string scene = runningSceneClass();
-        _progress << "[" << _stepsDone << "/" << script.stepCount << "] " << cmd.text << "  (scene "
-                  << (scene.empty() ? "(none)" : scene) << ", t=" << std::fixed << std::setprecision(2)
-                  << appClock() << " s"
-                  << (director()->isEnded() ? ", ended" : "") << ")" << std::defaultfloat << "\n";
-        _progress.flush();
+        std::ostringstream line;
+        line << "[" << _stepsDone << "/" << script.stepCount << "] " << cmd.text << "  (scene "
+             << (scene.empty() ? "(none)" : scene) << ", t=" << std::fixed << std::setprecision(2) << appClock()
+             << " s" << (director()->isEnded() ? ", ended" : "") << ")\n";
+        _progress << line.str() << std::flush;
         break;
     }
     case Verb::ExpectScene: break;  // handled by play()
