@@ -45,6 +45,7 @@ public:
     const std::string& getPlaceholder() const { return _placeholder; }
 
     // A font file found through the search paths; the placeholder uses it too unless given its own.
+    // Until a font is set the box shows no text.
     void setFont(const std::string& fontFile, float fontSize);
     void setFontName(const std::string& fontFile) { setFont(fontFile, _fontSize); }
     void setFontSize(float fontSize) { setFont(_fontName, fontSize); }

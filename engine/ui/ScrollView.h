@@ -4,6 +4,10 @@
 // Positions: the scroll view is placed by its lower-left corner; its content size is the view. The inner
 // container's position runs from (0, 0), showing its bottom-left, down to (view - inner), showing its
 // top-right. A new container starts at its top-left.
+//
+// A finger on a button inside stays the button's until it travels kDragThreshold along the scroll
+// direction; then the scroll view takes the touch and the button's touch ends CANCELED. The scroll
+// view's own touches drive scrolling only: it sends no touch events to a call-back.
 #pragma once
 
 #include "engine/ui/ScrollBar.h"

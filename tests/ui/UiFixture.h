@@ -33,6 +33,7 @@ public:
         quads.push_back({texture, {quad[0], quad[1], quad[2], quad[3]}});
     }
     void flush() override {}
+    void pushClip(const stage::Rect& rect) override { clips.push_back(rect); }
     std::vector<Quad> quadsOf(const std::string& textureName) const
     {
         std::vector<Quad> out;
@@ -41,6 +42,7 @@ public:
         return out;
     }
     std::vector<Quad> quads;
+    std::vector<stage::Rect> clips;
 };
 
 // One finger, in design coordinates, delivered as window pixels like the hosts do.
@@ -142,6 +144,7 @@ protected:
     void draw()
     {
         renderer.quads.clear();
+        renderer.clips.clear();
         director()->setRenderer(&renderer);
         director()->drawScene();
         director()->setRenderer(nullptr);

@@ -49,6 +49,16 @@ TEST_F(Scale9SpriteTest, CornersKeepTheirSizeWhileTheMiddleStretches)
     EXPECT_EQ(renderer.quadsOf("frame.png").size(), 9u);
     EXPECT_EQ(xs, (std::vector<float>{0, 30, 395, 425}));
     EXPECT_EQ(ys, (std::vector<float>{0, 10, 55, 65}));
+    // The top-left corner on screen shows the image's top-left corner (image rows run downwards).
+    const auto quads = renderer.quadsOf("frame.png");
+    const auto topLeft = std::find_if(quads.begin(), quads.end(), [](const RecordingRenderer::Quad& q) {
+        return q.bounds().getMinX() == 0 && q.bounds().getMaxY() == 65;
+    });
+    ASSERT_NE(topLeft, quads.end());
+    EXPECT_FLOAT_EQ(topLeft->vertices[2].u, 0);      // tl
+    EXPECT_FLOAT_EQ(topLeft->vertices[2].v, 0);
+    EXPECT_FLOAT_EQ(topLeft->vertices[1].u, 1.0f / 3);  // br
+    EXPECT_FLOAT_EQ(topLeft->vertices[1].v, 1.0f / 3);
 
     frame->setCapInsets({10, 5, 70, 20});  // narrower corners
     edges(xs, ys);

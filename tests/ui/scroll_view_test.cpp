@@ -115,6 +115,13 @@ TEST_F(ScrollViewTest, AScrollViewWithoutTouchNeitherScrollsNorStopsItsButtons)
     EXPECT_FLOAT_EQ(offsetY(), -1200);
 }
 
+TEST_F(ScrollViewTest, ContentIsDrawnClippedToTheView)
+{
+    draw();
+    EXPECT_EQ(renderer.clips, std::vector<Rect>{Rect(600, 200, 130, 700)});
+    EXPECT_EQ(renderer.quadsOf("tab.png").size(), tabs.size()) << "the renderer does the cutting";
+}
+
 TEST_F(ScrollViewTest, ContentOutsideTheViewCannotBeTouched)
 {
     int behind = 0;
