@@ -24,4 +24,11 @@ if [ "${1:-}" = "--headless" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DIS
     [ "${1:-}" = "--headless" ] && shift
     exec "$ROOT/build/wedding" --headless --out "$ROOT/out/demo" "$@"
 fi
-exec "$ROOT/build/wedding" "$@"
+status=0
+"$ROOT/build/wedding" "$@" || status=$?
+if [ "$status" = 3 ]; then
+    # A display is set but no window could be opened: play the headless demo instead.
+    echo "No window could be opened; playing the headless demo instead."
+    exec "$ROOT/build/wedding" --headless --out "$ROOT/out/demo"
+fi
+exit "$status"

@@ -74,7 +74,9 @@ protected:
         scene->addChild(layer);
         director->runWithScene(scene);
 
-        outDir = fs::path(::testing::TempDir()) / "player-out";
+        // One folder per test: ctest runs the tests of this program in parallel processes.
+        outDir = fs::path(::testing::TempDir()) /
+                 ("player-out-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(outDir);
     }
     void TearDown() override
