@@ -7,6 +7,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
+#include "engine/render/gl/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "game/app/MainScreen.h"
 
@@ -149,6 +150,9 @@ TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
     renderer.setViewportSize(1080, 1920);
     Director::getInstance()->setRenderer(&renderer);
     wait(1);
+    // Freeze the animations first so the shared picture and the one drawn below match.
+    for (Node* n : findAll<Node>(home))
+        if (!dynamic_cast<ui::Button*>(n)) n->stopAllActions();
     tapButton(2);
     const std::string path = FileUtils::getInstance()->getWritablePath() + "/wedding.png";
     std::ifstream file(path, std::ios::binary);
@@ -162,5 +166,35 @@ TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
     EXPECT_EQ(callCount("host", "ShareTo"), 0);
     wait(0.35);
     EXPECT_EQ(callCount("host", "ShareTo"), 1);
+
+    // The same screen drawn here without the buttons gives the same picture; with them, not.
+    Sprite* background = spritesShowing(home, "Homebg.jpg").front();
+    const auto drawHome = [&](bool withButtons) {
+        RefPtr<RenderTexture> target = RenderTexture::create(768, 1024);
+        for (int tag = 0; tag < 6; ++tag) button(tag)->setVisible(withButtons);
+        home->setScaleY(1);
+        background->setScaleY(1);
+        target->begin();
+        target->draw(home);
+        target->end();
+        for (int tag = 0; tag < 6; ++tag) button(tag)->setVisible(true);
+        background->setScaleY(bgS);
+        home->setScale(iSx, iSy);
+        return target->readPixels();
+    };
+    const auto differingPixels = [](const Image& a, const Image& b) {
+        size_t n = 0;
+        for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+            for (int c = 0; c < 4; ++c)
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 2) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    const Image withoutButtons = drawHome(false);
+    const Image withButtons = drawHome(true);
+    EXPECT_GT(differingPixels(withoutButtons, withButtons), 1000u);
+    EXPECT_LT(differingPixels(picture, withoutButtons), 200u) << "the share picture shows no buttons";
     Director::getInstance()->setRenderer(nullptr);
 }
