@@ -1,0 +1,85 @@
+// File lookup through the search paths, and what a missing or unwritable file gives.
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace stage;
+namespace fs = std::filesystem;
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::path(::testing::TempDir()) /
+               ("files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        for (const char* dir : {"First", "Second"}) fs::create_directories(root / dir);
+        write("First/shared.txt", "first");
+        write("Second/shared.txt", "second");
+        write("Second/only.txt", "only");
+        write("top.txt", "top");
+        files = FileUtils::getInstance();
+        files->reset();
+        files->setResourceRoot(root.string());
+        files->addSearchPath("First");
+        files->addSearchPath("Second");
+        log::resetOnce();
+        previous = log::setSink([this](log::Level level, const std::string& message) {
+            if (level != log::Level::Info) messages.push_back(message);
+        });
+    }
+    void TearDown() override
+    {
+        log::setSink(previous);
+        files->reset();
+        files->setResourceRoot("");
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+
+    fs::path root;
+    FileUtils* files = nullptr;
+    std::vector<std::string> messages;
+    log::Sink previous;
+};
+
+TEST_F(Files, SearchPathsAreTriedInOrderThenTheRootThenTheNameAsGiven)
+{
+    EXPECT_EQ(files->getStringFromFile("shared.txt"), "first");
+    EXPECT_EQ(files->getStringFromFile("only.txt"), "only");
+    EXPECT_EQ(files->getStringFromFile("top.txt"), "top");
+    EXPECT_EQ(files->getStringFromFile((root / "Second/shared.txt").string()), "second");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Files, AMissingFileWarnsOnceByNameAndGivesNothing)
+{
+    EXPECT_TRUE(files->getDataFromFile("nowhere.png").empty());
+    EXPECT_TRUE(files->getDataFromFile("nowhere.png").empty());
+    EXPECT_FALSE(files->isFileExist("nowhere.png"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("nowhere.png"), std::string::npos);
+}
+
+TEST_F(Files, AMissingImageIsAnEmptyTextureNotACrash)
+{
+    Texture* texture = TextureCache::getInstance()->addImage("missing-picture.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->isEmpty());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(Files, AFailedWriteIsReportedAsAnError)
+{
+    const std::string unwritable = (root / "no-such-folder" / "wedding.png").string();
+    EXPECT_FALSE(files->writeDataToFile({1, 2, 3}, unwritable));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("no-such-folder"), std::string::npos);
+    EXPECT_TRUE(files->writeDataToFile({1, 2, 3}, (root / "ok.bin").string()));
+    EXPECT_EQ(fs::file_size(root / "ok.bin"), 3u);
+}
