@@ -19,13 +19,15 @@ USAGE
         exit 0 ;;
 esac
 . "$ROOT/scripts/setup.sh"
-build_game
+build_game wedding
 if [ "${1:-}" = "--headless" ] || { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; }; then
     [ "${1:-}" = "--headless" ] && shift
     exec "$ROOT/build/wedding" --headless --out "$ROOT/out/demo" "$@"
 fi
 status=0
-"$ROOT/build/wedding" "$@" || status=$?
+# Only a real display: otherwise SDL quietly falls back to its invisible offscreen driver and
+# the game runs on with no window.
+SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-x11,wayland} "$ROOT/build/wedding" "$@" || status=$?
 if [ "$status" = 3 ]; then
     # A display is set but no window could be opened: play the headless demo instead.
     echo "No window could be opened; playing the headless demo instead."

@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
+#include <cstring>
 #include <SDL.h>
 
 #include <chrono>
@@ -65,6 +66,16 @@ bool DesktopWindow::open()
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         _err << "wedding: cannot open a window: " << SDL_GetError()
              << "\nWithout a display, play the scripted demo with --headless (./run.sh does so by itself).\n";
+        return false;
+    }
+    // With no display SDL quietly picks an invisible driver; a player would see nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strstr(asked, driver))) {
+        _err << "wedding: cannot open a window: no display (SDL chose its \"" << driver << "\" driver)"
+             << "\nWithout a display, play the scripted demo with --headless (./run.sh does so by itself).\n";
+        SDL_Quit();
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
