@@ -214,6 +214,38 @@ TEST_F(Canvas, DrawsANodeTreeWithItsOwnTransformOnly)
     EXPECT_TRUE(sameColor(canvasAt(pixels, 510, 520), {128, 128, 128, 128}));
 }
 
+TEST_F(Canvas, EachSnapshotShowsTheSpritesVisibleAtThatMoment)
+{
+    // Props the player toggles, drawn one by one into the picture: each snapshot follows their
+    // visibility as it is then, not as it was at the last snapshot.
+    const Color4B colors[3] = {kRed, kGreen, kBlue};
+    Layer* props = Layer::create();
+    scene->addChild(props);
+    Sprite* sprites[3];
+    for (int i = 0; i < 3; ++i) sprites[i] = addSprite(solidTexture(20, 20, colors[i]), {150.0f + 200 * i, 500}, props);
+    struct Case {
+        const char* name;
+        bool visible[3];
+    };
+    const Case cases[] = {
+        {"all shown", {true, true, true}},
+        {"middle hidden", {true, false, true}},
+        {"all hidden", {false, false, false}},
+        {"shown again", {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) sprites[i]->setVisible(c.visible[i]);
+        canvas->beginWithClear(0, 0, 0, 0);
+        for (Sprite* sprite : sprites) canvas->draw(sprite);
+        canvas->end();
+        const Image pixels = canvas->readPixels();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(sameColor(canvasAt(pixels, 150.0f + 200 * i, 500), c.visible[i] ? colors[i] : kClear, 0))
+                << "sprite " << i;
+    }
+}
+
 TEST_F(Canvas, AScaleGivesMorePixelsForTheSameDesignSize)
 {
     RenderTexture* sharp = RenderTexture::create(50, 40, 2);

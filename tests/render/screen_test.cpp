@@ -12,23 +12,33 @@ using Screen = RenderTest;
 
 TEST_F(Screen, SpritesLandOnTheWindowPixelsOfTheirDesignRectangle)
 {
-    // 768 x 1024 stretched over 1080 x 1920: 1.40625 px per unit across, 1.875 down.
+    // 768 x 1024 stretched over 1080 x 1920: 1.40625 px per unit across, 1.875 down. The sprite
+    // sits in a layer, which scales about the design centre (a level squashes its layer to 3/4).
     struct Case {
         const char* name;
+        float layerScaleY;
         Vec2 position, anchor;
         float scale;
         int left, top, right, bottom;  // first and last covered pixel, rows from the top
     };
     const Case cases[] = {
-        {"centred", {100, 204}, {0.5f, 0.5f}, 1, 127, 1515, 154, 1559},
-        {"bottom-left corner", {0, 0}, {0, 0}, 1, 0, 1875, 27, 1919},
-        {"top-right corner", {768, 1024}, {1, 1}, 1, 1052, 0, 1079, 44},
-        {"scaled twice", {384, 504}, {0.5f, 0.5f}, 2, 512, 930, 567, 1019},
+        {"centred", 1, {100, 204}, {0.5f, 0.5f}, 1, 127, 1515, 154, 1559},
+        {"bottom-left corner", 1, {0, 0}, {0, 0}, 1, 0, 1875, 27, 1919},
+        {"top-right corner", 1, {768, 1024}, {1, 1}, 1, 1052, 0, 1079, 44},
+        {"scaled twice", 1, {384, 504}, {0.5f, 0.5f}, 2, 512, 930, 567, 1019},
+        // Layer y = 512 + (y - 512) * 0.75 in design units.
+        {"squashed layer: at its centre", 0.75f, {384, 512}, {0.5f, 0.5f}, 1, 526, 943, 553, 976},
+        {"squashed layer: low", 0.75f, {100, 204}, {0.5f, 0.5f}, 1, 127, 1376, 154, 1409},
+        {"squashed layer: top-left corner", 0.75f, {0, 1024}, {0, 1}, 1, 0, 240, 27, 273},
+        {"squashed layer: scaled twice", 0.75f, {384, 800}, {0.5f, 0.5f}, 2, 512, 521, 567, 588},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scene->removeAllChildren();
-        Sprite* sprite = addSprite(solidTexture(20, 24, kRed), c.position);
+        Layer* layer = Layer::create();
+        layer->setScale(1, c.layerScaleY);
+        scene->addChild(layer);
+        Sprite* sprite = addSprite(solidTexture(20, 24, kRed), c.position, layer);
         sprite->setAnchorPoint(c.anchor);
         sprite->setScale(c.scale);
         const Image screen = frame();
