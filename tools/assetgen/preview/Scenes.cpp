@@ -106,13 +106,23 @@ ScenePreview levels(int level, double diffY)
     return s;
 }
 
+std::vector<SceneMaker>& sceneMakers()
+{
+    static std::vector<SceneMaker> makers;
+    return makers;
+}
+
 }  // namespace
 
-std::vector<ScenePreview> sceneList()
+SceneSource::SceneSource(SceneMaker maker) { sceneMakers().push_back(maker); }
+
+std::vector<ScenePreview> sceneList(ImageLookup& images)
 {
     std::vector<ScenePreview> list = {home(0), home(170), homeBlink(), exitPopup(), loading(0), loading(320),
                                       chat(false, 0), chat(true, 0), chat(false, 320), chat(true, 320)};
     for (int level = 1; level <= 11; ++level) list.push_back(levels(level, level == 1 ? 170 : 0));
+    for (SceneMaker maker : sceneMakers())
+        for (ScenePreview& scene : maker(images)) list.push_back(std::move(scene));
     return list;
 }
 
