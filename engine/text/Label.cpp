@@ -95,7 +95,7 @@ void Label::enableOutline(const Color4B& color, int outlineSize)
     _style.outline = true;
     _style.outlineColor = color;
     _style.outlineSize = static_cast<float>(_ttf.outlineSize);
-    _rasterDirty = true;
+    relayout();  // a boxed label keeps room for the outline
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius)
@@ -112,7 +112,7 @@ void Label::disableEffect()
     _style.outline = false;
     _style.shadow = false;
     _ttf.outlineSize = 0;
-    _rasterDirty = true;
+    relayout();
 }
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment)
@@ -165,8 +165,9 @@ void Label::relayout()
     }
     TextLayoutOptions options;
     options.fontSize = _ttf.fontSize;
-    options.wrapWidth = _dimensions.width > 0 ? _dimensions.width : _maxLineWidth;
+    options.wrapWidth = _maxLineWidth;
     options.box = _dimensions;
+    options.margin = _style.outline ? _style.outlineSize : 0;
     if (_overflow == Overflow::RESIZE_HEIGHT) options.box.height = 0;
     options.hAlign = _hAlignment;
     options.vAlign = _vAlignment;

@@ -27,6 +27,14 @@ struct TTFConfig {
 class Label : public Node {
 public:
     // What happens when the text does not fit the box.
+    //
+    // With an outline, every mode lays the text out in the box less the outline's width on each side
+    // the box sets: it wraps, shrinks and aligns there, so the outline of text that fits stays inside
+    // the box. NONE lets text that does not fit that area run out of the box, outline and all; CLAMP
+    // cuts at the box itself (not at the inset area). An axis of 0 (and the height under
+    // RESIZE_HEIGHT) follows the text and keeps no margin: there, as for a label without a box, the
+    // outline reaches past the content size. A shadow is not counted: it reaches past the ink by its
+    // offset (and blur).
     enum class Overflow {
         NONE,          // it runs out of the box
         CLAMP,         // what lies outside the box is cut off
@@ -61,6 +69,7 @@ public:
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return _style.textColor; }
     // An outline drawn around every glyph; outlineSize <= 0 keeps the configured width (or 1).
+    // In a box the text moves in by the outline's width (see Overflow).
     void enableOutline(const Color4B& color, int outlineSize = -1);
     void enableShadow(const Color4B& color = Color4B{0, 0, 0, 128}, const Size& offset = Size(2, -2),
                       int blurRadius = 0);

@@ -170,17 +170,36 @@ float textHeight(const FontFile& font, size_t lineCount, float size)
     return (static_cast<float>(lineCount) * font.lineHeight() - font.lineGap()) * size;
 }
 
-BrokenText breakAt(const MeasuredText& text, const TextLayoutOptions& options, float size)
+// The box less its margins: where the text wraps, fits and aligns. A free axis (0) has no margin.
+struct TextArea {
+    Size size;        // 0 in a free axis, as in the box
+    float marginX = 0, marginY = 0;
+};
+
+TextArea textArea(const TextLayoutOptions& options)
 {
-    const float wrapEm = options.wrapWidth > 0 ? options.wrapWidth / size : 0;
+    const float margin = std::max(options.margin, 0.0f);
+    TextArea area;
+    area.marginX = options.box.width > 0 ? std::min(margin, options.box.width * 0.5f) : 0;
+    area.marginY = options.box.height > 0 ? std::min(margin, options.box.height * 0.5f) : 0;
+    // A set axis stays set (never 0, which would mean free) even when the margins take it all.
+    if (options.box.width > 0) area.size.width = std::max(options.box.width - 2 * area.marginX, kEpsilon);
+    if (options.box.height > 0) area.size.height = std::max(options.box.height - 2 * area.marginY, kEpsilon);
+    return area;
+}
+
+BrokenText breakAt(const MeasuredText& text, const TextLayoutOptions& options, const TextArea& area, float size)
+{
+    const float wrapWidth = area.size.width > 0 ? area.size.width : options.wrapWidth;
+    const float wrapEm = wrapWidth > 0 ? wrapWidth / size : 0;
     return LineBreaker(text, wrapEm, options.breakWithoutSpace).run();
 }
 
-bool fitsBox(const FontFile& font, const BrokenText& broken, const TextLayoutOptions& options, float size)
+bool fitsArea(const FontFile& font, const BrokenText& broken, const TextArea& area, float size)
 {
     if (broken.splitWord) return false;
-    if (options.box.width > 0 && broken.widest * size > options.box.width + kEpsilon) return false;
-    return options.box.height <= 0 || textHeight(font, broken.lines.size(), size) <= options.box.height + kEpsilon;
+    if (area.size.width > 0 && broken.widest * size > area.size.width + kEpsilon) return false;
+    return area.size.height <= 0 || textHeight(font, broken.lines.size(), size) <= area.size.height + kEpsilon;
 }
 
 }  // namespace
@@ -188,9 +207,10 @@ bool fitsBox(const FontFile& font, const BrokenText& broken, const TextLayoutOpt
 TextLayout layoutText(FontFile& font, const std::u32string& text, const TextLayoutOptions& options)
 {
     const MeasuredText measured(font, text);
+    const TextArea area = textArea(options);
     float size = std::max(options.fontSize, 0.0f);
-    BrokenText broken = breakAt(measured, options, size);
-    bool fits = fitsBox(font, broken, options, size);
+    BrokenText broken = breakAt(measured, options, area, size);
+    bool fits = fitsArea(font, broken, area, size);
 
     if (!fits && options.shrinkToFit && size > kSmallestShrunkSize) {
         // Largest quarter-unit size that fits; fewer lines never come from a larger size in practice.
@@ -201,7 +221,7 @@ TextLayout layoutText(FontFile& font, const std::u32string& text, const TextLayo
         while (low <= high) {
             const int mid = (low + high) / 2;
             const float candidate = static_cast<float>(mid) * kShrinkStep;
-            if (fitsBox(font, breakAt(measured, options, candidate), options, candidate)) {
+            if (fitsArea(font, breakAt(measured, options, area, candidate), area, candidate)) {
                 best = mid;
                 low = mid + 1;
             } else {
@@ -209,8 +229,8 @@ TextLayout layoutText(FontFile& font, const std::u32string& text, const TextLayo
             }
         }
         size = best > 0 ? static_cast<float>(best) * kShrinkStep : kSmallestShrunkSize;
-        broken = breakAt(measured, options, size);
-        fits = fitsBox(font, broken, options, size);
+        broken = breakAt(measured, options, area, size);
+        fits = fitsArea(font, broken, area, size);
     }
 
     TextLayout layout;
@@ -222,9 +242,10 @@ TextLayout layoutText(FontFile& font, const std::u32string& text, const TextLayo
 
     const float boxWidth = layout.contentSize.width;
     const float boxHeight = layout.contentSize.height;
-    float top = boxHeight;
+    // Aligned to the area inside the margins; centring is the same either way.
+    float top = boxHeight - area.marginY;
     if (options.vAlign == TextVAlignment::CENTER) top = (boxHeight + layout.textSize.height) * 0.5f;
-    if (options.vAlign == TextVAlignment::BOTTOM) top = layout.textSize.height;
+    if (options.vAlign == TextVAlignment::BOTTOM) top = layout.textSize.height + area.marginY;
 
     const float ascender = font.ascender() * size;
     const float lineStep = font.lineHeight() * size;
@@ -233,8 +254,9 @@ TextLayout layoutText(FontFile& font, const std::u32string& text, const TextLayo
         TextLine line;
         line.width = source.width * size;
         line.baseline = top - ascender - static_cast<float>(li) * lineStep;
+        line.x = area.marginX;
         if (options.hAlign == TextHAlignment::CENTER) line.x = (boxWidth - line.width) * 0.5f;
-        if (options.hAlign == TextHAlignment::RIGHT) line.x = boxWidth - line.width;
+        if (options.hAlign == TextHAlignment::RIGHT) line.x = boxWidth - area.marginX - line.width;
         line.firstGlyph = layout.glyphs.size();
         float pen = line.x;
         for (size_t i = source.first; i < source.end; ++i) {

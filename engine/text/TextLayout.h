@@ -13,8 +13,11 @@ class FontFile;
 
 struct TextLayoutOptions {
     float fontSize = 12;
-    float wrapWidth = 0;  // 0: lines break only at "\n"
+    float wrapWidth = 0;  // when the box has no width; 0: lines break only at "\n"
     Size box;             // an axis of 0 takes the text's extent
+    // Kept clear inside each side of the box on the axes it sets (an outline's width): the text
+    // wraps, fits and aligns in the box less the margins.
+    float margin = 0;
     TextHAlignment hAlign = TextHAlignment::LEFT;
     TextVAlignment vAlign = TextVAlignment::TOP;
     bool breakWithoutSpace = false;  // lines may break between any two characters, not only at spaces

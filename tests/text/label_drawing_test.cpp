@@ -202,3 +202,17 @@ TEST_F(LabelDrawing, ClampCutsInkOutsideTheBox)
     EXPECT_LE(clamped.getMaxX(), 100);
     EXPECT_LE(clamped.getMaxY(), 40);
 }
+
+TEST_F(LabelDrawing, ClampKeepsTheOutlineOfTextThatFits)
+{
+    // The outline sits inside the box, so clamping at the box cuts none of it.
+    Label* label = Label::createWithTTF("Raj\nPriya", kOpenSansBold, 40, Size(200, 130), TextHAlignment::LEFT);
+    label->enableOutline({255, 0, 0, 255}, 5);
+    const Rect loose = inkRect(label);
+    label->setOverflow(Label::Overflow::CLAMP);
+    const Rect clamped = inkRect(label);
+    EXPECT_EQ(clamped.origin, loose.origin);
+    EXPECT_EQ(clamped.size, loose.size);
+    EXPECT_GE(clamped.getMinX(), 0);
+    EXPECT_LE(clamped.getMaxY(), 130);
+}

@@ -216,3 +216,104 @@ TEST_F(LabelLayout, ShrinkingTakesTheLargestSizeThatFits)
     }
     EXPECT_EQ(previous, chosen);
 }
+
+TEST_F(LabelLayout, AnOutlineMovesBoxedTextInByItsWidth)
+{
+    // Text that fits either way: aligned to an edge it steps in by the outline, centred it stays.
+    const Size box(300, 200);
+    const float outline = 4;
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        float dx, dy;
+    } cases[] = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, outline, -outline},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, 0, 0},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, -outline, outline},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.h) * 10 + static_cast<int>(c.v));
+        for (Label::Overflow overflow : {Label::Overflow::NONE, Label::Overflow::CLAMP, Label::Overflow::SHRINK}) {
+            Label* plain = Label::createWithTTF("Wide first line\nshort", kOpenSansBold, 30, box, c.h, c.v);
+            Label* outlined = Label::createWithTTF("Wide first line\nshort", kOpenSansBold, 30, box, c.h, c.v);
+            plain->setOverflow(overflow);
+            outlined->setOverflow(overflow);
+            outlined->enableOutline({255, 0, 0, 255}, static_cast<int>(outline));
+            EXPECT_EQ(outlined->getContentSize(), box);
+            EXPECT_EQ(outlined->getRenderingFontSize(), 30);
+            ASSERT_EQ(outlined->getLayout().lines.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                const TextLine &a = plain->getLayout().lines[i], &b = outlined->getLayout().lines[i];
+                EXPECT_NEAR(b.x - a.x, c.dx, 1e-3);
+                EXPECT_NEAR(b.baseline - a.baseline, c.dy, 1e-3);
+            }
+            // Taking the outline off puts the text back.
+            outlined->disableEffect();
+            EXPECT_NEAR(outlined->getLayout().lines[0].x, plain->getLayout().lines[0].x, 1e-3);
+            EXPECT_NEAR(outlined->getLayout().lines[0].baseline, plain->getLayout().lines[0].baseline, 1e-3);
+        }
+    }
+
+    // Without a box there is no edge to keep off: the outline changes nothing in the layout.
+    Label* free = Label::createWithTTF("Loading...\nplease wait", kOpenSansBold, 100);
+    Label* freeOutlined = Label::createWithTTF("Loading...\nplease wait", kOpenSansBold, 100);
+    freeOutlined->enableOutline({255, 19, 29, 255}, 5);
+    EXPECT_EQ(freeOutlined->getContentSize(), free->getContentSize());
+    ASSERT_EQ(freeOutlined->getLayout().glyphs.size(), free->getLayout().glyphs.size());
+    for (size_t i = 0; i < free->getLayout().glyphs.size(); ++i) {
+        EXPECT_EQ(freeOutlined->getLayout().glyphs[i].x, free->getLayout().glyphs[i].x);
+        EXPECT_EQ(freeOutlined->getLayout().glyphs[i].baseline, free->getLayout().glyphs[i].baseline);
+    }
+}
+
+TEST_F(LabelLayout, OutlinedTextShrinksUntilItsOutlineFitsTheBox)
+{
+    struct Case {
+        const char* text;
+        float size;
+        Size box;
+        int outline;
+        TextHAlignment h;
+        TextVAlignment v;
+    } cases[] = {
+        {"Bartholomew Fitzgerald", 40, {160, 40}, 3, TextHAlignment::CENTER, TextVAlignment::CENTER},
+        {"Bartholomew Fitzgerald", 40, {160, 40}, 3, TextHAlignment::LEFT, TextVAlignment::TOP},
+        {"Wedding\nCeremony\non\n8/3/2018", 40, {370, 120}, 5, TextHAlignment::RIGHT, TextVAlignment::BOTTOM},
+        {"Ok. But I don’t know anyone in  this party. So am not interested.", 30, {315, 120}, 2,
+         TextHAlignment::CENTER, TextVAlignment::TOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Label* plain = Label::createWithTTF(c.text, kOpenSansBold, c.size, c.box, c.h, c.v);
+        plain->setOverflow(Label::Overflow::SHRINK);
+        Label* label = Label::createWithTTF(c.text, kOpenSansBold, c.size, c.box, c.h, c.v);
+        label->setOverflow(Label::Overflow::SHRINK);
+        label->enableOutline({255, 0, 0, 255}, c.outline);
+
+        // Fitted into the box less the outline all round, which needs a smaller size.
+        const TextLayout& layout = label->getLayout();
+        const float o = static_cast<float>(c.outline);
+        EXPECT_TRUE(layout.fits);
+        EXPECT_LT(label->getRenderingFontSize(), plain->getRenderingFontSize());
+        EXPECT_EQ(label->getContentSize(), c.box);
+        EXPECT_LE(layout.textSize.height, c.box.height - 2 * o + 1e-3);
+        for (const TextLine& line : layout.lines) {
+            EXPECT_GE(line.x, o - 1e-3);
+            EXPECT_LE(line.x + line.width, c.box.width - o + 1e-3);
+        }
+        // And so the ink, outline included, stays in the box (a unit of rounding to whole pixels).
+        const Rect ink = inkRect(label);
+        EXPECT_GE(ink.getMinX(), -1);
+        EXPECT_LE(ink.getMaxX(), c.box.width + 1);
+        EXPECT_GE(ink.getMinY(), -1);
+        EXPECT_LE(ink.getMaxY(), c.box.height + 1);
+    }
+
+    // An outline that takes the whole box leaves no room: reported, not a crash or an unwrapped line.
+    Label* cramped = Label::createWithTTF("Raj Kumar", kOpenSansBold, 40, Size(8, 8));
+    cramped->setOverflow(Label::Overflow::SHRINK);
+    cramped->enableOutline({255, 0, 0, 255}, 5);
+    EXPECT_FALSE(cramped->getLayout().fits);
+    EXPECT_EQ(cramped->getContentSize(), Size(8, 8));
+    EXPECT_GT(cramped->getStringNumLines(), 1);
+}
