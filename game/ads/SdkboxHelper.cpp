@@ -1,3 +1,4 @@
+// The ad bridge: which SDK placement or host method each ad operation uses.
 #include "game/ads/SdkboxHelper.h"
 
 #include "engine/base/Random.h"

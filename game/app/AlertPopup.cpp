@@ -1,3 +1,4 @@
+// The exit popup: a dark backdrop, the message box, and the yes and no items.
 #include "game/app/AlertPopup.h"
 
 #include "engine/director/Director.h"

@@ -1,3 +1,4 @@
+// Launch (screen fit, view, search paths, defaults, ads, first scene), background and foreground.
 #include "game/app/AppDelegate.h"
 
 #include "engine/audio/SimpleAudioEngine.h"

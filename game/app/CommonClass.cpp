@@ -1,3 +1,4 @@
+// The activity overlay: strip, level and next buttons, the back key, and completion.
 #include "game/app/CommonClass.h"
 
 #include "engine/action/Composite.h"

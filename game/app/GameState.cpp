@@ -1,3 +1,4 @@
+// The globals' load values, and the defaults the launch stores.
 #include "game/app/GameState.h"
 
 bool isSound = true;

@@ -1,3 +1,4 @@
+// Sprites, sound effects and press feedback shared by every scene.
 #include "game/app/Helpers.h"
 
 #include "engine/action/Composite.h"

@@ -1,3 +1,4 @@
+// Level selection: the paged chooser, its first-visit sweep, the home button and the back key.
 #include "game/app/LevelScreen.h"
 
 #include "engine/action/Composite.h"
@@ -48,6 +49,9 @@ bool LevelScreen::init()
     addChild(pageView, 2);
     pageView->setItemsMargin(100);
 
+    // The jumps below run as the layer's first action step; jumping now as well keeps the
+    // first frame from showing page 1.
+    pageView->setCurrentPageIndex(FirstTimeLevel ? 10 : ViewNo - 1);
     if (FirstTimeLevel) {
         FirstTimeLevel = false;
         runAction(Sequence::create(CallFunc::create([this] { pageView->setCurrentPageIndex(10); }),
@@ -83,6 +87,9 @@ void LevelScreen::SelectLevel(Ref* sender, ui::Widget::TouchEventType type)
     ViewNo = button->getTag();
     pageView->setTouchEnabled(false);
     button->setTouchEnabled(false);
+    // The choice is final: the home button and the back key must not route elsewhere meanwhile.
+    touchListener->setEnabled(false);
+    if (keyListener) keyListener->setEnabled(false);
     tapSound();
     SimpleEffect(button);
     particleSound();
@@ -98,6 +105,7 @@ void LevelScreen::ReplaceScene() { NextScene(ViewNo); }
 void LevelScreen::EnableKeyback()
 {
     keyListener = addKeyListener(this);
+    if (!touchListener->isEnabled()) keyListener->setEnabled(false);  // already leaving
 }
 
 bool LevelScreen::onTouchBegan(Touch* touch, Event*)

@@ -1,3 +1,4 @@
+// The loading pass: splash on the first pass, then the label, the rectangle ad and the interstitial.
 #include "game/app/Loading.h"
 
 #include "engine/action/Composite.h"

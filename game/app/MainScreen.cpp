@@ -1,3 +1,4 @@
+// The home screen: music, the couple and the fire, the six buttons, share, and the exit popup.
 #include "game/app/MainScreen.h"
 
 #include "engine/action/Animate.h"
@@ -178,7 +179,9 @@ void MainScreen::share(ui::Button* shareButton)
     RenderTexture* target = RenderTexture::create(768, 1024);
     target->setPosition({384, 512});
     for (ui::Button* button : buttons) button->setVisible(false);
-    setScaleY(1);
+    // The picture is the design area itself: on screens wider than 3:4 a horizontal scale of
+    // iSx would squeeze it and leave transparent strips at the sides.
+    setScale(1, 1);
     background->setScaleY(1);
     target->begin();
     target->draw(this);
@@ -209,6 +212,7 @@ void MainScreen::onTouchEnded(Touch* touch, Event*) { touchPoint = touchPointIn(
 void MainScreen::onKeyReleased(KeyCode keyCode, Event*)
 {
     if (keyCode != KeyCode::BACK) return;
+    if (background->getOpacity() == 254) return;  // play was pressed: the route is on its way
     if (Node* popup = getChildByTag(kExitPopupTag)) {
         popup->removeFromParent();
         return;

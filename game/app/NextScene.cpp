@@ -1,3 +1,4 @@
+// Route codes to scenes, always through a loading pass.
 #include "game/app/NextScene.h"
 
 #include "engine/director/Director.h"

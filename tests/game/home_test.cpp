@@ -198,3 +198,35 @@ TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
     EXPECT_LT(differingPixels(picture, withoutButtons), 200u) << "the share picture shows no buttons";
     Director::getInstance()->setRenderer(nullptr);
 }
+
+TEST_F(Home, AfterPlayTheBackKeyOpensNoPopup)
+{
+    wait(2);
+    tapButton(0);
+    backKey();
+    EXPECT_EQ(home->getChildByTag(MainScreen::kExitPopupTag), nullptr);
+    wait(0.4);
+    EXPECT_EQ(scene(), "Loading");
+}
+
+TEST_F(Home, SharePictureFillsItsWidthOnScreensWiderThanThreeByFour)
+{
+    TearDown();
+    launch(1600, 1920);  // iSx = 0.9
+    wait(2.1);
+    home = layer<MainScreen>();
+    auto context = HeadlessContext::create(1600, 1920);
+    ASSERT_TRUE(context && context->ok());
+    GLRenderer renderer;
+    renderer.setViewportSize(1600, 1920);
+    Director::getInstance()->setRenderer(&renderer);
+    wait(1);
+    tapButton(2);
+    std::ifstream file(FileUtils::getInstance()->getWritablePath() + "/wedding.png", std::ios::binary);
+    const Image picture = Image::decode({std::istreambuf_iterator<char>(file), {}});
+    ASSERT_EQ(picture.width, 768);
+    for (int y : {10, 512, 1000})
+        for (int x : {2, 765}) EXPECT_EQ(picture.rgba[(y * 768 + x) * 4 + 3], 255) << x << "," << y;
+    EXPECT_FLOAT_EQ(home->getScaleX(), 0.9f);
+    Director::getInstance()->setRenderer(nullptr);
+}

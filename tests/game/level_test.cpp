@@ -116,3 +116,18 @@ TEST_F(Levels, HomeButtonSitsLowerWhenTheScreenHasRoomForTheBanner)
     EXPECT_NEAR(shortY - tallY, 120, 1e-3);
     EXPECT_EQ(spritesShowing(levels, "Strip.png").front()->getOpacity(), 0);
 }
+
+TEST_F(Levels, AChosenLevelCannotBeOverriddenDuringItsWait)
+{
+    enterLevelSelection();
+    wait(2.1);  // the back key is live
+    tapPicture();
+    ASSERT_EQ(ViewNo, 1);
+    wait(0.3);
+    tap(homeButton->getPosition().x, homeButton->getPosition().y);
+    backKey();
+    wait(1.3);
+    EXPECT_EQ(scene(), "Loading");
+    EXPECT_EQ(tempNext, 1) << "the chosen level, not home or level selection";
+    EXPECT_FALSE(isFullAd);
+}

@@ -1,3 +1,4 @@
+// The chat: two half-scenes that slide, thirteen lines typed into their bubbles, the arrows.
 #include "game/activities/story/ChatView.h"
 
 #include "engine/action/Composite.h"
