@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "HeadlessStage.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -21,8 +22,8 @@ using namespace stage;
 
 namespace {
 
-constexpr int kFrameWidth = 1080;
-constexpr int kFrameHeight = 1920;
+using bench::kFrameHeight;
+using bench::kFrameWidth;
 
 // A soft disc of `size` pixels in one colour, premultiplied, like most of the game's images.
 Texture* discTexture(int size, uint8_t r, uint8_t g, uint8_t b, const std::string& name)
@@ -45,41 +46,7 @@ Texture* discTexture(int size, uint8_t r, uint8_t g, uint8_t b, const std::strin
     return Texture::createWithImage(std::move(image), name);
 }
 
-// Headless screen, renderer and director, for the length of one benchmark.
-struct Stage {
-    Stage()
-    {
-        Director::getInstance()->reset();
-        GLView::setDeviceFrameSize({kFrameWidth, kFrameHeight});
-        Director::getInstance()->setOpenGLView(GLView::create("bench"));
-        context = HeadlessContext::create(kFrameWidth, kFrameHeight);
-        if (!context->ok()) return;
-        GLRendererOptions options;
-        options.viewportWidth = kFrameWidth;
-        options.viewportHeight = kFrameHeight;
-        options.screenFramebuffer = context->getFramebuffer();
-        renderer = std::make_unique<GLRenderer>(options);
-        Director::getInstance()->setRenderer(renderer.get());
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-    }
-    ~Stage()
-    {
-        Director::getInstance()->reset();
-        renderer.reset();
-        context.reset();
-    }
-    bool ok(benchmark::State& state) const
-    {
-        if (context->ok() && renderer && renderer->ok()) return true;
-        state.SkipWithError(context->ok() ? renderer->error().c_str() : context->error().c_str());
-        return false;
-    }
-
-    std::unique_ptr<HeadlessContext> context;
-    std::unique_ptr<GLRenderer> renderer;
-    Scene* scene = nullptr;
-};
+using Stage = bench::HeadlessStage;
 
 // 500 sprites of 10 textures; arg 0 = textures interleaved in tree order, 1 = grouped by texture.
 void BM_Frame500Sprites(benchmark::State& state)

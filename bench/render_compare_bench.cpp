@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "HeadlessStage.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -32,8 +33,8 @@ using namespace stage;
 
 namespace {
 
-constexpr int kFrameWidth = 1080;
-constexpr int kFrameHeight = 1920;
+using bench::kFrameHeight;
+using bench::kFrameWidth;
 constexpr Size kDesign{768, 1024};
 // From Debian's fonts-open-sans, by absolute path: the bench must not depend on the resource build.
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf";
@@ -322,42 +323,7 @@ void compare(benchmark::State& state, const std::function<void()>& engine, const
 
 // ---- the stage both sides draw on ------------------------------------------------------------
 
-// Headless 1080 x 1920 screen, renderer and director, for the length of one benchmark.
-struct Stage {
-    Stage()
-    {
-        Director::getInstance()->reset();
-        GLView::setDeviceFrameSize({kFrameWidth, kFrameHeight});
-        Director::getInstance()->setOpenGLView(GLView::create("bench"));
-        context = HeadlessContext::create(kFrameWidth, kFrameHeight);
-        if (!context->ok()) return;
-        GLRendererOptions options;
-        options.viewportWidth = kFrameWidth;
-        options.viewportHeight = kFrameHeight;
-        options.designSize = kDesign;
-        options.screenFramebuffer = context->getFramebuffer();
-        renderer = std::make_unique<GLRenderer>(options);
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        Director::getInstance()->mainLoop(0);  // the scene takes over
-    }
-    ~Stage()
-    {
-        Director::getInstance()->reset();
-        renderer.reset();
-        context.reset();
-    }
-    bool ok(benchmark::State& state) const
-    {
-        if (context->ok() && renderer && renderer->ok()) return true;
-        state.SkipWithError(context->ok() ? renderer->error().c_str() : context->error().c_str());
-        return false;
-    }
-
-    std::unique_ptr<HeadlessContext> context;
-    std::unique_ptr<GLRenderer> renderer;
-    Scene* scene = nullptr;
-};
+using Stage = bench::HeadlessStage;
 
 // ---- (a) a busy frame --------------------------------------------------------------------------
 

@@ -1,43 +1,32 @@
 // The game's side of the host seam: lifecycle, the route shortcut and the globals for dumps.
 #include "game/app/HostHooks.h"
 
+#include "engine/base/Json.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/GameState.h"
 #include "game/app/NextScene.h"
-
-#include <cstdio>
-#include <sstream>
 
 namespace hooks {
 namespace {
 
 AppDelegate app;
 
-std::string quoted(const std::string& text)
+void field(std::string& out, const char* name)
 {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-            out += buffer;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
+    out += out.size() > 1 ? ", " : "";
+    stage::json::appendString(out, name);
+    out += ": ";
 }
-
-const char* boolean(bool b) { return b ? "true" : "false"; }
-
-std::string number(float f)
+void boolean(std::string& out, const char* name, bool value)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", f);
-    return buffer;
+    field(out, name);
+    stage::json::appendBool(out, value);
+}
+template <class Number>
+void number(std::string& out, const char* name, Number value)
+{
+    field(out, name);
+    stage::json::appendNumber(out, value);
 }
 
 }  // namespace
@@ -49,20 +38,38 @@ void route(int code) { NextScene(code); }
 
 std::string globalsJson()
 {
-    std::ostringstream out;
-    out << "{\"isSound\": " << boolean(isSound) << ", \"isSplashScreen\": " << boolean(isSplashScreen)
-        << ", \"isMainScreen\": " << boolean(isMainScreen) << ", \"FirstTimeLevel\": " << boolean(FirstTimeLevel)
-        << ", \"ViewNo\": " << ViewNo << ", \"SelectedMehndi\": " << SelectedMehndi << ", \"tempNext\": " << tempNext
-        << ", \"iSx\": " << number(iSx) << ", \"iSy\": " << number(iSy) << ", \"iDiffY\": " << number(iDiffY)
-        << ", \"iDiffYBtn\": " << number(iDiffYBtn) << ", \"bgS\": " << number(bgS)
-        << ", \"isHandMehndi\": " << boolean(isHandMehndi) << ", \"isFullAd\": " << boolean(isFullAd)
-        << ", \"isStrip\": " << boolean(isStrip) << ", \"isFbBanner\": " << boolean(isFbBanner)
-        << ", \"isFbFullAd\": " << boolean(isFbFullAd) << ", \"SetItem\": [";
-    for (int i = 0; i < 100; ++i) out << (i ? ", " : "") << SetItem[i];
-    out << "], \"editName\": [";
-    for (int i = 0; i < 10; ++i) out << (i ? ", " : "") << quoted(editName[i]);
-    out << "]}";
-    return out.str();
+    std::string out = "{";
+    boolean(out, "isSound", isSound);
+    boolean(out, "isSplashScreen", isSplashScreen);
+    boolean(out, "isMainScreen", isMainScreen);
+    boolean(out, "FirstTimeLevel", FirstTimeLevel);
+    number(out, "ViewNo", ViewNo);
+    number(out, "SelectedMehndi", SelectedMehndi);
+    number(out, "tempNext", tempNext);
+    number(out, "iSx", iSx);
+    number(out, "iSy", iSy);
+    number(out, "iDiffY", iDiffY);
+    number(out, "iDiffYBtn", iDiffYBtn);
+    number(out, "bgS", bgS);
+    boolean(out, "isHandMehndi", isHandMehndi);
+    boolean(out, "isFullAd", isFullAd);
+    boolean(out, "isStrip", isStrip);
+    boolean(out, "isFbBanner", isFbBanner);
+    boolean(out, "isFbFullAd", isFbFullAd);
+    field(out, "SetItem");
+    out += "[";
+    for (int i = 0; i < 100; ++i) {
+        if (i) out += ", ";
+        stage::json::appendNumber(out, SetItem[i]);
+    }
+    out += "]";
+    field(out, "editName");
+    out += "[";
+    for (int i = 0; i < 10; ++i) {
+        if (i) out += ", ";
+        stage::json::appendString(out, editName[i]);
+    }
+    return out + "]}";
 }
 
 }  // namespace hooks

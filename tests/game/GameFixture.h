@@ -88,13 +88,18 @@ protected:
         return dynamic_cast<T*>(hosts::mainLayer());
     }
     // Calls recorded since launch with this destination and name.
-    static int callCount(const std::string& to, const std::string& name)
+    // With `firstArg`, only calls whose first argument it is.
+    static int callCount(const std::string& to, const std::string& name, const std::string& firstArg = "")
     {
         int n = 0;
         for (const auto& call : platform::CallLog::instance().calls())
-            if (call.to == to && call.name == name) ++n;
+            if (call.to == to && call.name == name &&
+                (firstArg.empty() || (!call.args.empty() && call.args[0] == firstArg)))
+                ++n;
         return n;
     }
+    // Interstitials asked for, from the SDK or from the host activity.
+    static int interstitialRequests() { return callCount("ads", "show", "gameover") + callCount("host", "showInterstitialAd"); }
 
     // Every node of type T under `root`, depth first in child order.
     template <class T>

@@ -66,7 +66,8 @@ TEST_F(Chat, TapsOnAnInvisibleArrowOrDuringTypingDoNothing)
     waitForLineEnd();
     tapArrow(rightArrow);
     wait(1.05);  // line 1 starts and is being typed
-    ASSERT_EQ(label->getString().size() > 0 && label->getString() != ChatView::kDialogue[1], true);
+    ASSERT_FALSE(label->getString().empty());
+    ASSERT_NE(label->getString(), ChatView::kDialogue[1]) << "still typing";
     const Vec2 girlSideBefore = girlBubble->getParent()->getPosition();
     tapArrow(leftArrow);
     tapArrow(rightArrow);

@@ -57,6 +57,7 @@ TEST_F(Levels, ATapDuringTheSweepChoosesOnlyThePageItSettlesOn)
     enterLevelSelection();
     wait(0.6);  // mid-sweep
     tapPicture();
+    ASSERT_EQ(effectCount("tap button.mp3"), 1) << "the tap chose a level";
     EXPECT_EQ(ViewNo, currentPage() + 1) << "the chosen level is the page now in view";
 }
 

@@ -48,7 +48,7 @@ TEST_F(Router, LaterPassesShowTheLoadingLabelAndLastFourSeconds)
     wait(0.45);
     EXPECT_EQ(label->getString(), "Loading..");
     EXPECT_FALSE(isMainScreen);
-    EXPECT_EQ(callCount("ads", "show"), 1) << "the rectangle ad";
+    EXPECT_EQ(callCount("ads", "show", "top_banner"), 1) << "the rectangle ad";
     wait(3.45);
     EXPECT_EQ(scene(), "Loading");
     wait(0.15);
@@ -58,19 +58,11 @@ TEST_F(Router, LaterPassesShowTheLoadingLabelAndLastFourSeconds)
 TEST_F(Router, WithAnInterstitialDueItIsRequestedAtThreeAndAHalfSeconds)
 {
     leaveAnActivityByTheBackKey();
-    const auto interstitials = [] {
-        return callCount("host", "showInterstitialAd") + [] {
-            int n = 0;
-            for (const auto& c : platform::CallLog::instance().calls())
-                if (c.to == "ads" && c.name == "show" && !c.args.empty() && c.args[0] == "gameover") ++n;
-            return n;
-        }();
-    };
     // The pass began one frame after the key's 0.4 s delay; step to just before 3.5 s.
     wait(3.35);
-    EXPECT_EQ(interstitials(), 0);
+    EXPECT_EQ(interstitialRequests(), 0);
     wait(0.2);
-    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(interstitialRequests(), 1);
     EXPECT_TRUE(isFullAd);
     wait(0.45);
     EXPECT_EQ(scene(), "LevelScreen");
