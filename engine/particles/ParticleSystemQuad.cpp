@@ -56,7 +56,9 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
             log::warnOnce("particle-file:" + path, "cannot read particle file \"" + plistFile + "\": " + error);
         }
     }
-    return createWithConfig(config);
+    ParticleSystemQuad* system = createWithConfig(config);
+    system->_fileName = plistFile;
+    return system;
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithConfig(const EmitterConfig& config)

@@ -56,6 +56,8 @@ public:
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
     const EmitterConfig& getConfig() const { return _config; }
+    // The particle file it was loaded from; empty when made from a config.
+    const std::string& getFileName() const { return _fileName; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -89,6 +91,7 @@ private:
     std::vector<Particle> _particles;
     bool _active = true;
     bool _autoRemoveOnFinish = false;
+    std::string _fileName;
     float _elapsed = 0;
     float _emitCounter = 0;  // time since the last birth
     bool _starting = true;   // the first birth is due at once

@@ -6,8 +6,8 @@
 #include "engine/action/Intervals.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/particles/ParticleSystemQuad.h"
 #include "game/ads/SdkboxHelper.h"
+#include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/NextScene.h"
@@ -93,10 +93,7 @@ void LevelScreen::SelectLevel(Ref* sender, ui::Widget::TouchEventType type)
     tapSound();
     SimpleEffect(button);
     particleSound();
-    ParticleSystemQuad* burst = ParticleSystemQuad::create("ToolComplate1.plist");
-    addChild(burst, 100000);
-    burst->setPosition({384, 512});
-    burst->setAutoRemoveOnFinish(true);
+    addStepParticle(this, {384, 512});
     scheduleOnce([this](float) { ReplaceScene(); }, 1.5f, "ReplaceScene");
 }
 

@@ -9,12 +9,12 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/particles/ParticleSystemQuad.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/RenderTexture.h"
 #include "game/ads/SdkboxHelper.h"
 #include "game/app/AlertPopup.h"
 #include "game/app/GameConfig.h"
+#include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/NextScene.h"
@@ -146,10 +146,7 @@ void MainScreen::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
         buttonSound();
         SimpleEffect(button);
         background->setOpacity(254);
-        ParticleSystemQuad* burst = ParticleSystemQuad::create("ToolComplate1.plist");
-        addChild(burst, 100000);
-        burst->setPosition(button->getPosition());
-        burst->setAutoRemoveOnFinish(true);
+        addStepParticle(this, button->getPosition());
         particleSound();
         runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([] { NextScene(0); })));
     }

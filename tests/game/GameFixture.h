@@ -46,6 +46,16 @@ protected:
     }
     void TearDown() override { hosts::shutDownApp(); }
 
+    // After launch: past the splash, through the router to `routeCode`, and on until the scene
+    // class `sceneClass` runs (its timers start on that frame). Fails the test if it never does.
+    static void enter(int routeCode, const std::string& sceneClass)
+    {
+        wait(2.1);
+        hooks::route(routeCode);
+        for (int i = 0; i < 600 && scene() != sceneClass; ++i) frames(1);
+        ASSERT_EQ(scene(), sceneClass);
+    }
+
     static void frames(int n)
     {
         for (int i = 0; i < n; ++i) hosts::stepApp();

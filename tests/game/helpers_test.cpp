@@ -5,6 +5,9 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/base/Random.h"
 #include "game/ads/SdkboxHelper.h"
+#include "engine/particles/ParticleSystemQuad.h"
+#include "game/app/CommonClass.h"
+#include "game/app/Completion.h"
 #include "game/app/Helpers.h"
 #include "platform/host/NativeMethods.h"
 
@@ -110,4 +113,65 @@ TEST_F(Helpers, InterstitialPrefersTheHostTwoTimesInThree)
     }
     EXPECT_GT(host, sdk);
     EXPECT_GT(sdk, 0);
+}
+
+namespace {
+
+std::vector<std::string> effectsPlayed()
+{
+    std::vector<std::string> files;
+    for (const auto& entry : AudioEngine::getRecorder()->log())
+        if (entry.op == AudioOp::PlayEffect) files.push_back(entry.file);
+    return files;
+}
+
+}  // namespace
+
+TEST_F(Helpers, StepCompletionSparklesThenPlaysASparkleAndAPraise)
+{
+    launch();
+    wait(2.1);  // on the home screen, which stays
+    Node* layer = Node::create();
+    hosts::mainLayer()->addChild(layer);
+    const size_t before = effectsPlayed().size();
+    stepComplete(layer, {200, 300});
+
+    auto bursts = findAll<ParticleSystemQuad>(layer);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0]->getFileName(), "ToolComplate1.plist");
+    EXPECT_EQ(bursts[0]->getLocalZOrder(), 100000);
+    EXPECT_EQ(bursts[0]->getPosition(), Vec2(200, 300));
+
+    const auto played = effectsPlayed();
+    ASSERT_EQ(played.size(), before + 2);
+    EXPECT_EQ(played[before].rfind("particleSound", 0), 0u) << played[before];
+    const std::set<std::string> praise = {"awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3",
+                                          "perfect.mp3", "weldone.mp3", "wow.mp3"};
+    EXPECT_EQ(praise.count(played[before + 1]), 1u) << played[before + 1];
+
+    wait(3);  // the burst is short and removes itself
+    EXPECT_TRUE(findAll<ParticleSystemQuad>(layer).empty());
+}
+
+TEST_F(Helpers, ActivityCompletionShowersFlowersAndReleasesTheNextButton)
+{
+    launch();
+    enter(1, "ChatView");
+    auto* chat = hosts::mainLayer();
+    auto* overlay = findAll<CommonClass>(chat).at(0);
+    Sprite* next = spritesShowing(overlay, "uiNext.png").at(0);
+    ASSERT_EQ(next->getScaleX(), 0);
+
+    activityComplete(chat, overlay);
+    EXPECT_EQ(effectsPlayed().back(), "FullParticle.mp3");
+    std::vector<std::string> showers;
+    for (ParticleSystemQuad* p : findAll<ParticleSystemQuad>(chat)) {
+        showers.push_back(p->getFileName());
+        EXPECT_EQ(p->getLocalZOrder(), 100);
+        EXPECT_EQ(p->getPosition(), Vec2(384, 512));
+        EXPECT_TRUE(p->isAutoRemoveOnFinish());
+    }
+    EXPECT_EQ(showers, (std::vector<std::string>{"Flowerpart1.plist", "Flowerpart2.plist"}));
+    frames(1);
+    EXPECT_GT(next->getScaleX(), 0.85f);  // pulsing between 0.9 and 1
 }

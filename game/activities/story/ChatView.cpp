@@ -6,8 +6,8 @@
 #include "engine/action/Intervals.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/particles/ParticleSystemQuad.h"
 #include "engine/text/Utf8.h"
+#include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
@@ -117,14 +117,7 @@ void ChatView::LabelAction(const std::string& lineText)
 void ChatView::endOfLine(Side side)
 {
     if (lineCounter == kLineCount) {
-        playSound("FullParticle.mp3");
-        for (const char* file : {"Flowerpart1.plist", "Flowerpart2.plist"}) {
-            ParticleSystemQuad* flowers = ParticleSystemQuad::create(file);
-            addChild(flowers, 100);
-            flowers->setPosition({384, 512});
-            flowers->setAutoRemoveOnFinish(true);
-        }
-        overlay->ViewComplete();
+        activityComplete(this, overlay);
     } else {
         (side == Side::Boy ? rightArrow : leftArrow)->setOpacity(255);
     }
