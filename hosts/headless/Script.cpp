@@ -2,6 +2,7 @@
 #include "hosts/headless/Script.h"
 
 #include "hosts/common/AppBootstrap.h"
+#include "hosts/headless/NumberText.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
 #include <algorithm>
@@ -39,14 +40,7 @@ std::vector<std::string> splitWords(std::string_view s)
     return words;
 }
 
-std::optional<double> parseDecimal(const std::string& text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+std::optional<double> parseDecimal(const std::string& text) { return parsePlainDecimal(text); }
 
 std::optional<int64_t> parseInteger(const std::string& text, int64_t min, int64_t max)
 {
