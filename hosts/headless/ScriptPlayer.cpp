@@ -83,9 +83,11 @@ int ScriptPlayer::waitScene(const Script& script, const ScriptCommand& cmd)
         if (i == cmd.frames || director()->isEnded()) break;
         _host.stepFrame();
     }
+    const std::string scene = sceneOrNone(runningSceneClass());
     _messages << where(script, cmd) << ": wait-scene " << cmd.text << " failed: "
-              << (director()->isEnded() ? "the app has ended" : "after " + cmd.text2 + " s")
-              << " the running scene is " << sceneOrNone(runningSceneClass()) << "\n";
+              << (director()->isEnded() ? "the app has ended, on the scene " + scene
+                                        : "after " + cmd.text2 + " s the running scene is " + scene)
+              << "\n";
     return kExitExpectFailed;
 }
 
