@@ -1,6 +1,8 @@
 // JSON text output shared by the state dump writers.
 #include "engine/base/Json.h"
 
+#include "engine/base/Decimal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -31,8 +33,8 @@ size_t utf8SequenceLength(std::string_view text, size_t i)
     return length;
 }
 
-template <typename Number>
-void appendChars(std::string& out, Number value)
+template <typename Integer>
+void appendInteger(std::string& out, Integer value)
 {
     char buffer[40];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -77,10 +79,10 @@ void appendString(std::string& out, std::string_view text)
     out += '"';
 }
 
-void appendNumber(std::string& out, double value) { appendChars(out, std::isfinite(value) ? value : 0.0); }
-void appendNumber(std::string& out, float value) { appendChars(out, std::isfinite(value) ? value : 0.0f); }
-void appendNumber(std::string& out, int64_t value) { appendChars(out, value); }
-void appendNumber(std::string& out, uint64_t value) { appendChars(out, value); }
+void appendNumber(std::string& out, double value) { out += decimal::shortest(std::isfinite(value) ? value : 0.0); }
+void appendNumber(std::string& out, float value) { out += decimal::shortest(std::isfinite(value) ? value : 0.0f); }
+void appendNumber(std::string& out, int64_t value) { appendInteger(out, value); }
+void appendNumber(std::string& out, uint64_t value) { appendInteger(out, value); }
 void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
 }  // namespace stage::json
