@@ -5,4 +5,4 @@ ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$ROOT/scripts/setup.sh"
 build_game
 jobs=$(nproc 2>/dev/null || echo 2)
-ctest --test-dir "$ROOT/build" --output-on-failure -j "$jobs" "$@"
+ctest --test-dir "$BUILD" --output-on-failure -j "$jobs" "$@"
