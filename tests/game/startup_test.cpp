@@ -41,10 +41,11 @@ TEST_F(Startup, LaunchStoresTheDefaultsAndTheSearchPathsInOrder)
     EXPECT_EQ(editName[2], "Simaran");
     EXPECT_EQ(editName[5], "2018");
     EXPECT_TRUE(isHandMehndi);
-    const auto& paths = FileUtils::getInstance()->getSearchPaths();
-    ASSERT_EQ(paths.size(), 13u);
-    EXPECT_NE(paths.front().find("Resources"), std::string::npos);
-    EXPECT_NE(paths.back().find("Sounds"), std::string::npos);
+    // Earlier folders win when two hold the same name, so the order matters as much as the names.
+    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(),
+              (std::vector<std::string>{"Resources", "CardDecoration", "CarView", "ChatView", "Common",
+                                        "DressupView", "FaceSpa", "MainScreen", "MakeupView", "MehndiView",
+                                        "NamePopup", "WeddingView", "Sounds"}));
     EXPECT_EQ(Director::getInstance()->getOpenGLView()->getViewName(), "Solvene");
     EXPECT_NEAR(Director::getInstance()->getAnimationInterval(), 1.0 / 60, 1e-6);
 }
