@@ -165,9 +165,9 @@ TEST_F(CommaLocale, NumbersAreWrittenAndReadWithAPoint)
     EXPECT_EQ(decimal::shortest(0.25), "0.25");
     EXPECT_EQ(decimal::shortest(1.0f / 3.0f), "0.33333334");
     EXPECT_EQ(decimal::shortest(-2.5e-7), "-2.5e-07");
-    std::string json;
-    json::appendNumber(json, 12.5);
-    EXPECT_EQ(json, "12.5");
+    json::Writer writer;
+    writer.beginArray().value(12.5).value(0.75f).endArray();
+    EXPECT_EQ(writer.str(), "[12.5,0.75]");
 
     double value = 0;
     EXPECT_TRUE(decimal::parse("0.25", value));
