@@ -100,6 +100,10 @@ std::string shortestText(Number value, int maxPrecision)
     const bool negative = std::signbit(value);
     if (std::isinf(value)) return negative ? "-inf" : "inf";
     if (value == 0) return negative ? "-0" : "0";
+    // Whole numbers below 100000 (most of a dump) are their digits: never longer than "1e+04".
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (magnitude < 100000 && magnitude == std::floor(magnitude))
+        return (negative ? "-" : "") + std::to_string(static_cast<int>(magnitude));
     return format(negative, std::fabs(static_cast<double>(value)), shortestDigits(std::fabs(value), maxPrecision));
 }
 
