@@ -28,6 +28,9 @@ TEST(Decimal, WritesTheShortestTextThatReadsBack)
         {0, "0"},
         {-0.0, "-0"},
         // Plain or with an exponent, whichever is shorter; plain on a tie.
+        {10000, "10000"},
+        {100000, "1e+05"},
+        {-99999, "-99999"},
         {0.001, "0.001"},
         {0.0001, "1e-04"},
         {1e16, "1e+16"},
