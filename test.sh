@@ -7,7 +7,7 @@ set -e
 ROOT=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" = "--sanitize" ]; then
     shift
-    BUILD="$ROOT/build-sanitize"
+    WEDDING_BUILD_DIR=build-sanitize
     WEDDING_CMAKE_ARGS="${WEDDING_CMAKE_ARGS:-} -DWEDDING_SANITIZE=ON -DWEDDING_BENCH=OFF"
     # Leaks are checked; the only suppressions are of the system's GL driver (scripts/lsan.supp).
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"

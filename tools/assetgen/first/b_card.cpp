@@ -633,8 +633,8 @@ void background(cairo_t* cr, int w, int h) {
 
 void registerAll() {
     assetgen::add({kFolder, "CardBg.jpg", 768, 1024, kVersion, [](cairo_t* cr, int w, int h) { background(cr, w, h); }});
-    assetgen::add({kFolder, "CardPanel.png", 768, 180, kVersion,
-                   [](cairo_t* cr, int w, int h) { panel(cr, w, h, hex(0x8A1538), 1110); }});
+    assetgen::add({kFolder, "CardPanel.png", 768, 180, "first-b3",
+                   [](cairo_t* cr, int w, int h) { stretchedPanel(cr, w, h, hex(0x8A1538), 1110, 124); }});
     for (int i = 1; i <= 4; ++i)
         assetgen::add({kFolder, "CardTool" + std::to_string(i) + ".png", 166, 124, kVersion,
                        [i](cairo_t* cr, int w, int h) { drawTab(cr, w, h, i); }});
