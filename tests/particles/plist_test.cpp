@@ -198,13 +198,12 @@ TEST(EmitterConfigFromPlist, OutOfRangeValuesWarnAndKeepTheirDefaults)
         EXPECT_EQ(warnings.size(), c.kept ? 0u : 1u) << what;
         if (!warnings.empty()) EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
         if (std::string(c.key) == "speed") {
-            if (!c.kept) EXPECT_EQ(config.speed.value, defaults.speed.value) << what;
-            else EXPECT_FLOAT_EQ(config.speed.value, 3e38f) << what;
+            const float expected = c.kept ? 3e38f : defaults.speed.value;
+            EXPECT_FLOAT_EQ(config.speed.value, expected) << what;
         } else {
             const int got = std::string(c.key) == "blendFuncSource" ? config.blendSource : config.blendDestination;
             const int fallback = std::string(c.key) == "blendFuncSource" ? defaults.blendSource : defaults.blendDestination;
-            if (!c.kept) EXPECT_EQ(got, fallback) << what;
-            else EXPECT_EQ(got, std::atoi(c.value + 9)) << what;
+            EXPECT_EQ(got, c.kept ? std::atoi(c.value + 9) : fallback) << what;
         }
     }
 }
