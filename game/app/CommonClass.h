@@ -14,6 +14,9 @@ public:
     // The activity is complete: the level button goes, the next button pulses.
     void ViewComplete();
     void keybackOn();
+    // The two corner buttons, for scenes that move or hide them.
+    stage::Sprite* getLevelButton() const { return levelButton; }
+    stage::Sprite* getNextButton() const { return nextButton; }
 
     bool onTouchBegan(stage::Touch* touch, stage::Event* event);
     void onTouchMoved(stage::Touch* touch, stage::Event* event);
