@@ -334,3 +334,18 @@ TEST_F(InvitationPopup, TypedTextLeftBehindStaysInEditName)
     EXPECT_EQ(editName[1], "Kabir");
     EXPECT_EQ(editName[2], "Simaran");
 }
+
+TEST_F(InvitationPopup, PlaceholdersAndFullDatesFitInsideTheirBoxes)
+{
+    // The box keeps 8 units free on either side of its text.
+    const auto shownWidth = [this](int tag) { return boxWithTag(tag)->getDisplayLabel()->getContentSize().width; };
+    EXPECT_LE(shownWidth(1), 425 - 16) << "Enter here";
+    EXPECT_LE(shownWidth(3), 113 - 16) << "DD";
+    EXPECT_LE(shownWidth(4), 113 - 16) << "MM";
+    EXPECT_LE(shownWidth(5), 113 - 16) << "YYYY";
+    typeInto(kDayBox, "28");
+    typeInto(kMonthBox, "12");
+    typeInto(kYearBox, "2088");
+    for (int tag : {3, 4, 5}) EXPECT_LE(shownWidth(tag), 113 - 16) << editName[tag];
+    EXPECT_EQ(boxWithTag(5)->getDisplayLabel()->getFontSize(), 40) << "typed digits keep the full size";
+}

@@ -100,6 +100,8 @@ void NamePopup::createEditBoxes()
         editBoxes[tag]->setPlaceholder(kFields[tag].placeholder);
         editBoxes[tag]->setPosition(kFields[tag].position);
     }
+    // "YYYY" at full size is wider than its box and would be cut; the typed year fits.
+    editBoxes[5]->setPlaceholderFontSize(34);
 }
 
 void NamePopup::editBoxEditingDidBegin(EditBox* editBox) { activeField = editBox->getTag(); }
