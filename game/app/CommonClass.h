@@ -15,6 +15,11 @@ public:
     void ViewComplete();
     void keybackOn();
 
+    // The banner strip and the two buttons, for scenes that move them or make the strip transparent.
+    stage::Sprite* getBannerStrip() const { return strip; }
+    stage::Sprite* getLevelButton() const { return levelButton; }
+    stage::Sprite* getNextButton() const { return nextButton; }
+
     bool onTouchBegan(stage::Touch* touch, stage::Event* event);
     void onTouchMoved(stage::Touch* touch, stage::Event* event);
     void onTouchEnded(stage::Touch* touch, stage::Event* event);
