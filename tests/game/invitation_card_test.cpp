@@ -67,7 +67,7 @@ protected:
     {
         static_cast<InvitationCard&>(t).tap(x, y);
         ASSERT_NE(ui::EditBox::getFocused(), nullptr);
-        ui::EditBox::getFocused()->pasteText(text);
+        ASSERT_TRUE(hosts::pasteIntoFocusedEditBox(text));
         frames(1);
     }
     float panelHeight() const { return panel->getContentSize().height; }
@@ -274,7 +274,9 @@ TEST_F(InvitationCard, ASecondTapRemovesADecorationButOnlyPulsesTheCardAndTheTex
             EXPECT_EQ(sounds, std::vector<std::string>{"Other button.mp3"});
         } else {
             EXPECT_TRUE(sounds.empty());
-            if (c.sprite) EXPECT_TRUE(c.sprite->isVisible());
+            if (c.sprite) {
+                EXPECT_TRUE(c.sprite->isVisible());
+            }
         }
         // Choosing it once more counts as a new choice again.
         if (c.removes) {

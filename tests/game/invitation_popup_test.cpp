@@ -48,7 +48,7 @@ public:
     {
         tapAt(box);
         ASSERT_NE(EditBox::getFocused(), nullptr);
-        EditBox::getFocused()->pasteText(text);
+        ASSERT_TRUE(hosts::pasteIntoFocusedEditBox(text));
         frames(1);
     }
     void eraseWithDeleteKey(Vec2 box)
