@@ -342,8 +342,9 @@ TEST_F(InvitationCard, BusyTimesDifferForTabsAndTheCloseButton)
     tapTab(2);
     wait(0.72);
     EXPECT_NEAR(close->getPositionX(), 716, 1e-3);
+    const size_t beforeClose = soundMark();
     tap(716, 333);
-    EXPECT_TRUE(panel->getNumberOfRunningActions() > 0) << "the close tap was taken";
+    EXPECT_EQ(effectsSince(beforeClose), std::vector<std::string>{"tap button.mp3"}) << "the close tap was taken";
     // The close tap keeps it busy for 0.8 s: a tab tap at 0.7 s is ignored, one after 0.8 s is not.
     wait(0.7 - 2.0 / 60);
     const size_t mark = soundMark();
