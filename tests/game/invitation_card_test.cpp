@@ -515,3 +515,33 @@ TEST_F(InvitationCardShare, HostileNamesAreShownAsTextAndNothingElse)
         context.reset();
     }
 }
+
+// The card fits every screen of the fit table the same way: only the share button follows the
+// overlay's level button, and the shared picture is always the 768 x 1024 design area.
+TEST_F(InvitationCardShare, OnShortNormalAndTallScreensTheShareSitsOnTheLevelButtonAndWorks)
+{
+    struct Screen {
+        int w, h;
+    };
+    for (const Screen& s : {Screen{1080, 1920}, Screen{1536, 2048}, Screen{1440, 3120}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        hosts::shutDownApp();
+        open(s.w, s.h);
+        const Sprite* level = overlayOf(card)->getLevelButton();
+        const float levelY = (iDiffYBtn - 120) + 1024 - 0.55f * level->getContentSize().height;
+        EXPECT_NEAR(share->getPositionY(), levelY, 1e-2);
+        EXPECT_NEAR(share->getPositionX(), 0.55f * level->getContentSize().width, 1e-2);
+        EXPECT_EQ(panel->getPosition(), Vec2(384, 83));
+        EXPECT_EQ(only(cardLayer, "Card11.png")->getPosition(), Vec2(395, 611));
+        completeCard();
+        tap(share->getPositionX(), share->getPositionY());
+        wait(0.4);
+        EXPECT_EQ(callCount("host", "ShareTo", "wedding.png"), 1);
+        const Image picture = readPng(sharedFile());
+        EXPECT_EQ(picture.width, 768);
+        EXPECT_EQ(picture.height, 1024);
+        Director::getInstance()->setRenderer(nullptr);
+        renderer.reset();
+        context.reset();
+    }
+}

@@ -349,3 +349,24 @@ TEST_F(InvitationPopup, PlaceholdersAndFullDatesFitInsideTheirBoxes)
     for (int tag : {3, 4, 5}) EXPECT_LE(shownWidth(tag), 113 - 16) << editName[tag];
     EXPECT_EQ(boxWithTag(5)->getDisplayLabel()->getFontSize(), 40) << "typed digits keep the full size";
 }
+
+TEST_F(InvitationPopup, NextAndSkipAnswerOnShortAndTallScreensToo)
+{
+    struct Screen {
+        int w, h;
+    };
+    for (const Screen& s : {Screen{1536, 2048}, Screen{1440, 3120}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        for (const bool skip : {false, true}) {
+            hosts::shutDownApp();
+            launch(s.w, s.h);
+            enter(3, "NamePopup");
+            typeInto(kGroomBox, "Dev");
+            EXPECT_EQ(editName[1], "Dev");
+            tapAt(skip ? kClose : kNext);
+            wait(0.5);
+            EXPECT_EQ(scene(), "CardDecoration");
+            EXPECT_EQ(editName[1], skip ? "Raj" : "Dev");
+        }
+    }
+}
