@@ -21,16 +21,17 @@ ensure_packages() {
     fi
 }
 
-# build_game [TARGET]: configures build/ and builds TARGET (default: everything, tests included).
-# Warnings are errors only when WEDDING_WERROR=ON (CI sets it).
+# build_game [TARGET]: configures $BUILD (default build/) and builds TARGET (default: everything,
+# tests included). Warnings are errors only when WEDDING_WERROR=ON (CI sets it).
+BUILD=${BUILD:-$ROOT/build}
 build_game() {
     ensure_packages
     jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DWEDDING_WERROR="${WEDDING_WERROR:-OFF}" ${WEDDING_CMAKE_ARGS:-} >/dev/null
     if [ -n "${1:-}" ]; then
-        cmake --build "$ROOT/build" -j "$jobs" --target "$1"
+        cmake --build "$BUILD" -j "$jobs" --target "$1"
     else
-        cmake --build "$ROOT/build" -j "$jobs"
+        cmake --build "$BUILD" -j "$jobs"
     fi
 }
