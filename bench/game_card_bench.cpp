@@ -9,7 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "game/activities/decoration/CardDecoration.h"
 #include "game/app/GameState.h"
@@ -124,7 +124,11 @@ void BM_CardShareDrawAndPng(benchmark::State& state)
         target->begin();
         target->draw(card);
         target->end();
-        benchmark::DoNotOptimize(target->saveToFile("wedding.png", true));
+        stage::Director::getInstance()->flush();
+        if (!target->saveToFile("wedding.png", true)) {
+            state.SkipWithError("the picture could not be saved");
+            return;
+        }
     }
 }
 BENCHMARK(BM_CardShareDrawAndPng)->Unit(benchmark::kMillisecond);

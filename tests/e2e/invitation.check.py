@@ -2,24 +2,13 @@
 """Checks the dumps of invitation.script: the popup's message, the typed entries on the card,
 the celebration (share button shown, level button gone, next button pulsing) and the shared
 picture, which is the design area (768 x 1024) and goes to the host's ShareTo."""
-import json
 import struct
-import sys
 
-out = sys.argv[1]
-def load(name):
-    with open(f"{out}/{name}") as f:
-        return json.load(f)
+from checks import Checks, effects, nodes
 
-failures = []
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-def nodes(tree):
-    yield tree
-    for child in tree.get("children", []):
-        yield from nodes(child)
+checks = Checks("invitation")
+check = checks.check
+load = checks.load
 
 message = load("popup_message.json")
 check(message["scene"] == "NamePopup", f"the popup did not stay: {message['scene']}")
@@ -43,7 +32,7 @@ check(by_image.get("uiShare.png", {}).get("scaleX") == 1, f"share button: {by_im
 check(by_image.get("uiLevel.png", {}).get("scaleX") == 0, f"level button: {by_image.get('uiLevel.png')}")
 nxt = by_image.get("uiNext.png", {})
 check(nxt.get("scaleX", 0) > 0.5 and nxt.get("actions", 0) > 0, f"next button not pulsing: {nxt}")
-fanfares = [e for e in done["audio"]["log"] if e.get("op") == "playEffect" and e.get("file") == "FullParticle.mp3"]
+fanfares = effects(done, "FullParticle.mp3")
 check(len(fanfares) == 1, f"celebration fanfares: {len(fanfares)}")
 
 shared = load("shared.json")
@@ -51,14 +40,12 @@ check("wedding.png" in shared["files"], f"no wedding.png written: {shared['files
 shares = [c for c in shared["calls"] if c["to"] == "host" and c["name"] == "ShareTo"]
 check([s["args"] for s in shares] == [["wedding.png"]], f"ShareTo calls: {shares}")
 try:
-    with open(f"{out}/writable/wedding.png", "rb") as f:
+    with open(checks.path("writable/wedding.png"), "rb") as f:
         head = f.read(24)
     check(head[:8] == b"\x89PNG\r\n\x1a\n", "wedding.png is not a PNG")
     width, height = struct.unpack(">II", head[16:24])
     check((width, height) == (768, 1024), f"wedding.png is {width} x {height}")
 except OSError as error:
-    failures.append(f"wedding.png: {error}")
+    check(False, f"wedding.png: {error}")
 
-for f in failures:
-    print("invitation.check:", f)
-sys.exit(1 if failures else 0)
+checks.finish()

@@ -6,7 +6,7 @@
 #include "engine/io/Image.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EditBox.h"
@@ -355,25 +355,23 @@ TEST_F(InvitationCard, BusyTimesDifferForTabsAndTheCloseButton)
     EXPECT_EQ(effectsSince(mark), std::vector<std::string>{"tap button.mp3"});
 }
 
-// The shared picture needs a GPU: a headless GL context stands in for the phone's.
+// The shared picture needs a GPU: the fixture's headless one stands in for the phone's.
 class InvitationCardShare : public InvitationCard {
 protected:
-    void SetUp() override {}
-    void TearDown() override
-    {
-        Director::getInstance()->setRenderer(nullptr);
-        InvitationCard::TearDown();
-    }
     void completeCard()
     {
-        context = HeadlessContext::create(1080, 1920);
-        ASSERT_TRUE(context && context->ok());
-        renderer = std::make_unique<GLRenderer>();
-        renderer->setViewportSize(1080, 1920);
-        Director::getInstance()->setRenderer(renderer.get());
+        useGpu();
         for (int c = 1; c <= 4; ++c) choose(c, 3);
         wait(2.5);
         ASSERT_EQ(share->getScale(), 1);
+    }
+    // Before launching again within one test.
+    void dropGpu()
+    {
+        Director::getInstance()->setRenderer(nullptr);
+        frameRenderer.reset();
+        gpu.reset();
+        gpuContext.reset();
     }
     std::filesystem::path sharedFile() const
     {
@@ -417,8 +415,6 @@ protected:
         return Image::decode(bytes);
     }
 
-    std::unique_ptr<HeadlessContext> context;
-    std::unique_ptr<GLRenderer> renderer;
 };
 
 TEST_F(InvitationCardShare, TheSharedPictureIsTheCardAloneAndGoesToTheHostAfterAMoment)
@@ -510,9 +506,7 @@ TEST_F(InvitationCardShare, HostileNamesAreShownAsTextAndNothingElse)
         for (const auto& entry : std::filesystem::recursive_directory_iterator(writable))
             written.push_back(entry.path().filename().string());
         EXPECT_EQ(written, std::vector<std::string>{"wedding.png"}) << "the names never name a file";
-        Director::getInstance()->setRenderer(nullptr);
-        renderer.reset();
-        context.reset();
+        dropGpu();
     }
 }
 
@@ -540,8 +534,6 @@ TEST_F(InvitationCardShare, OnShortNormalAndTallScreensTheShareSitsOnTheLevelBut
         const Image picture = readPng(sharedFile());
         EXPECT_EQ(picture.width, 768);
         EXPECT_EQ(picture.height, 1024);
-        Director::getInstance()->setRenderer(nullptr);
-        renderer.reset();
-        context.reset();
+        dropGpu();
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/action/Intervals.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "game/activities/decoration/DecorationCompletion.h"
 #include "game/activities/decoration/PanelButton.h"
 #include "game/activities/decoration/PanelSlide.h"
@@ -214,6 +214,7 @@ void CardDecoration::share()
     target->begin();
     target->draw(cardLayer);
     target->end();
+    Director::getInstance()->flush();
     shareButton->setScale(1);
     overlay->setScale(1);
     background->setScaleY(bgS);
