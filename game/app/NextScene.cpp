@@ -2,6 +2,9 @@
 #include "game/app/NextScene.h"
 
 #include "engine/director/Director.h"
+#include "game/activities/decoration/CarDecoration.h"
+#include "game/activities/decoration/DoliDecoration.h"
+#include "game/activities/decoration/NamePopup.h"
 #include "game/activities/story/ChatView.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
@@ -27,6 +30,9 @@ void NextScene1()
     switch (tempNext) {
     case 0: replaceWith(LevelScreen::createScene()); break;
     case 1: replaceWith(ChatView::createScene()); break;
+    case 3: case 50: replaceWith(NamePopup::createScene()); break;
+    case 4: replaceWith(DoliDecoration::createScene()); break;
+    case 5: replaceWith(CarDecoration::createScene()); break;
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
     case 8: isHandMehndi = false; break;
     case 100: replaceWith(MainScreen::createScene()); break;

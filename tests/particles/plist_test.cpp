@@ -196,7 +196,9 @@ TEST(EmitterConfigFromPlist, OutOfRangeValuesWarnAndKeepTheirDefaults)
         log::setSink(previous);
         const std::string what = std::string(c.key) + " " + c.value;
         EXPECT_EQ(warnings.size(), c.kept ? 0u : 1u) << what;
-        if (!warnings.empty()) EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+        if (!warnings.empty()) {
+            EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+        }
         if (std::string(c.key) == "speed") {
             const float expected = c.kept ? 3e38f : defaults.speed.value;
             EXPECT_FLOAT_EQ(config.speed.value, expected) << what;
