@@ -5,7 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "hosts/common/Json.h"
+#include "engine/base/Json.h"
 #include "hosts/headless/StateDump.h"
 
 namespace hosts {
@@ -14,7 +14,7 @@ SceneNodes::SceneNodes()
 {
     stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    JsonWriter json;
+    stage::json::Writer json;
     writeNodeTree(json, scene);
     auto tree = parseJson(json.str());
     if (!tree) return;

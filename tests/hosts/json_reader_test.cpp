@@ -1,6 +1,6 @@
 // The JSON reader the host uses on its own dumps: what the writer writes reads back exactly,
 // and malformed text is refused with where it went wrong.
-#include "hosts/common/Json.h"
+#include "engine/base/Json.h"
 #include "hosts/headless/JsonReader.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using hosts::parseJson;
 
 TEST(JsonReader, ReadsBackWhatTheWriterWrote)
 {
-    hosts::JsonWriter w;
+    stage::json::Writer w;
     w.beginObject();
     w.field("text", "Raj \"&\" Simaran\n\xE2\x99\xA5 \\ %d\x01");
     w.field("scaleY", 1.0f / 0.75f).field("tag", -1).field("on", true).field("off", false);

@@ -942,9 +942,25 @@ void tab(cairo_t* cr, int w, int h, int i)
 
 void panelImage(cairo_t* cr, int w, int h)
 {
-    // The lower rows are one plain colour, so the stretched copy below it reads as one surface.
     setLinear(cr, 0, 0, 0, h, {{0, hex(0x8E1634)}, {0.5, hex(0x6B0F1A)}, {1, hex(0x6B0F1A)}});
     cairo_paint(cr);
+    // On tall screens the game stretches the last row down to the screen's edge: the lower rows
+    // are vertical folds, the same in every row, so the stretch carries the folds on.
+    const double pleatsTop = h - 70;
+    cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, 28, 0);
+    cairo_pattern_add_color_stop_rgb(folds, 0, 0.30, 0.04, 0.08);
+    cairo_pattern_add_color_stop_rgb(folds, 0.55, 0.52, 0.09, 0.14);
+    cairo_pattern_add_color_stop_rgb(folds, 1, 0.30, 0.04, 0.08);
+    cairo_pattern_set_extend(folds, CAIRO_EXTEND_REPEAT);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, pleatsTop, w, h - pleatsTop);
+    cairo_set_source(cr, folds);
+    cairo_fill(cr);
+    cairo_pattern_destroy(folds);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, pleatsTop - 3, w, 5);
+    setGold(cr, 0, pleatsTop - 3, 0, pleatsTop + 2);
+    cairo_fill(cr);
     for (int i = 0; i < 16; ++i)
         paisley(cr, 24 + i * 48, 60, 20, (i % 2) ? 0.4 : kPi - 0.4, withAlpha(goldLight(), 0.16), withAlpha(gold(), 0.05), 1, false);
     cairo_new_path(cr);
@@ -987,7 +1003,7 @@ Box cardBox() { return {0, 0, kCardW, kCardH}; }
 void registerAll()
 {
     addPicture(kFolder, "CardBg.jpg", 768, 1024, kVersion, table);
-    addPicture(kFolder, "CardPanel.png", 768, 180, kVersion, panelImage);
+    addPicture(kFolder, "CardPanel.png", 768, 180, "card-panel-5", panelImage);
     for (int i = 1; i <= 4; ++i)
         addPicture(kFolder, "CardTool" + std::to_string(i) + ".png", 166, 124, kVersion,
                    [i](cairo_t* cr, int w, int h) { tab(cr, w, h, i); });
