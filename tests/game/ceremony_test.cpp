@@ -220,6 +220,16 @@ TEST_F(Ceremony, OpensWithTheFirstToolOnThePanelAndTheHintFromItToTheGroom)
     EXPECT_EQ(picture->getTextureName(), "WVUse51.png");
     EXPECT_EQ(title->getString(), "Mangal Fera");
     EXPECT_FALSE(title->isVisible());
+    EXPECT_EQ(title->getPosition(), Vec2(384, 250));
+    int flowers = 0;
+    for (auto* p : findAll<ParticleSystemQuad>(view))
+        if (p->getFileName().rfind("FeraFlower", 0) == 0) {
+            ++flowers;
+            EXPECT_FALSE(p->isVisible());
+            EXPECT_FALSE(p->isActive());
+            EXPECT_NEAR(p->getPosition().y, iDiffY + 1100, 1e-3);
+        }
+    EXPECT_EQ(flowers, 5);
     EXPECT_TRUE(hintLoops({384, 213}, kGroom));
     EXPECT_EQ(nextButton()->getScale(), 0);
 }

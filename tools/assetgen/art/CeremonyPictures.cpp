@@ -20,7 +20,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "WeddingView";
-constexpr const char* kVersion = "ceremony-pictures-1";
+constexpr const char* kVersion = "ceremony-pictures-2";
 constexpr int kW = 768, kH = 1024;
 
 // The title label's text: 80 units high, top-aligned in a 500 x 300 box centred at (384, 250),
@@ -56,7 +56,7 @@ void pillar(cairo_t* cr, double x, double top, double bottom, double width)
     }
 }
 
-void canopy(cairo_t* cr, double bottom)
+void canopy(cairo_t* cr, double bottom, bool outerStrings)
 {
     // A red cloth canopy with scalloped gold-edged drapes and strings of marigolds.
     cairo_new_path(cr);
@@ -82,7 +82,9 @@ void canopy(cairo_t* cr, double bottom)
     }
     garlandSwag(cr, -10, bottom - 70, kW * 0.5, bottom - 70, 50, 11);
     garlandSwag(cr, kW * 0.5, bottom - 70, kW + 10, bottom - 70, 50, 11);
-    for (double x : {kW * 0.25, kW * 0.5, kW * 0.75}) garlandString(cr, x, bottom - 60, 110, 9);
+    garlandString(cr, kW * 0.5, bottom - 60, 110, 9);
+    if (outerStrings)
+        for (double x : {kW * 0.25, kW * 0.75}) garlandString(cr, x, bottom - 60, 110, 9);
 }
 
 // The floor of the mandap from `horizon` down: warm tiles with a rangoli round the fire's place.
@@ -110,7 +112,8 @@ void floorWithRangoli(cairo_t* cr, double horizon, double rangoliY)
     cairo_restore(cr);
 }
 
-void mandapBackground(cairo_t* cr, const char* seed, double horizon)
+// `canopy` is where the drapes end (picture y); the pheras keep their heads clear of it.
+void mandapBackground(cairo_t* cr, const char* seed, double horizon, double canopyBottom, bool outerStrings)
 {
     BackdropStyle style;
     style.top = hex(0x5A0A20);
@@ -124,16 +127,16 @@ void mandapBackground(cairo_t* cr, const char* seed, double horizon)
     style.seed = seed;
     backdrop(cr, kW, kH, style);
     floorWithRangoli(cr, horizon, horizon + (kH - horizon) * 0.42);
-    canopy(cr, 250);
-    pillar(cr, 92, 250, horizon + 60, 44);
-    pillar(cr, kW - 92, 250, horizon + 60, 44);
+    canopy(cr, canopyBottom, outerStrings);
+    pillar(cr, 92, canopyBottom, horizon + 60, 44);
+    pillar(cr, kW - 92, canopyBottom, horizon + 60, 44);
 }
 
 // ---- step 3: the couple at the fire ---------------------------------------------------------------
 
 void coupleAtFire(cairo_t* cr, int width, int height)
 {
-    mandapBackground(cr, "wv-fire", 690);
+    mandapBackground(cr, "wv-fire", 690, 250, true);
     // The couple as on the home screen with the garlands and the knot given, smaller, standing
     // on the floor under the canopy.
     cairo_save(cr);
@@ -167,7 +170,7 @@ void coupleAtFire(cairo_t* cr, int width, int height)
 
 void pheraBackground(cairo_t* cr, int width, int height)
 {
-    mandapBackground(cr, "wv-phera", 560);
+    mandapBackground(cr, "wv-phera", 560, 140, false);
     vignette(cr, width, height, 0.3);
 }
 
@@ -186,7 +189,7 @@ void walker(cairo_t* cr, const Look& look, double x, double y, double scale, dou
 // The path round the fire: marigold petals strewn along an ellipse, half of it behind the fire.
 void pathHalf(cairo_t* cr, bool back)
 {
-    const double cx = 384, cy = 560, rx = 262, ry = 78;
+    const double cx = 384, cy = 505, rx = 262, ry = 72;
     for (int i = 0; i < 48; ++i) {
         const double a = i * 2 * kPi / 48;
         const double y = cy + std::sin(a) * ry;
@@ -255,15 +258,15 @@ void pheraOverlay(cairo_t* cr)
 {
     pathHalf(cr, true);
     // The couple on the far side of the path, then the fire in front of their feet.
-    walker(cr, groomLook(), 168, 880, 0.5, 0.03);
-    walker(cr, brideLook(), 602, 876, 0.48, -0.03);
+    walker(cr, groomLook(), 168, 815, 0.5, 0.03);
+    walker(cr, brideLook(), 602, 806, 0.48, -0.03);
     // The sash joining them, behind the fire.
     cairo_save(cr);
     localFrame(cr, 0, 0);
-    art::gathbandhan(cr, 196, -700, 572, -700, 60, 11, 24);
+    art::gathbandhan(cr, 196, -635, 572, -635, 60, 11, 24);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, 384, 545);
+    cairo_translate(cr, 384, 490);
     cairo_scale(cr, 0.62, 0.62);
     cairo_translate(cr, -369, -309);
     cairo_new_path(cr);
