@@ -336,6 +336,21 @@ TEST_F(Ceremony, TheOfferingReturnsWhenDroppedShortAndIsGivenAtTheFire)
     EXPECT_FALSE(hint->isVisible()) << "no hint for the tap steps";
 }
 
+TEST_F(Ceremony, ACancelledDragReturnsTheItemLikeALiftedFinger)
+{
+    start();
+    press(tool1->getPosition());
+    moveTo({300, 400});
+    finger.cancel();  // e.g. the window lost the mouse mid-drag
+    frames(1);
+    wait(0.35);
+    EXPECT_EQ(inHand1->getPosition(), kParked);
+    EXPECT_EQ(tool1->getOpacity(), 255);
+    EXPECT_TRUE(icon1a->isVisible());
+    dragTo(tool1->getPosition(), kGroom);
+    EXPECT_EQ(target1a->getScale(), 1) << "the tool is usable again";
+}
+
 TEST_F(Ceremony, PictureStepsOpenAtOnceAndLockTouchesForSixAndAHalfSeconds)
 {
     start();

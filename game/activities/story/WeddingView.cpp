@@ -69,6 +69,9 @@ bool WeddingView::init()
 
     setScale(iSx, iSy);
     touchListener = addTouchListener(this);
+    // A touch the system takes away ends like a lifted finger: the item goes back to the panel
+    // instead of staying in hand with its tool locked.
+    touchListener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     EnableTouch();
     return true;
 }
