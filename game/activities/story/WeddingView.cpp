@@ -174,16 +174,19 @@ void WeddingView::TouchMethod(float seconds)
 void WeddingView::hintShow(int hint)
 {
     hintHand->stopAllActions();
-    Vec2 a, b;
+    struct Path {
+        Vec2 from, to;
+    };
+    Path path;
     switch (hint) {
-    case 1: a = tools[1]->getPosition(), b = target1a->getPosition(); break;
-    case 2: a = tools[1]->getPosition(), b = target1b->getPosition(); break;
-    case 3: a = tools[2]->getPosition(), b = target2->getPosition(); break;
-    case 4: a = tools[6]->getPosition(), b = target6->getPosition(); break;
-    case 5: a = {432, 766}, b = {432, 648}; break;
+    case 1: path = {tools[1]->getPosition(), target1a->getPosition()}; break;
+    case 2: path = {tools[1]->getPosition(), target1b->getPosition()}; break;
+    case 3: path = {tools[2]->getPosition(), target2->getPosition()}; break;
+    case 4: path = {tools[6]->getPosition(), target6->getPosition()}; break;
+    case 5: path = {{432, 766}, {432, 648}}; break;
     default: hintHand->setVisible(true); return;
     }
-    hintHand->runAction(RepeatForever::create(Sequence::create(Place::create(a), MoveTo::create(1, b))));
+    hintHand->runAction(RepeatForever::create(Sequence::create(Place::create(path.from), MoveTo::create(1, path.to))));
     hintHand->setVisible(true);
 }
 

@@ -14,7 +14,7 @@ using namespace kit::palette;
 using art::GarlandKind;
 
 constexpr const char* kFolder = "WeddingView";
-constexpr const char* kVersion = "ceremony-items-1";
+constexpr const char* kVersion = "ceremony-items-2";
 
 using art::kBrideEyesX;
 using art::kBrideEyesY;
@@ -46,7 +46,7 @@ void tray(cairo_t* cr, int w, int h)
 void garlandIcon(cairo_t* cr, int w, int h)
 {
     cairo_translate(cr, w / 2.0, h / 2.0 - 2);
-    art::garlandRing(cr, w * 0.32, GarlandKind::Marigold);
+    art::garlandRing(cr, w * 0.35, GarlandKind::Marigold);
 }
 
 void knotIcon(cairo_t* cr, int w, int h)
@@ -180,14 +180,32 @@ void sindoorBox(cairo_t* cr, int w, int h)
     gloss(cr, body, top, bottom, 0.25);
 }
 
-// The jewel box for the mangalsutra: maroon velvet outside, cream satin inside, lid raised.
+// The jewel box for the mangalsutra: its lid raised behind, maroon velvet outside, cream satin
+// inside where the icon lies.
 void jewelBox(cairo_t* cr, int w, int h)
 {
-    const double x = 8, y = h * 0.12, bw = w - 16, bh = h * 0.8;
-    dropShadow(cr, [&](cairo_t* c) { roundedRect(c, x, y, bw, bh, 14); }, 6, 0, 5, withAlpha(ink(), 0.45));
-    // Lid (the upper part) and base.
+    const double x = 10, bw = w - 20, lidTop = 4, lidBottom = h * 0.3, y = h * 0.22, bh = h - y - 8;
+    // The lid, open and leaning back, showing its satin lining.
+    auto lid = [&](cairo_t* c) {
+        cairo_move_to(c, x + 6, lidBottom);
+        cairo_line_to(c, x + 16, lidTop + 10);
+        cairo_curve_to(c, x + 20, lidTop, x + bw - 20, lidTop, x + bw - 16, lidTop + 10);
+        cairo_line_to(c, x + bw - 6, lidBottom);
+        cairo_close_path(c);
+    };
     cairo_new_path(cr);
-    roundedRect(cr, x, y, bw, bh, 14);
+    lid(cr);
+    setLinear(cr, 0, lidTop, 0, lidBottom, {{0, hex(0x7E1230)}, {1, hex(0x4E0812)}});
+    fillOutlined(cr, hex(0x3A040C), 1.4);
+    cairo_new_path(cr);
+    polygon(cr, {{x + 16, lidBottom - 2}, {x + 24, lidTop + 14}, {x + bw - 24, lidTop + 14}, {x + bw - 16, lidBottom - 2}});
+    setLinear(cr, 0, lidTop, 0, lidBottom, {{0, creamShadow()}, {1, ivory()}});
+    fillOutlined(cr, withAlpha(goldDark(), 0.7), 1.0);
+    // The base.
+    auto base = [&](cairo_t* c) { roundedRect(c, x, y, bw, bh, 14); };
+    dropShadow(cr, base, 6, 0, 5, withAlpha(ink(), 0.45));
+    cairo_new_path(cr);
+    base(cr);
     setLinear(cr, 0, y, 0, y + bh, {{0, hex(0x9E1A3A)}, {0.5, maroon()}, {1, hex(0x4E0812)}});
     fillOutlined(cr, hex(0x3A040C), 1.4);
     cairo_new_path(cr);
@@ -195,17 +213,17 @@ void jewelBox(cairo_t* cr, int w, int h)
     cairo_set_line_width(cr, 2.5);
     setGold(cr, x, y, x + bw, y + bh);
     cairo_stroke(cr);
-    // The satin cushion the icon lies on.
+    // The satin cushion.
     cairo_new_path(cr);
-    roundedRect(cr, x + 14, y + 16, bw - 28, bh - 34, 10);
-    setRadial2(cr, w * 0.4, h * 0.35, 0, w / 2.0, h / 2.0, w * 0.6, {{0, ivory()}, {0.7, cream()}, {1, creamShadow()}});
+    roundedRect(cr, x + 12, y + 12, bw - 24, bh - 30, 10);
+    setRadial2(cr, w * 0.4, h * 0.45, 0, w / 2.0, h * 0.55, w * 0.6, {{0, ivory()}, {0.7, cream()}, {1, creamShadow()}});
     fillOutlined(cr, withAlpha(goldDark(), 0.7), 1.2);
     // Clasp.
     cairo_new_path(cr);
-    roundedRect(cr, w / 2.0 - 9, y + bh - 12, 18, 14, 4);
-    setGold(cr, w / 2.0 - 9, y + bh - 12, w / 2.0 + 9, y + bh + 2);
+    roundedRect(cr, w / 2.0 - 9, y + bh - 13, 18, 14, 4);
+    setGold(cr, w / 2.0 - 9, y + bh - 13, w / 2.0 + 9, y + bh + 1);
     fillOutlined(cr, goldDark(), 1.0);
-    gloss(cr, [&](cairo_t* c) { roundedRect(c, x, y, bw, bh, 14); }, y, y + bh * 0.35, 0.25);
+    gloss(cr, base, y, y + bh * 0.3, 0.2);
 }
 
 void mangalsutraIcon(cairo_t* cr, int w, int h)
