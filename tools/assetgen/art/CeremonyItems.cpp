@@ -14,7 +14,7 @@ using namespace kit::palette;
 using art::GarlandKind;
 
 constexpr const char* kFolder = "WeddingView";
-constexpr const char* kVersion = "ceremony-items-2";
+constexpr const char* kVersion = "ceremony-items-4";
 
 using art::kBrideEyesX;
 using art::kBrideEyesY;
@@ -54,10 +54,58 @@ void knotIcon(cairo_t* cr, int w, int h)
     art::gathbandhan(cr, 14, h * 0.28, w - 14, h * 0.22, h * 0.22, 15, h * 0.3);
 }
 
-void fireTool(cairo_t* cr, int w, int h)
+// The offering to the fire: a brass bowl heaped with puffed rice, a ladle resting in it.
+void offeringTool(cairo_t* cr, int w, int h)
 {
-    cairo_translate(cr, w / 2.0, h * 0.88);
-    art::havanKund(cr, w * 0.66, true);
+    const double cx = w / 2.0, rimY = h * 0.5, rx = w * 0.4, ry = rx * 0.3, bottom = h * 0.86;
+    auto bowl = [&](cairo_t* c) {
+        cairo_move_to(c, cx - rx, rimY);
+        cairo_curve_to(c, cx - rx, bottom - h * 0.05, cx - rx * 0.45, bottom, cx, bottom);
+        cairo_curve_to(c, cx + rx * 0.45, bottom, cx + rx, bottom - h * 0.05, cx + rx, rimY);
+        cairo_close_path(c);
+    };
+    dropShadow(cr, [&](cairo_t* c) { ellipse(c, cx, bottom, rx * 0.75, ry * 0.6); }, 6, 0, 3, withAlpha(ink(), 0.45));
+    // The ladle's handle behind the heap.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + rx * 0.1, rimY - ry * 0.2);
+    cairo_line_to(cr, cx + rx * 1.05, rimY - h * 0.36);
+    cairo_set_line_width(cr, 9);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setLinear(cr, cx, rimY, cx + rx, rimY - h * 0.36, {{0, goldDark()}, {0.5, goldLight()}, {1, gold()}});
+    cairo_stroke(cr);
+    // The heap of puffed rice, grain by grain.
+    Rng rng("offering-rice");
+    for (int i = 0; i < 320; ++i) {
+        const double t = rng.unit(), a = rng.range(0, kPi);
+        const double x = cx + std::cos(a) * rx * 0.85 * std::sqrt(t) * (rng.unit() < 0.5 ? 1 : -1);
+        const double top = rimY - ry * 0.3 - (1 - std::abs(x - cx) / (rx * 0.9)) * h * 0.26;
+        const double y = rng.range(top, rimY + ry * 0.5);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, rng.range(0, kPi));
+        cairo_new_path(cr);
+        ellipse(cr, 0, 0, rng.range(3.5, 5.5), rng.range(2.4, 3.4));
+        setRadial(cr, -1, -1, 0, 5, {{0, ivory()}, {1, mix(cream(), creamShadow(), rng.unit())}});
+        fillOutlined(cr, withAlpha(hex(0xB89A6A), 0.8), 0.6);
+        cairo_restore(cr);
+    }
+    // The bowl in front of the heap's foot, with its rim and a band of engraving.
+    cairo_new_path(cr);
+    bowl(cr);
+    setLinear(cr, cx - rx, 0, cx + rx, 0, {{0, darker(goldDark(), 0.2)}, {0.35, goldLight()}, {0.6, gold()}, {1, goldDark()}});
+    fillOutlined(cr, darker(goldDark(), 0.3), 1.4);
+    cairo_new_path(cr);
+    ellipse(cr, cx, rimY, rx, ry * 0.45);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, goldLight());
+    cairo_stroke(cr);
+    for (int i = -3; i <= 3; ++i) {
+        cairo_new_path(cr);
+        circle(cr, cx + i * rx * 0.24, rimY + h * 0.14 + std::abs(i) * -3.0, 4);
+        setColor(cr, i % 2 ? red() : emerald());
+        cairo_fill(cr);
+    }
+    gloss(cr, bowl, rimY, bottom, 0.25);
 }
 
 // The seven rounds: two footprints on a path circling the fire, inside a gold medallion.
@@ -248,7 +296,7 @@ const Recipes recipes([] {
     addItem("WVTool2.png", 260, 212, tray);
     addItem("WVTool11.png", 110, 110, garlandIcon);
     addItem("WVTool21.png", 130, 120, knotIcon);
-    addItem("WVTool3.png", 230, 230, fireTool);
+    addItem("WVTool3.png", 230, 230, offeringTool);
     addItem("WVTool4.png", 200, 200, pheraTool);
     addItem("WVTool5.png", 200, 200, sindoorBox);
     addItem("WVTool6.png", 160, 174, jewelBox);
