@@ -6,6 +6,7 @@
 #include "game/activities/decoration/DoliDecoration.h"
 #include "game/activities/decoration/NamePopup.h"
 #include "game/activities/story/ChatView.h"
+#include "game/activities/story/WeddingView.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
 #include "game/app/Loading.h"
@@ -35,6 +36,7 @@ void NextScene1()
     case 5: replaceWith(CarDecoration::createScene()); break;
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
     case 8: isHandMehndi = false; break;
+    case 11: replaceWith(WeddingView::createScene()); break;
     case 100: replaceWith(MainScreen::createScene()); break;
     default: break;  // codes without a scene leave the loading scene showing
     }

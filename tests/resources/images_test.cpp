@@ -393,6 +393,23 @@ TEST(GeneratedImages, HennaDesignsStayOnTheHandAndLeg)
     }
 }
 
+TEST(GeneratedImages, MangalFeraTitleSitsOnItsRibbon)
+{
+    // The title label (size 80, top-aligned in a 500 x 300 box centred at (384, 250)) has its
+    // letters between about y 315 and 400; the overlay's ribbon must lie under all of them.
+    const std::vector<Placed> overlay = {{"WVUse41.png", 384, 512}};
+    for (double x = 150; x <= 618; x += 26)
+        for (double y : {318.0, 340.0, 362.0, 384.0}) EXPECT_GE(unionAlpha(overlay, x, y), 0.75) << x << ", " << y;
+}
+
+TEST(GeneratedImages, GarlandsHangOnTheCouple)
+{
+    EXPECT_LE(outsideFraction({"WVUse1.png", 216, 563}, {{"HomeCharacter.png", 384, 563}, {"HomeBoyHead.png", 221, 801}}),
+              0.02);
+    EXPECT_LE(outsideFraction({"WVUse11.png", 539, 579}, {{"HomeCharacter.png", 384, 563}, {"HomeGirlHead.png", 537, 848}}),
+              0.02);
+}
+
 TEST(GeneratedImages, SindoorCloseUpIsOpaqueUnderTheMark)
 {
     EXPECT_LE(outsideFraction({"WVUse5.png", 404, 738}, {{"WVUse51.png", 384, 512}}), 0.0);
