@@ -3,6 +3,7 @@
 
 #include "engine/director/Director.h"
 #include "game/activities/story/ChatView.h"
+#include "game/activities/styling/FaceSpa.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
 #include "game/app/Loading.h"
@@ -27,6 +28,7 @@ void NextScene1()
     switch (tempNext) {
     case 0: replaceWith(LevelScreen::createScene()); break;
     case 1: replaceWith(ChatView::createScene()); break;
+    case 6: replaceWith(FaceSpa::createScene()); break;
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
     case 8: isHandMehndi = false; break;
     case 100: replaceWith(MainScreen::createScene()); break;
