@@ -238,6 +238,8 @@ bool FaceSpa::onTouchBegan(Touch* touch, Event*)
     case kSteamer2:
         schedule([this](float) { steaming(); }, 0, "steaming");
         inHand[k]->setPosition({x, y + 100});
+        // Steam acts where the nozzle is from the start, not where the last tool left the probe.
+        probe->setPosition({x, y + 150});
         currentSoundId = audio->playEffect("spray.mp3", true, 1, 0, 1);
         break;
     default: break;
@@ -343,17 +345,23 @@ void FaceSpa::toolsMoving()
     scheduleOnce([this](float) { toolsMoving1(); }, 1.0f, "toolsMoving1");
 }
 
+void FaceSpa::placeRight(int k)
+{
+    // The slide out may still have its last frame to run, which would carry the tool on from
+    // where it was: it has arrived, so end it here.
+    tools[k]->stopAllActions();
+    tools[k]->setPosition({savedPositions[k].x + windowWidth(), savedPositions[k].y});
+}
+
 void FaceSpa::changePack(const char* display, const char* applicator, const char* pack, const char* applicatorInHand)
 {
-    const float w = windowWidth();
     tools[kPackDisplay]->setOpacity(254);
     tools[kApplicator]->setOpacity(254);
     tools[kPackDisplay]->setTexture(display);
     tools[kApplicator]->setTexture(applicator);
     facePack->setTexture(pack);
     inHand[kApplicator]->setTexture(applicatorInHand);
-    for (int k : {kShower, kPackDisplay, kApplicator})
-        tools[k]->setPosition({savedPositions[k].x + w, savedPositions[k].y});
+    for (int k : {kShower, kPackDisplay, kApplicator}) placeRight(k);
     slideIn(kShower);
     slideIn(kPackDisplay);
     slideIn(kApplicator, [this] {
@@ -381,7 +389,7 @@ void FaceSpa::toolsMoving1()
                                                   })));
         break;
     case 2:
-        tools[kShower]->setPosition({savedPositions[kShower].x + w, savedPositions[kShower].y});
+        placeRight(kShower);
         slideIn(kShower);
         slideIn(kPackDisplay);
         slideIn(kApplicator, [this] {

@@ -63,6 +63,7 @@ private:
     void openEyes();
     void slideIn(int k, const std::function<void()>& then = nullptr);
     void slideOut(int k);
+    void placeRight(int k);
     void changePack(const char* display, const char* applicator, const char* pack, const char* applicatorInHand);
     stage::Sprite* bodySprite(const char* file, const stage::Vec2& position);
 
