@@ -14,7 +14,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "FaceSpa";
-constexpr const char* kVersion = "spa-bride-3";
+constexpr const char* kVersion = "spa-bride-5";
 
 // The face frame: origin between the eyes at the eye whites' position, y down, in units of
 // 1.75 design pixels (the proportions of the game's other faces, at this scene's size).
@@ -606,6 +606,15 @@ void paintPack(cairo_t* cr, const Pack& pack)
     cairo_push_group(cr);
     for (int part = 0; part < 2; ++part) {
         cairo_push_group(cr);
+        cairo_save(cr);
+        if (part == 1) {
+            // Only the neck and a rounded patch of chest above the towel; the arms stay clean.
+            cairo_new_path(cr);
+            ellipse(cr, 0, 114, 68, 40);
+            cairo_rectangle(cr, -26, 30, 52, 70);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_clip(cr);
+        }
         cairo_new_path(cr);
         if (part == 0)
             facePath(cr);
@@ -613,6 +622,7 @@ void paintPack(cairo_t* cr, const Pack& pack)
             skinPath(cr);
         setColor(cr, pack.paste);
         cairo_fill(cr);
+        cairo_restore(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         cairo_new_path(cr);
         if (part == 0)
@@ -623,11 +633,8 @@ void paintPack(cairo_t* cr, const Pack& pack)
         cairo_set_line_width(cr, 7);
         cairo_stroke(cr);
         if (part == 1) {
-            // Only the neck and the chest above the towel; the arms stay clean.
             cairo_new_path(cr);
-            cairo_rectangle(cr, -200, kTowelTop - 10, 400, 200);
-            cairo_rectangle(cr, -200, 0, 138, 200);
-            cairo_rectangle(cr, 62, 0, 138, 200);
+            cairo_rectangle(cr, -200, kTowelTop - 8, 400, 200);
             cairo_fill(cr);
         }
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
