@@ -1,5 +1,5 @@
-// First versions of the face-spa images: the bride in her tub in layers, the face packs that
-// fit inside her face and neck, the lather blob, the shelf panel and the spa tools.
+// First versions of the face-spa images still in use: the tub and its water in layers, the soap,
+// the shower, the pack bowls and brushes.
 #include "a_Parts.h"
 #include "a_Recipe.h"
 #include "a_Tools.h"
@@ -122,101 +122,15 @@ void drawTubFront(cairo_t* cr) {
     rimRing(cr, true);
 }
 
-// Face, neck and upper chest: where the packs go. Eyes and lips stay clear.
-void drawPack(cairo_t* cr, int pack) {
-    enterFace(cr, spaFrame());
-    cairo_surface_t* inside = insetMask(cr, [](cairo_t* c) {
-        facePath(c);
-        cairo_fill(c);
-        neckPath(c);
-        cairo_fill(c);
-        spaBodyPath(c);
-        cairo_fill(c);
-    }, 4);
-    Color paste = packColor(pack);
-    paintMasked(cr, inside, [&] {
-        cairo_push_group(cr);
-        setColor(cr, paste);
-        facePath(cr);
-        cairo_fill(cr);
-        neckPath(cr);
-        cairo_fill(cr);
-        roundedRect(cr, -150, -268, 300, 140, 40);
-        cairo_fill(cr);
-        // texture
-        Random rnd(600u + pack);
-        for (int i = 0; i < 140; ++i) {
-            double x = rnd.range(-150, 150), y = rnd.range(-268, 130);
-            double r = rnd.range(1.5, 4.5);
-            if (pack == 3 && i % 9 == 0) {
-                petal(cr, x, y, 12, 7, rnd.range(0, 6.28));
-                setColor(cr, rgb(0x2e8a50, 0.8));
-            } else if (pack == 2 && i % 9 == 0) {
-                petal(cr, x, y, 11, 8, rnd.range(0, 6.28));
-                setColor(cr, rgb(0xd0305a, 0.75));
-            } else {
-                circle(cr, x, y, r);
-                setColor(cr, withAlpha(shade(paste, rnd.uniform() < 0.5 ? 0.8 : 1.25), 0.7));
-            }
-            cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-            cairo_fill(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        }
-        // soft edge shading
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        ellipse(cr, 0, -40, 150, 230);
-        fillRadial(cr, 0, -20, 260, {{0, withAlpha(shade(paste, 1.15), 0.0)}, {0.7, withAlpha(shade(paste, 0.85), 0.2)}, {1, withAlpha(shade(paste, 0.7), 0.5)}});
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        for (int side : {-1, 1}) {
-            eyePath(cr, side, 9);
-            fill(cr, Color{0, 0, 0, 1});
-        }
-        ellipse(cr, 0, -95, 33, 16);
-        fill(cr, Color{0, 0, 0, 1});
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.95);
-    });
-    cairo_surface_destroy(inside);
-}
-
-void drawSpaBackground(cairo_t* cr, int w, int h) {
-    warmBackground(cr, w, h, rgb(0xf8c8c8), rgb(0xe88a9a), 9);
-    // tiled wall in the lower half
-    for (int y = h / 2; y < h; y += 64)
-        for (int x = ((y / 64) % 2) * 32; x < w; x += 64) {
-            roundedRect(cr, x + 2, y + 2, 60, 60, 8);
-            fill(cr, Color{1, 1, 1, 0.12});
-        }
-    // garland along the top
-    for (int i = 0; i < 22; ++i) {
-        double t = i / 21.0;
-        double x = t * w, y = 40 + 60 * std::sin(M_PI * t);
-        marigold(cr, x, y, 18, 200u + i, i % 4 == 3 ? palette::red() : palette::marigold());
-    }
-    // candles and plants at the sides
-    for (int side : {0, 1}) {
-        double x = side ? w - 90.0 : 90.0;
-        roundedRect(cr, x - 22, 640, 44, 90, 8);
-        fillLinear(cr, x - 22, 0, x + 22, 0, {{0, rgb(0xf0e0c8)}, {1, rgb(0xffffff)}});
-        petal(cr, x, 636, 26, 14, -M_PI / 2);
-        fillRadial(cr, x, 618, 20, {{0, rgb(0xfff7c0)}, {1, rgb(0xffa020)}});
-        circle(cr, x, 610, 60);
-        fillRadial(cr, x, 610, 60, {{0, Color{1, 0.9, 0.5, 0.35}}, {1, Color{1, 0.9, 0.5, 0}}});
-    }
-}
-
 const assetgen::Recipes kRecipes([] {
-    image(kFolder, "SVbg.jpg", 768, 1024, drawSpaBackground);
-    image(kFolder, "SVPenal.png", 768, 260, drawSpaPanel);
+    // The room, the counter, the bride, the packs, the lather, the towels and the steamers are
+    // drawn at full quality in art/FaceSpa*.cpp; the tub, the water and these tools remain.
     image(kFolder, "SVtool11.png", 90, 110, drawRoseWater);
     image(kFolder, "SVtool1.png", 140, 100, drawSoap);
     image(kFolder, "SVtool2.png", 150, 150, [](cairo_t* cr, int w, int h) { drawShower(cr, w, h, 108, 44, 28, 128); });
-    image(kFolder, "SVtool3.png", 150, 110, drawTowelFolded);
     const char* packDisplay[3] = {"SVtool41.png", "SVtool61.png", "SVtool71.png"};
     const char* applicator[3] = {"SVtool4.png", "SVtool6.png", "SVtool7.png"};
     const char* inHand[3] = {"SVuseTool4.png", "SVuseTool6.png", "SVuseTool7.png"};
-    const char* masks[3] = {"SVmask2.png", "SVmask4.png", "SVmask3.png"};
     for (int pack = 1; pack <= 3; ++pack) {
         image(kFolder, packDisplay[pack - 1], 120, 90, [pack](cairo_t* cr, int w, int h) { drawPackBowl(cr, w, h, pack); });
         image(kFolder, applicator[pack - 1], 100, 160,
@@ -224,43 +138,16 @@ const assetgen::Recipes kRecipes([] {
         // painting tip up-left of the centre, where the stamps land
         image(kFolder, inHand[pack - 1], 170, 170,
               [pack](cairo_t* cr, int w, int h) { drawPackBrush(cr, w, h, pack, 16, 8, 164, 160); });
-        layer(kFolder, masks[pack - 1], 320, 420, 357, 630, [pack](cairo_t* cr) { drawPack(cr, pack); });
     }
-    image(kFolder, "SVtool5.png", 150, 160, drawFacialSteamer);
-    image(kFolder, "SVtool10.png", 120, 170, drawMistSprayer);
     // in-hand shower: grip at the anchor (0.15, 0.1), spray head at (0.75 w, 0.73 h) from the bottom
     image(kFolder, "SVuseTool2.png", 200, 200, [](cairo_t* cr, int w, int h) {
         drawShower(cr, w, h, 0.75 * w, (1 - 0.73) * h, 0.15 * w, 0.9 * h);
     });
-    image(kFolder, "SVuseTool3.png", 160, 130, drawTowelBunched);
-    image(kFolder, "SVuseTool5.png", 150, 180, drawFacialSteamer);
-    image(kFolder, "SVuseTool10.png", 120, 190, drawMistSprayer);
-    image(kFolder, "SVmask1.png", 64, 64, drawLather);
 
     layer(kFolder, "FSWaterTub1.png", 680, 220, 385, 303, drawTubBack);
     layer(kFolder, "FSWater1.png", 620, 140, 370, 329, drawWaterBack);
-    layer(kFolder, "SVHair0.png", 400, 680, 363, 562, [](cairo_t* cr) {
-        enterFace(cr, spaFrame());
-        drawSpaHairBack(cr);
-    });
-    layer(kFolder, "SVcharacter.png", 480, 440, 375, 447, drawSpaBody);
     layer(kFolder, "FSWater2.png", 640, 150, 373, 313, drawWaterFront);
     layer(kFolder, "FSWaterTub2.png", 680, 300, 382, 255, drawTubFront);
-    auto face = [](std::function<void(cairo_t*)> part) {
-        return [part](cairo_t* cr) {
-            enterFace(cr, spaFrame());
-            part(cr);
-        };
-    };
-    layer(kFolder, "SVEyeWhite.png", 200, 60, 364, 704, face(drawEyeWhites));
-    layer(kFolder, "SVEyebvalls.png", 200, 60, 363, 704, face([](cairo_t* cr) { drawIrises(cr, irisColor(0)); }));
-    layer(kFolder, "SVFace.png", 280, 480, 368, 722, face([](cairo_t* cr) { drawFaceSkin(cr, true, true, false); }));
-    layer(kFolder, "SVLips.png", 100, 60, 369, 622, face([](cairo_t* cr) { drawLips(cr, 0); }));
-    layer(kFolder, "SVHair1.png", 380, 460, 365, 774, face([](cairo_t* cr) { drawSpaHairFront(cr, false); }));
-    layer(kFolder, "SVHair2.png", 340, 400, 346, 704, face([](cairo_t* cr) { drawSpaHairFront(cr, true); }));
-    layer(kFolder, "SVEyebrow.png", 220, 60, 365, 737, face(drawBrows));
-    layer(kFolder, "SVEyelash.png", 220, 70, 364, 711, face([](cairo_t* cr) { drawLashes(cr, 0); }));
-    layer(kFolder, "SVEyeblink.png", 220, 70, 366, 714, face(drawClosedEyes));
 });
 
 }  // namespace
