@@ -14,7 +14,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "FaceSpa";
-constexpr const char* kVersion = "spa-bride-5";
+constexpr const char* kVersion = "spa-bride-6";
 
 // The face frame: origin between the eyes at the eye whites' position, y down, in units of
 // 1.75 design pixels (the proportions of the game's other faces, at this scene's size).
@@ -448,7 +448,7 @@ void paintFrontHair(cairo_t* cr)
     // The parting, a fine line of scalp from the hairline over the crown.
     cairo_new_path(cr);
     cairo_move_to(cr, 8, -68);
-    cairo_curve_to(cr, 9, -80, 10, -92, 12, -104);
+    cairo_curve_to(cr, 9, -78, 10, -88, 11, -97);
     setColor(cr, withAlpha(skinShadow(), 0.8));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
