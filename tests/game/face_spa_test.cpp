@@ -6,6 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "game/activities/styling/FaceSpa.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 using namespace stage;
