@@ -588,6 +588,59 @@ TEST_F(FaceSpaTest, OnlyOfferedToolsArePickedUp)
     up(kPackDisplayAt);
 }
 
+TEST_F(FaceSpaTest, AToolSlidingInCanBeTakenAndGoesBackToItsSlot)
+{
+    open();
+    playSoap();
+    rub(kShowerAt, kBlobs, kShowerProbe, 19);
+    release();
+    wait(0.3);
+    down(kTowelAt);  // too early: the towel is still off-screen
+    EXPECT_EQ(spa->activeTool(), 0);
+    up(kTowelAt);
+    wait(2.2);
+    down(kTowelAt);
+    for (int i = 0; i < 81; ++i) probeTo({346.0f + static_cast<float>(i % 2), 704}, kTowelProbe);
+    release();
+    // The stage-2 slide: the applicator is offered (255 since the start) while it comes in.
+    wait(0.3 + 1.0 + 0.7);
+    const Vec2 sliding = tool[5]->getPosition();
+    ASSERT_GT(sliding.x, kApplicatorAt.x + 50);
+    ASSERT_LT(sliding.x, 700);
+    down(sliding);
+    EXPECT_EQ(spa->activeTool(), FaceSpa::kApplicator);
+    EXPECT_EQ(spa->remainingCheckpoints(), 39u) << "its snapshot is taken";
+    up(sliding);
+    wait(0.3);
+    EXPECT_EQ(applicatorInHand->getPosition(), kParked);
+    EXPECT_EQ(tool[5]->getPosition(), kApplicatorAt) << "the slide ended in its slot";
+    EXPECT_TRUE(tool[5]->isVisible());
+}
+
+TEST_F(FaceSpaTest, TheShowerRunsWaterOnlyWhileHeld)
+{
+    open();
+    ParticleSystemQuad* spray = nullptr;
+    for (auto* p : findAll<ParticleSystemQuad>(spa))
+        if (p->getFileName() == "showerParticle.plist") spray = p;
+    ASSERT_NE(spray, nullptr);
+    EXPECT_EQ(spray->getParent(), showerInHand);
+    EXPECT_FALSE(spray->isVisible());
+    down(kShowerAt);
+    EXPECT_TRUE(spray->isVisible());
+    EXPECT_EQ(showerInHand->getPosition(), kShowerAt + Vec2(20, 120));
+    EXPECT_EQ(effectCount("Shower.mp3"), 1);
+    move({300, 300});
+    EXPECT_EQ(showerInHand->getPosition(), Vec2(300, 300)) << "it jumps onto the finger at the first move";
+    up({300, 300});
+    EXPECT_FALSE(spray->isVisible());
+    EXPECT_TRUE(eyesOpen());
+    wait(0.3);
+    EXPECT_EQ(showerInHand->getPosition(), kParked);
+    EXPECT_TRUE(tool[2]->isVisible());
+    EXPECT_EQ(tool[2]->getOpacity(), 255) << "a dropped tool stays offered";
+}
+
 // On a real GPU: what the player sees of the face packs.
 class FaceSpaPixels : public FaceSpaTest {
 protected:
