@@ -7,6 +7,7 @@
 #include "game/activities/decoration/NamePopup.h"
 #include "game/activities/story/ChatView.h"
 #include "game/activities/story/WeddingView.h"
+#include "game/activities/styling/FaceSpa.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
 #include "game/app/Loading.h"
@@ -34,6 +35,7 @@ void NextScene1()
     case 3: case 50: replaceWith(NamePopup::createScene()); break;
     case 4: replaceWith(DoliDecoration::createScene()); break;
     case 5: replaceWith(CarDecoration::createScene()); break;
+    case 6: replaceWith(FaceSpa::createScene()); break;
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
     case 8: isHandMehndi = false; break;
     case 11: replaceWith(WeddingView::createScene()); break;
