@@ -390,7 +390,9 @@ TEST_F(Ceremony, PictureStepsOpenAtOnceAndLockTouchesForSixAndAHalfSeconds)
         EXPECT_FALSE(title->isVisible());
         EXPECT_FALSE(pictureOverlay->isVisible());
         for (auto* p : findAll<ParticleSystemQuad>(view))
-            if (p->getFileName().rfind("FeraFlower", 0) == 0) EXPECT_FALSE(p->isVisible());
+            if (p->getFileName().rfind("FeraFlower", 0) == 0) {
+                EXPECT_FALSE(p->isVisible());
+            }
         wait(0.3);
         EXPECT_NEAR(step.tool->getPosition().x, -384, 0.01);
         expectAt(step.next, Vec2(384, step.nextY));
