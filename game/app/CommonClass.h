@@ -15,6 +15,11 @@ public:
     void ViewComplete();
     void keybackOn();
 
+    // The pieces some activities place themselves (the styling levels move the buttons).
+    stage::Sprite* getLevelButton() const { return levelButton; }
+    stage::Sprite* getNextButton() const { return nextButton; }
+    stage::Sprite* getStrip() const { return strip; }
+
     bool onTouchBegan(stage::Touch* touch, stage::Event* event);
     void onTouchMoved(stage::Touch* touch, stage::Event* event);
     void onTouchEnded(stage::Touch* touch, stage::Event* event);
