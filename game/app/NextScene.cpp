@@ -3,6 +3,7 @@
 
 #include "engine/director/Director.h"
 #include "game/activities/story/ChatView.h"
+#include "game/activities/styling/DressUp.h"
 #include "game/activities/styling/MakeUp.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
@@ -31,6 +32,7 @@ void NextScene1()
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
     case 8: isHandMehndi = false; break;
     case 9: replaceWith(MakeUp::createScene()); break;
+    case 10: replaceWith(DressUp::createScene()); break;
     case 100: replaceWith(MainScreen::createScene()); break;
     default: break;  // codes without a scene leave the loading scene showing
     }
