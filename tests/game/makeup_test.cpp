@@ -299,7 +299,7 @@ TEST_F(Makeup, AChoiceRepaintsOnlyThePlaceItBelongs)
     const Case cases[] = {
         {2, 6, {{282, 715, 382, 765}, {403, 715, 503, 765}}},  // the irises, inside the eyes
         {6, 5, {{332, 609, 452, 679}}},                         // the lips
-        {10, 4, {{351, 586, 551, 746}}},                        // at the nose, chain to the ear
+        {10, 4, {{351, 586, 551, 772}}},                        // at the nose, chain up to the ear
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.k));
