@@ -13,11 +13,11 @@
 
 namespace assetgen {
 
-namespace {
-
 using namespace kit;
 using namespace kit::palette;
 namespace b = art::bride;
+
+namespace {
 
 constexpr const char* kVersion = "makeup-2";
 constexpr const char* kFolder = "MakeupView";
@@ -303,9 +303,11 @@ void tabIcon(cairo_t* cr, int w, int h, int k)
     drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, 4, draw);
 }
 
+}  // namespace
+
 // ---- thumbnails ------------------------------------------------------------------------------
 
-void makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
+void art::makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
 {
     const Rgba light = hex(0xFFE4EC), lightEdge = hex(0xF2A6C0);  // makeup: a soft pink tile
     const Rgba deep = hex(0x7A1838), deepEdge = hex(0x3E0A1C);    // jewellery: a deep maroon tile
@@ -372,6 +374,8 @@ void makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
     }
 }
 
+namespace {
+
 struct ItemLayer {
     int k;
     double x, y;
@@ -408,7 +412,7 @@ const Recipes recipes([] {
     for (int k = 1; k <= 11; ++k) {
         for (int n = 1; n <= 10; ++n)
             addPicture(kFolder, "MVthumb" + std::to_string(k) + std::to_string(n) + ".png", 150, 150, kVersion,
-                       [k, n](cairo_t* cr, int w, int h) { makeupThumbnail(cr, w, h, k, n); });
+                       [k, n](cairo_t* cr, int w, int h) { art::makeupThumbnail(cr, w, h, k, n); });
         addPicture(kFolder, "MVtool" + std::to_string(k) + ".png", 84, 84, kVersion,
                    [k](cairo_t* cr, int w, int h) { tabIcon(cr, w, h, k); });
     }

@@ -15,4 +15,8 @@ namespace assetgen::art {
 void stylingTile(cairo_t* cr, int w, int h, kit::Rgba top, kit::Rgba bottom, kit::Box bounds,
                  const std::function<void(cairo_t*)>& item);
 
+// Thumbnail n of makeup category k as the makeup picker shows it (the dress-up picker reuses the
+// jewellery and hair ones).
+void makeupThumbnail(cairo_t* cr, int w, int h, int k, int n);
+
 }  // namespace assetgen::art
