@@ -205,23 +205,36 @@ void hairCap(cairo_t* cr, double top)
     cairo_close_path(cr);
 }
 
-// Hair hanging down one side (s = +-1) from the cap to `length`.
+// Catmull-Rom through `points` as cubic curves (the path continues from the current point).
+void smoothThrough(cairo_t* cr, const std::vector<std::pair<double, double>>& points)
+{
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto p0 = points[i == 0 ? 0 : i - 1], p1 = points[i], p2 = points[i + 1];
+        const auto p3 = points[std::min(i + 2, points.size() - 1)];
+        cairo_curve_to(cr, p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6,
+                       p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6, p2.first, p2.second);
+    }
+}
+
+// Hair hanging down one side (s = +-1) from the cap to `length`, waving by `wave`.
 void hairFall(cairo_t* cr, double s, double length, double wave)
 {
-    const int n = 10;
-    cairo_move_to(cr, s * 112, -60);
-    cairo_curve_to(cr, s * 150, -40, s * 166, 40, s * 164, 120);
-    for (int i = 1; i <= n; ++i) {
+    const int n = 8;
+    std::vector<std::pair<double, double>> outer, inner;
+    for (int i = 0; i <= n; ++i) {
         const double y = 120 + (length - 120) * i / n;
-        const double x = s * (164 + 12 * std::sin(i * 1.3) * wave / 10.0 + (y - 120) * 0.06);
-        cairo_line_to(cr, x, y);
+        outer.push_back({s * (164 + wave * std::sin(i * 1.6) + (y - 120) * 0.06), y});
     }
-    cairo_curve_to(cr, s * (150 + length * 0.06), length + 18, s * 120, length + 12, s * 108, length - 10);
-    for (int i = n; i >= 1; --i) {
-        const double y = 90 + (length - 100) * i / n;
-        const double x = s * (108 - 8 * std::sin(i * 1.1 + 0.5) * wave / 10.0 + (y - 90) * 0.02);
-        cairo_line_to(cr, x, y);
+    for (int i = n; i >= 0; --i) {
+        const double y = 100 + (length - 110) * i / n;
+        inner.push_back({s * (108 + wave * 0.8 * std::sin(i * 1.6 + 0.4) + (y - 100) * 0.03), y});
     }
+    cairo_move_to(cr, s * 112, -60);
+    cairo_curve_to(cr, s * 150, -40, s * 166, 40, outer.front().first, outer.front().second);
+    smoothThrough(cr, outer);
+    cairo_curve_to(cr, outer.back().first, length + 20, inner.front().first, length + 14, inner.front().first,
+                   inner.front().second);
+    smoothThrough(cr, inner);
     cairo_line_to(cr, s * 128, 60);
     cairo_line_to(cr, s * 136, -20);
     cairo_close_path(cr);
@@ -311,12 +324,12 @@ void paintHair(cairo_t* cr, int item)
     // Buns and puffs sit behind the top of the head.
     if (h.top == HairStyle::HighBun) {
         cairo_new_path(cr);
-        ellipse(cr, 0, -250, 72, 50);
-        setRadial2(cr, -20, -270, 5, 0, -250, 80, hairStops(c));
+        ellipse(cr, 0, -240, 70, 42);
+        setRadial2(cr, -20, -258, 5, 0, -240, 76, hairStops(c));
         fillOutlined(cr, withAlpha(darker(c, 0.5), 0.8), 1.5);
         for (int i = 0; i < 7; ++i) {
             cairo_new_path(cr);
-            cairo_arc(cr, 0, -250, 20 + i * 7, kPi * 1.05, kPi * 1.95);
+            cairo_arc(cr, 0, -240, 18 + i * 6, kPi * 1.05, kPi * 1.95);
             setColor(cr, withAlpha(lighter(c, 0.35), 0.35));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
