@@ -331,3 +331,23 @@ TEST_F(Makeup, AChoiceRepaintsOnlyThePlaceItBelongs)
         EXPECT_EQ(outside, 0) << "nothing else changes";
     }
 }
+
+TEST_F(Makeup, ThumbnailsSlidingAwayAfterATabCannotBeChosen)
+{
+    start();
+    const float y = itemPanel()->getPosition().y + 75;
+    tap(kTabX, tabY(2));  // the hair thumbnails slide away; eye colour is current
+    frames(4);
+    const Vec2 hair3 = centreOf(button("MVthumb", 3));
+    ASSERT_LT(hair3.x, 708) << "still on screen";
+    ASSERT_EQ(imageOf(button("MVthumb", 3)), "MVthumb13.png");
+    tap(hair3.x, hair3.y);
+    wait(0.8);
+    EXPECT_EQ(SetItem[2], 0) << "no eye colour from a hair thumbnail";
+    EXPECT_EQ(SetItem[1], 0);
+    EXPECT_EQ(shown(slotOf(2)), "MVuse20.png");
+    EXPECT_EQ(effectCount("Other button.mp3"), 0);
+    // Once the strip is back, the same place chooses eye colour 3.
+    tap(460, y);
+    EXPECT_EQ(SetItem[2], 3);
+}

@@ -179,6 +179,9 @@ void MakeUp::SelectItem(Ref* sender, Widget::TouchEventType type)
     if (type != Widget::TouchEventType::ENDED) return;
     auto* thumbnail = dynamic_cast<Button*>(sender);
     if (!thumbnail || thumbnail->getNumberOfRunningActions() > 0) return;
+    // While the strip slides after a tab, its thumbnails may still show the previous category
+    // although the new one is current: a tap then would apply an item nobody picked.
+    if (itemPanel->getNumberOfRunningActions() > 0) return;
     const int n = thumbnail->getTag();
     const int k = currentCategory;
     if (k < 1 || k > kCategoryCount) return;
