@@ -350,6 +350,21 @@ void paintHair(cairo_t* cr, int item)
     // Cap, falls and the rest, never over the face.
     cairo_save(cr);
     clipOutside(cr, [&](cairo_t* c2) { faceWindow(c2, h.partX); });
+    const bool longHair = h.length > 200;
+    if (longHair) {
+        // The hair behind the neck, in shadow, down to the shoulders on both sides of the neck.
+        for (double s : {-1.0, 1.0}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, s * 150, 20);
+            cairo_line_to(cr, s * 48, 20);
+            cairo_line_to(cr, s * 50, 170);
+            cairo_curve_to(cr, s * 52, 206, s * 60, 224, s * 80, 238);
+            cairo_line_to(cr, s * 156, 238);
+            cairo_close_path(cr);
+            setLinear(cr, 0, 20, 0, 238, {{0, darker(c, 0.25)}, {1, darker(c, 0.5)}});
+            cairo_fill(cr);
+        }
+    }
     auto shape = [&](cairo_t* c2) {
         hairCap(c2, top);
         if (h.fall == HairStyle::Straight || h.fall == HairStyle::Wavy) {

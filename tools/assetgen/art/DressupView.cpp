@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-3";
+constexpr const char* kVersion = "dressup-6";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -114,13 +114,13 @@ void bodicePath(cairo_t* cr)
 {
     cairo_move_to(cr, -96, 250);
     cairo_curve_to(cr, -150, 254, -214, 264, -236, 310);
-    cairo_line_to(cr, -262, 470);
-    cairo_line_to(cr, -200, 480);
+    cairo_curve_to(cr, -262, 360, -290, 420, -304, 478);
+    cairo_line_to(cr, -204, 494);
     cairo_line_to(cr, -170, 650);
     cairo_line_to(cr, 170, 650);
-    cairo_line_to(cr, 200, 480);
-    cairo_line_to(cr, 262, 470);
-    cairo_line_to(cr, 236, 310);
+    cairo_line_to(cr, 204, 494);
+    cairo_line_to(cr, 304, 478);
+    cairo_curve_to(cr, 290, 420, 262, 360, 236, 310);
     cairo_curve_to(cr, 214, 264, 150, 254, 96, 250);
     cairo_curve_to(cr, 90, 330, 50, 392, 0, 396);
     cairo_curve_to(cr, -50, 392, -90, 330, -96, 250);
@@ -211,9 +211,9 @@ void paintDressBack(cairo_t* cr, int n)
 
     // Body and arms under the clothes.
     b::paintNeckAndShoulders(cr, 500);
-    arm(cr, {{-224, 320}, {-262, 560}}, 68);
-    arm(cr, {{-262, 560}, {kLeftWristX, kLeftWristY}}, 58);
-    arm(cr, {{224, 320}, {262, 500}}, 68);
+    arm(cr, {{-240, 340}, {-272, 590}}, 82);
+    arm(cr, {{-272, 590}, {kLeftWristX, kLeftWristY}}, 64);
+    arm(cr, {{240, 340}, {266, 540}}, 82);
     hand(cr, kLeftWristX, kLeftWristY + 10, 0.02);
 
     // Skirt: gathered panels, two borders high enough to show on short screens, the hem border.
@@ -277,9 +277,9 @@ void paintDressBack(cairo_t* cr, int n)
     cairo_stroke(cr);
     for (double sx : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        cairo_move_to(cr, sx * 200, 480);
-        cairo_line_to(cr, sx * 262, 470);
-        borderFill(cr, o, sx * 200, 470, sx * 262, 480);
+        cairo_move_to(cr, sx * 206, 492);
+        cairo_line_to(cr, sx * 302, 477);
+        borderFill(cr, o, sx * 206, 477, sx * 302, 492);
         cairo_set_line_width(cr, 12);
         cairo_stroke(cr);
     }
@@ -290,7 +290,7 @@ void paintDressBack(cairo_t* cr, int n)
     cairo_fill(cr);
 
     // The other arm bends across to the waist.
-    arm(cr, {{262, 500}, {kRightWristX, kRightWristY}}, 58);
+    arm(cr, {{266, 540}, {kRightWristX, kRightWristY}}, 62);
     hand(cr, kRightWristX - 20, kRightWristY - 6, 1.35);
 }
 
@@ -453,8 +453,8 @@ void wristBangles(cairo_t* cr, int n, double x, double y, double angle)
 void paintBangles(cairo_t* cr, int n)
 {
     wristBangles(cr, n, kLeftWristX, kLeftWristY + 6, 0.02);
-    // The bent arm's forearm runs from the elbow (262, 500) to the wrist.
-    const double angle = std::atan2(-(kRightWristX - 262), kRightWristY - 500);
+    // The bent arm's forearm runs from the elbow (266, 540) to the wrist.
+    const double angle = std::atan2(-(kRightWristX - 266), kRightWristY - 540);
     wristBangles(cr, n, kRightWristX + 16, kRightWristY - 5, angle + kPi);
 }
 
