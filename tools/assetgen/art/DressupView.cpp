@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-6";
+constexpr const char* kVersion = "dressup-7";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -33,20 +33,24 @@ struct Outfit {
     uint32_t skirt, skirtDark, blouse, border, dupatta;
     bool silver;
     enum Motif { Dots, Paisley, Flowers } motif;
+    double flare;               // the hem's half-width
+    uint32_t kali;              // alternate panels in this colour (0: one colour)
+    std::vector<double> bands;  // heights of the border bands across the skirt
+    bool sash;                  // the dupatta across the body, else only the veil
 };
 
 const Outfit kOutfits[11] = {
     {},
-    {0xC8102E, 0x7E0A1E, 0xB00E28, 0xE9B949, 0xD01834, false, Outfit::Dots},      // 1 bridal red
-    {0x7A0F24, 0x420812, 0x8E1430, 0xE9B949, 0xE0457A, false, Outfit::Paisley},   // 2 maroon, pink veil
-    {0xF06292, 0xB8305E, 0xE04A80, 0xD8DEE4, 0xF8BBD0, true, Outfit::Flowers},    // 3 rose pink, silver
-    {0xF39A1E, 0xC0600E, 0xE0661A, 0x1E9E6A, 0xFFD23F, false, Outfit::Dots},      // 4 marigold, green border
-    {0x1E9E6A, 0x0F6B47, 0x178A5C, 0xE9B949, 0xC2185B, false, Outfit::Paisley},   // 5 emerald, magenta veil
-    {0x2A4AB0, 0x141F66, 0x23409A, 0xE9B949, 0xF2DFA8, false, Outfit::Flowers},   // 6 royal blue
-    {0x7A3AA8, 0x4A1A70, 0x6A2A98, 0xF06292, 0xD8B4F0, false, Outfit::Dots},      // 7 purple, pink border
-    {0xE8B820, 0xB08010, 0xD8A818, 0xC8102E, 0xC8102E, false, Outfit::Paisley},   // 8 golden yellow, red
-    {0x1CA4A8, 0x0E6A70, 0x18908F, 0xF4A07A, 0xF8C8A8, false, Outfit::Flowers},   // 9 teal and peach
-    {0xF7EBD3, 0xD8C4A0, 0xF2E2C2, 0xC8102E, 0xC8102E, false, Outfit::Dots},      // 10 ivory, red veil
+    {0xC8102E, 0x7E0A1E, 0xB00E28, 0xE9B949, 0xD01834, false, Outfit::Dots, 600, 0, {1240, 1560, 1940}, true},  // 1 bridal red
+    {0x7A0F24, 0x420812, 0x8E1430, 0xE9B949, 0xE0457A, false, Outfit::Paisley, 690, 0xE9B949, {1900}, true},  // 2 maroon, gold panels, pink veil
+    {0xF06292, 0xB8305E, 0xE04A80, 0xD8DEE4, 0xF8BBD0, true, Outfit::Flowers, 500, 0, {1100}, false},  // 3 rose pink, silver
+    {0xF39A1E, 0xC0600E, 0xE0661A, 0x1E9E6A, 0xFFD23F, false, Outfit::Dots, 640, 0x1E9E6A, {1500, 1940}, true},  // 4 marigold, green panels
+    {0x1E9E6A, 0x0F6B47, 0x178A5C, 0xE9B949, 0xC2185B, false, Outfit::Paisley, 560, 0, {1300, 1420, 1940}, false},  // 5 emerald, magenta veil
+    {0x2A4AB0, 0x141F66, 0x23409A, 0xE9B949, 0xF2DFA8, false, Outfit::Flowers, 720, 0, {1200, 1600, 2000}, true},  // 6 royal blue
+    {0x7A3AA8, 0x4A1A70, 0x6A2A98, 0xF06292, 0xD8B4F0, false, Outfit::Dots, 540, 0xF06292, {1700}, false},  // 7 purple, pink panels
+    {0xE8B820, 0xB08010, 0xD8A818, 0xC8102E, 0xC8102E, false, Outfit::Paisley, 620, 0, {1050, 1600}, true},  // 8 golden yellow, red
+    {0x1CA4A8, 0x0E6A70, 0x18908F, 0xF4A07A, 0xF8C8A8, false, Outfit::Flowers, 660, 0xF4A07A, {1480, 1940}, true},  // 9 teal and peach panels
+    {0xF7EBD3, 0xD8C4A0, 0xF2E2C2, 0xC8102E, 0xC8102E, false, Outfit::Dots, 600, 0, {1200, 1320, 1440, 1940}, false},  // 10 ivory, red veil
 };
 
 void borderFill(cairo_t* cr, const Outfit& o, double x0, double y0, double x1, double y1)
@@ -98,17 +102,17 @@ void motifs(cairo_t* cr, const Outfit& o, double x0, double y0, double x1, doubl
         }
 }
 
-void skirtPath(cairo_t* cr)
+void skirtPath(cairo_t* cr, double flare)
 {
     cairo_move_to(cr, -160, 640);
-    cairo_curve_to(cr, -260, 1000, -480, 1700, -600, kHem);
-    cairo_line_to(cr, 600, kHem);
-    cairo_curve_to(cr, 480, 1700, 260, 1000, 160, 640);
+    cairo_curve_to(cr, -260, 1000, -flare * 0.8, 1700, -flare, kHem);
+    cairo_line_to(cr, flare, kHem);
+    cairo_curve_to(cr, flare * 0.8, 1700, 260, 1000, 160, 640);
     cairo_close_path(cr);
 }
 
 // The skirt's half-width at height y (the same curve, approximately).
-double skirtHalfWidth(double y) { return 160 + (y - 640) / (kHem - 640) * 440; }
+double skirtHalfWidth(double y, double flare) { return 160 + (y - 640) / (kHem - 640) * (flare - 160); }
 
 void bodicePath(cairo_t* cr)
 {
@@ -218,27 +222,43 @@ void paintDressBack(cairo_t* cr, int n)
 
     // Skirt: gathered panels, two borders high enough to show on short screens, the hem border.
     const Rgba s = hex(o.skirt), sd = hex(o.skirtDark);
-    dropShadow(cr, skirtPath, 12, 0, 6, withAlpha(ink(), 0.35));
+    auto skirt = [&](cairo_t* c) { skirtPath(c, o.flare); };
+    dropShadow(cr, skirt, 12, 0, 6, withAlpha(ink(), 0.35));
     cairo_new_path(cr);
-    skirtPath(cr);
-    setLinear(cr, -600, 0, 600, 0, {{0, sd}, {0.25, s}, {0.5, lighter(s, 0.12)}, {0.75, s}, {1, sd}});
+    skirt(cr);
+    setLinear(cr, -o.flare, 0, o.flare, 0, {{0, sd}, {0.25, s}, {0.5, lighter(s, 0.12)}, {0.75, s}, {1, sd}});
     cairo_fill(cr);
     cairo_save(cr);
     cairo_new_path(cr);
-    skirtPath(cr);
+    skirt(cr);
     cairo_clip(cr);
-    for (int i = -6; i <= 6; ++i) {
+    const int gores = 7;
+    if (o.kali) {
+        // Alternate panels, narrow at the waist and wide at the hem.
+        for (int i = -gores; i < gores; i += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, i * 160.0 / gores, 650);
+            cairo_line_to(cr, (i + 1) * 160.0 / gores, 650);
+            cairo_line_to(cr, (i + 1) * (o.flare + 60) / gores, kHem);
+            cairo_line_to(cr, i * (o.flare + 60) / gores, kHem);
+            cairo_close_path(cr);
+            setLinear(cr, -o.flare, 0, o.flare, 0,
+                      {{0, darker(hex(o.kali), 0.3)}, {0.5, hex(o.kali)}, {1, darker(hex(o.kali), 0.3)}});
+            cairo_fill(cr);
+        }
+    }
+    for (int i = -gores; i <= gores; ++i) {
         cairo_new_path(cr);
-        cairo_move_to(cr, i * 24, 650);
-        cairo_line_to(cr, i * 96, kHem);
+        cairo_move_to(cr, i * 160.0 / gores, 650);
+        cairo_line_to(cr, i * (o.flare + 60) / gores, kHem);
         setColor(cr, withAlpha(i % 2 ? sd : lighter(s, 0.25), 0.35));
-        cairo_set_line_width(cr, 14);
+        cairo_set_line_width(cr, 10);
         cairo_stroke(cr);
     }
-    motifs(cr, o, -640, 720, 640, kHem, 70);
-    for (double y : {1240.0, 1560.0, 1940.0}) {
-        const double half = skirtHalfWidth(y) + 40;
-        const double band = y < 1500 ? 24 : 46;
+    motifs(cr, o, -o.flare - 40, 720, o.flare + 40, kHem, 70);
+    for (double y : o.bands) {
+        const double half = skirtHalfWidth(y, o.flare) + 40;
+        const double band = y < 1500 ? 26 : 46;
         cairo_new_path(cr);
         cairo_rectangle(cr, -half, y, 2 * half, band);
         borderFill(cr, o, 0, y, 0, y + band);
@@ -294,10 +314,26 @@ void paintDressBack(cairo_t* cr, int n)
     hand(cr, kRightWristX - 20, kRightWristY - 6, 1.35);
 }
 
+void paintSash(cairo_t* cr, const Outfit& o, Rgba d);
+
 void paintDressFront(cairo_t* cr, int n)
 {
     const Outfit& o = kOutfits[std::clamp(n, 1, 10)];
     const Rgba d = hex(o.dupatta);
+    if (o.sash) paintSash(cr, o, d);
+    // The veil's front edges falling past the shoulders.
+    for (double s : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, s * 228, -16);
+        cairo_curve_to(cr, s * 236, 150, s * 250, 260, s * 246, 340);
+        borderFill(cr, o, s * 220, 0, s * 250, 0);
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
+    }
+}
+
+void paintSash(cairo_t* cr, const Outfit& o, Rgba d)
+{
     // The dupatta over the viewer's left shoulder, across the body to the right hip and down.
     auto sash = [](cairo_t* c) {
         cairo_move_to(c, -236, 300);
@@ -353,15 +389,6 @@ void paintDressFront(cairo_t* cr, int n)
         teardrop(cr, 258 + i * 19, 1592, 7, 12);
         borderFill(cr, o, 0, 1580, 0, 1600);
         cairo_fill(cr);
-    }
-    // The veil's front edges falling past the shoulders.
-    for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, s * 228, -16);
-        cairo_curve_to(cr, s * 236, 150, s * 250, 260, s * 246, 340);
-        borderFill(cr, o, s * 220, 0, s * 250, 0);
-        cairo_set_line_width(cr, 16);
-        cairo_stroke(cr);
     }
 }
 
