@@ -887,7 +887,8 @@ void earring(cairo_t* cr, int item)
         pearl(cr, 0, 58, 4);
         break;
     }
-    case 6:  // long chandelier: three tiers
+    case 6:  // long chandelier: three tiers under a stud
+        goldBead(cr, 0, 3, 4);
         for (int t = 0; t < 3; ++t) {
             const double y = 8 + t * 24, w = 10 + t * 7;
             cairo_new_path(cr);
@@ -911,7 +912,14 @@ void earring(cairo_t* cr, int item)
         cairo_stroke(cr);
         goldBead(cr, 0, 56, 5);
         break;
-    case 8: {  // round kundan disc with a pink border
+    case 8: {  // round kundan disc with a pink border, hung from a pearl stud
+        pearl(cr, 0, 3, 4);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 6);
+        cairo_line_to(cr, 0, 10);
+        setColor(cr, gold());
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
         cairo_new_path(cr);
         circle(cr, 0, 30, 22);
         setGold(cr, -22, 0, 22, 0);
@@ -1202,13 +1210,19 @@ void paintBindi(cairo_t* cr, int item)
 void paintNoseRing(cairo_t* cr, int item)
 {
     const int k = std::clamp(item, 1, 10);
-    // The ring passes through the left nostril (viewer's right) at about (16, 58).
-    const double cx = 22, cy = 70;
+    // Every ring passes through the left nostril (viewer's right) at (16, 58) and hangs below
+    // and outwards from it.
+    double cx = 0, cy = 0;
+    auto through = [&](double r) {
+        cx = 16 + 0.45 * r;
+        cy = 58 + 0.89 * r;
+    };
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // A ring of radius r round the current centre (the nostril stays on it for r = its own).
     auto hoop = [&](double r, double width, bool silver) {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, -kPi * 0.62, kPi * 1.3);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
         if (silver) silverFill(cr, cx - r, cy - r, cx + r, cy + r);
         else setGold(cr, cx - r, cy - r, cx + r, cy + r);
         cairo_set_line_width(cr, width);
@@ -1234,6 +1248,7 @@ void paintNoseRing(cairo_t* cr, int item)
     };
     switch (k) {
     case 1:  // gold nath with a fine chain
+        through(18);
         hoop(18, 2.6, false);
         pearl(cr, cx - 6, cy + 17, 3);
         gem(cr, cx + 6, cy + 17, 2.5, red());
@@ -1243,6 +1258,7 @@ void paintNoseRing(cairo_t* cr, int item)
         gem(cr, 16, 58, 3.5, white());
         break;
     case 3:  // large hoop strung with pearls
+        through(24);
         hoop(24, 2.2, false);
         for (int i = 0; i < 9; ++i) {
             const double a = kPi * (0.05 + 0.9 * i / 8.0);
@@ -1251,6 +1267,7 @@ void paintNoseRing(cairo_t* cr, int item)
         chain(true);
         break;
     case 4:  // hoop with a ruby drop
+        through(16);
         hoop(16, 2.6, false);
         cairo_new_path(cr);
         teardrop(cr, cx, cy + 22, 5, 8);
@@ -1258,9 +1275,11 @@ void paintNoseRing(cairo_t* cr, int item)
         cairo_fill(cr);
         break;
     case 5:  // silver hoop
+        through(17);
         hoop(17, 3, true);
         break;
     case 6:  // hoop with emerald beads and a chain
+        through(20);
         hoop(20, 2.4, false);
         for (int i = 0; i < 5; ++i) {
             const double a = kPi * (0.2 + 0.6 * i / 4.0);
@@ -1269,10 +1288,13 @@ void paintNoseRing(cairo_t* cr, int item)
         chain(false);
         break;
     case 7:  // two thin rings
+        through(12);
         hoop(12, 1.8, false);
+        through(19);
         hoop(19, 1.8, false);
         break;
     case 8:  // pink stones and a pearl chain
+        through(18);
         hoop(18, 2.4, false);
         for (int i = 0; i < 3; ++i) gem(cr, cx - 8 + i * 8, cy + 18, 2.8, magenta());
         chain(true);
@@ -1287,6 +1309,7 @@ void paintNoseRing(cairo_t* cr, int item)
         gem(cr, 16, 58, 2.6, red());
         break;
     default: {  // the big bridal nath: wide ring, beads, drops and a chain
+        through(30);
         hoop(30, 3, false);
         for (int i = 0; i < 11; ++i) {
             const double a = kPi * (0.0 + 1.0 * i / 10.0);

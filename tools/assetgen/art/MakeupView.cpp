@@ -19,7 +19,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-5";
+constexpr const char* kVersion = "makeup-7";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
