@@ -783,8 +783,8 @@ void paintLips(cairo_t* cr, int item)
 
 Rgba blushColour(int item)
 {
-    static const uint32_t colours[11] = {0, 0xF07A8A, 0xF4A07A, 0xE0607A, 0xF06A5A, 0xC0506A,
-                                         0xD08A5A, 0xF08AB0, 0xE8705A, 0xB84A6A, 0xF0906A};
+    static const uint32_t colours[11] = {0, 0xF07A8A, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xA03A5A,
+                                         0xD08A5A, 0xF08AB0, 0xD0482E, 0xB84A6A, 0xF0906A};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
 
@@ -811,6 +811,8 @@ void paintBlush(cairo_t* cr, int item)
         }
     }
 }
+
+void paintNecklaceWith(cairo_t* cr, int item, bool shadow);
 
 // ---- jewellery -----------------------------------------------------------------------------
 
@@ -991,7 +993,10 @@ void paintEarrings(cairo_t* cr, int item)
     }
 }
 
-void paintNecklace(cairo_t* cr, int item)
+void paintNecklace(cairo_t* cr, int item) { paintNecklaceWith(cr, item, true); }
+void paintNecklaceAlone(cairo_t* cr, int item) { paintNecklaceWith(cr, item, false); }
+
+void paintNecklaceWith(cairo_t* cr, int item, bool shadow)
 {
     const int k = std::clamp(item, 1, 10);
     // Choker round the neck (about y 200..225), longer strands to y 330.
@@ -1001,7 +1006,7 @@ void paintNecklace(cairo_t* cr, int item)
         y = top + std::sin(a) * depth;
     };
     cairo_save(cr);
-    dropShadow(cr, [&](cairo_t* c) { ellipse(c, 0, 250, 70, 70); }, 8, 0, 4, withAlpha(ink(), 0.15));
+    if (shadow) dropShadow(cr, [&](cairo_t* c) { ellipse(c, 0, 250, 70, 70); }, 8, 0, 4, withAlpha(ink(), 0.15));
     switch (k) {
     case 1: {  // gold choker with rubies and a drop
         for (int i = 0; i <= 12; ++i) {
@@ -1147,11 +1152,12 @@ void paintBindi(cairo_t* cr, int item)
     const double x = 2.5, y = -26;
     switch (std::clamp(item, 1, 10)) {
     case 1: gem(cr, x, y, 6, red()); break;
-    case 2:
+    case 2:  // a long maroon line under a crystal
         cairo_new_path(cr);
-        circle(cr, x, y, 8);
-        setRadial(cr, x - 2, y - 2, 1, 8, {{0, hex(0xB01030)}, {1, maroon()}});
+        roundedRect(cr, x - 2.6, y - 8, 5.2, 26, 2.6);
+        setLinear(cr, x, y - 8, x, y + 18, {{0, hex(0xB01030)}, {1, maroon()}});
         cairo_fill(cr);
+        gem(cr, x, y - 12, 3.2, white());
         break;
     case 3:  // a crystal with a gold ring
         cairo_new_path(cr);

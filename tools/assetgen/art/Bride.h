@@ -39,6 +39,8 @@ void paintBindi(cairo_t* cr, int item);
 void paintNoseRing(cairo_t* cr, int item);
 void paintTikka(cairo_t* cr, int item);
 
+// A necklace without its shadow on the chest, for icons.
+void paintNecklaceAlone(cairo_t* cr, int item);
 // One earring alone, hanging from (0, 0), for thumbnails.
 void paintOneEarring(cairo_t* cr, int item);
 // The eye on the viewer's right with its makeup as the face shows it, for close-up thumbnails.

@@ -19,7 +19,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-7";
+constexpr const char* kVersion = "makeup-9";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
@@ -287,7 +287,7 @@ void tabIcon(cairo_t* cr, int w, int h, int k)
     case 7: draw = iconBrush; break;
     case 8:
         bounds = {-72, 190, 144, 100};
-        draw = [](cairo_t* c) { b::paintNecklace(c, 1); };
+        draw = [](cairo_t* c) { b::paintNecklaceAlone(c, 1); };
         break;
     case 9: draw = iconDot; break;
     case 10:
@@ -299,7 +299,6 @@ void tabIcon(cairo_t* cr, int w, int h, int k)
         draw = [](cairo_t* c) { b::paintTikka(c, 1); };
         break;
     }
-    dropShadow(cr, [&](cairo_t* c) { circle(c, w / 2.0, h / 2.0 + 2, w * 0.36); }, 6, 0, 2, withAlpha(ink(), 0.0));
     drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, 4, draw);
 }
 
