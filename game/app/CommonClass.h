@@ -14,11 +14,10 @@ public:
     // The activity is complete: the level button goes, the next button pulses.
     void ViewComplete();
     void keybackOn();
-
-    // The pieces some activities place themselves (the styling levels move the buttons).
+    // The banner strip and the two buttons, for scenes that move them or make the strip transparent.
+    stage::Sprite* getBannerStrip() const { return strip; }
     stage::Sprite* getLevelButton() const { return levelButton; }
     stage::Sprite* getNextButton() const { return nextButton; }
-    stage::Sprite* getStrip() const { return strip; }
 
     bool onTouchBegan(stage::Touch* touch, stage::Event* event);
     void onTouchMoved(stage::Touch* touch, stage::Event* event);

@@ -2,7 +2,11 @@
 #include "game/app/NextScene.h"
 
 #include "engine/director/Director.h"
+#include "game/activities/decoration/CarDecoration.h"
+#include "game/activities/decoration/DoliDecoration.h"
+#include "game/activities/decoration/NamePopup.h"
 #include "game/activities/story/ChatView.h"
+#include "game/activities/story/WeddingView.h"
 #include "game/activities/styling/DressUp.h"
 #include "game/activities/styling/MakeUp.h"
 #include "game/app/GameState.h"
@@ -29,10 +33,14 @@ void NextScene1()
     switch (tempNext) {
     case 0: replaceWith(LevelScreen::createScene()); break;
     case 1: replaceWith(ChatView::createScene()); break;
+    case 3: case 50: replaceWith(NamePopup::createScene()); break;
+    case 4: replaceWith(DoliDecoration::createScene()); break;
+    case 5: replaceWith(CarDecoration::createScene()); break;
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
     case 8: isHandMehndi = false; break;
     case 9: replaceWith(MakeUp::createScene()); break;
     case 10: replaceWith(DressUp::createScene()); break;
+    case 11: replaceWith(WeddingView::createScene()); break;
     case 100: replaceWith(MainScreen::createScene()); break;
     default: break;  // codes without a scene leave the loading scene showing
     }

@@ -19,7 +19,7 @@ CommonClass* addStylingOverlay(Node* layer)
         SdkboxHelper::hideBanner();
         levelButton->setPositionY(nextButton->getPositionY() + 120);
         nextButton->setPosition(levelButton->getPosition());
-        overlay->getStrip()->setOpacity(0);
+        overlay->getBannerStrip()->setOpacity(0);
     }
     return overlay;
 }

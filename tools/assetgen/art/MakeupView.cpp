@@ -19,7 +19,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-9";
+constexpr const char* kVersion = "makeup-10";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
@@ -126,6 +126,17 @@ void itemPanel(cairo_t* cr, int w, int h)
     m.petals = 12;
     for (int i = 0; i < 6; ++i) mandala(cr, 64 + i * 128, 90, 56, m);
     cairo_restore(cr);
+    // Below the mandalas the cloth hangs in pleats, the same in every row, so the rows the game
+    // stretches below the image carry them on to the screen's edge.
+    cairo_pattern_t* pleats = linear(0, 0, 32, 0, {{0, hex(0x5E0C30)}, {0.55, hex(0xB82A66)}, {1, hex(0x5E0C30)}});
+    cairo_pattern_set_extend(pleats, CAIRO_EXTEND_REPEAT);
+    cairo_rectangle(cr, 0, 190, w, h - 190);
+    cairo_set_source(cr, pleats);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pleats);
+    cairo_rectangle(cr, 0, 176, w, 14);
+    setGold(cr, 0, 176, 0, 190);
+    cairo_fill(cr);
     cairo_rectangle(cr, 0, 0, w, 14);
     setGold(cr, 0, 0, 0, 14);
     cairo_fill(cr);

@@ -3,6 +3,7 @@
 
 #include "a_Parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace firstA {
