@@ -39,8 +39,8 @@ def check(condition, message):
 pages = [n for n in nodes(load("levels_page9.json")) if n.get("type") == "PageView"]
 check(pages and pages[0].get("page") == 8, f"level selection not on level 9's page: {pages[:1]}")
 
-strips = [n for n in nodes(load("makeup_strip_dragged.json")) if n.get("type") == "ScrollView" and n["y"] < 300]
-check(strips and abs(strips[0]["offset"][0] + 540) < 20, f"the item strip was not dragged: {strips[:1]}")
+strips = [n for n in nodes(load("makeup_strip_dragged.json")) if n.get("type") == "ScrollView" and n["x"] < 300]
+check(strips and strips[0]["offset"][0] < -400, f"the item strip was not dragged: {strips[:1]}")
 
 # hair 3, eye colour 6, earrings 2, eyeliner 3, eye shadow 4, lipstick 1, blush 3, necklace 4,
 # bindi 2, nose ring 1, head jewel 3

@@ -351,3 +351,21 @@ TEST_F(Makeup, ThumbnailsSlidingAwayAfterATabCannotBeChosen)
     tap(460, y);
     EXPECT_EQ(SetItem[2], 3);
 }
+
+TEST_F(Makeup, TheLowestTabStaysTappableWhereTheStripOverlapsIt)
+{
+    // On a 3:4 screen the strip (from y 120, as tall as its backdrop) reaches over tab 4 at 395.
+    start(1536, 2048);
+    const ScrollView* strip = itemPanel();
+    ASSERT_GT(strip->getPosition().y + strip->getContentSize().height, tabY(4) + 20);
+    tap(kTabX, tabY(3));
+    wait(0.8);
+    ASSERT_TRUE(itemPanel()->isTouchEnabled());
+    tap(kTabX, tabY(4));
+    wait(0.8);
+    EXPECT_EQ(imageOf(button("MVthumb", 1)), "MVthumb41.png");
+    // The strip still scrolls when dragged.
+    const float y = itemPanel()->getPosition().y + 75;
+    dragAndHold({600, y}, {150, y}, 0.5);
+    EXPECT_NEAR(itemPanel()->getInnerContainerPosition().x, -450, 15);
+}

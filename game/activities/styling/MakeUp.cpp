@@ -135,6 +135,9 @@ void MakeUp::createItemPanel()
     itemPanel->setBounceEnabled(true);
     itemPanel->setScrollBarEnabled(false);
     itemPanel->setTouchEnabled(false);
+    // On screens without room below the design area the strip's empty top overlaps the lowest
+    // category tabs: a tap there must still reach the tab the player sees.
+    itemPanel->setSwallowTouches(false);
     itemPanel->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {-window.width, 0})));
 
     for (int n = 1; n <= kItemCount; ++n) {
