@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-10";
+constexpr const char* kVersion = "dressup-11";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -551,7 +551,32 @@ void bangleThumbnail(cairo_t* cr, int w, int h, int n)
     });
 }
 
+void categoryItem(cairo_t* cr, int w, int h, int k);
+
+// A tab: a glossy emerald plate with a gold rim, holding the category's first item smaller, so
+// the tabs stand apart from the item tiles they open.
 void categoryTile(cairo_t* cr, int w, int h, int k)
+{
+    auto plate = [&](cairo_t* c) { roundedRect(c, 5, 4, w - 10, h - 10, 26); };
+    dropShadow(cr, plate, 5, 0, 3, withAlpha(ink(), 0.45));
+    cairo_new_path(cr);
+    plate(cr);
+    setGold(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, 11, 10, w - 22, h - 22, 20);
+    setLinear(cr, 0, 10, 0, h - 12, {{0, hex(0x3ED6A0)}, {0.5, emerald()}, {1, emeraldDark()}});
+    cairo_fill(cr);
+    gloss(cr, [&](cairo_t* c) { roundedRect(c, 11, 10, w - 22, h - 22, 20); }, 10, h * 0.45, 0.45);
+    cairo_save(cr);
+    const double inner = 0.78;
+    cairo_translate(cr, w * (1 - inner) / 2, h * (1 - inner) / 2 + 1);
+    cairo_scale(cr, inner, inner);
+    categoryItem(cr, w, h, k);
+    cairo_restore(cr);
+}
+
+void categoryItem(cairo_t* cr, int w, int h, int k)
 {
     switch (k) {
     case 1: dressThumbnail(cr, w, h, 1); break;
