@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-11";
+constexpr const char* kVersion = "dressup-12";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -604,7 +604,8 @@ const Recipes recipes([] {
     for (int n = 1; n <= 10; ++n) {
         const std::string num = std::to_string(n);
         layers.push_back({"DVuse8" + num + ".png", 331, 360, 700, 1380, inDressFrame([n](cairo_t* cr) { paintDressBack(cr, n); })});
-        layers.push_back({"DVuse1" + num + ".png", 331, 360, 700, 1380, inDressFrame([n](cairo_t* cr) { paintDressFront(cr, n); })});
+        // The front layer holds only the dupatta and the veil's edges: a smaller cut, same centre.
+        layers.push_back({"DVuse1" + num + ".png", 331, 360, 460, 940, inDressFrame([n](cairo_t* cr) { paintDressFront(cr, n); })});
         layers.push_back({"DVuse7" + num + ".png", 320, 466, 260, 260, inDressFrame([n](cairo_t* cr) { paintBangles(cr, n); })});
     }
     addDesignLayers(kFolder, kVersion, kFullQuality, layers);
