@@ -281,7 +281,8 @@ TEST_F(Makeup, TheStripAndTheOverlayButtonsFollowTheScreen)
         const Size size = level->getContentSize();
         EXPECT_EQ(next->getPosition(), level->getPosition()) << "one spot for both";
         EXPECT_NEAR(level->getPositionY(), (iDiffYBtn - 120) + 1024 - 0.55f * size.height + c.buttonLift, 0.01);
-        EXPECT_EQ(spritesShowing(hosts::mainLayer(), "Strip.png").at(0)->getOpacity() == 0 || !c.bannerHidden, true);
+        // The banner arrived a second after launch, so the strip shows unless the scene hid it.
+        EXPECT_EQ(spritesShowing(hosts::mainLayer(), "Strip.png").at(0)->getOpacity(), c.bannerHidden ? 0 : 255);
         TearDown();
     }
 }
