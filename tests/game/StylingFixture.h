@@ -1,16 +1,12 @@
-// Helpers for the makeup and dress-up scene tests: finding their buttons, dragging a panel and
-// holding still before lifting (so it does not glide on), and reading the screen's pixels.
+// Helpers for the makeup and dress-up scene tests: finding their buttons, and dragging a panel
+// and holding still before lifting (so it does not glide on).
 #pragma once
 
 #include "GameFixture.h"
 
-#include "engine/render/TextureCache.h"
-#include "engine/render/gl/GLRenderer.h"
-#include "engine/render/gl/HeadlessContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
-#include <memory>
 #include <string>
 
 class StylingTest : public GameTest {
@@ -67,41 +63,4 @@ protected:
         const stage::Vec2 at = centreOf(target);
         tap(at.x, at.y);
     }
-
-    // Draws the running scene as the last frame left it and returns the window's pixels.
-    stage::Image screenPixels()
-    {
-        auto* director = stage::Director::getInstance();
-        if (!context) {
-            const stage::Size px = director->getOpenGLView()->getFrameSize();
-            context = stage::HeadlessContext::create(static_cast<int>(px.width), static_cast<int>(px.height));
-            if (!context->ok()) return {};
-            stage::GLRendererOptions options;
-            options.viewportWidth = static_cast<int>(px.width);
-            options.viewportHeight = static_cast<int>(px.height);
-            options.designSize = director->getDesignSize();
-            options.screenFramebuffer = context->getFramebuffer();
-            renderer = std::make_unique<stage::GLRenderer>(options);
-        }
-        stage::Renderer* previous = director->getRenderer();
-        renderer->setDesignSize(director->getDesignSize());
-        renderer->beginFrame();
-        director->setRenderer(renderer.get());
-        director->drawScene();
-        director->setRenderer(previous);
-        return renderer->readScreen();
-    }
-    void TearDown() override
-    {
-        if (renderer) {
-            stage::Director::getInstance()->reset();
-            stage::TextureCache::getInstance()->removeAllTextures();
-        }
-        GameTest::TearDown();
-        renderer.reset();
-        context.reset();
-    }
-
-    std::unique_ptr<stage::HeadlessContext> context;
-    std::unique_ptr<stage::GLRenderer> renderer;
 };

@@ -290,6 +290,7 @@ TEST_F(Makeup, TheStripAndTheOverlayButtonsFollowTheScreen)
 TEST_F(Makeup, AChoiceRepaintsOnlyThePlaceItBelongs)
 {
     start();
+    useGpu();
     struct Box {
         float x0, y0, x1, y1;  // design space
     };
