@@ -2,6 +2,7 @@
 #include "game/app/NextScene.h"
 
 #include "engine/director/Director.h"
+#include "game/activities/henna/MehndiSelection.h"
 #include "game/activities/story/ChatView.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
@@ -27,8 +28,8 @@ void NextScene1()
     switch (tempNext) {
     case 0: replaceWith(LevelScreen::createScene()); break;
     case 1: replaceWith(ChatView::createScene()); break;
-    case 7: isHandMehndi = true; break;   // the henna scenes come with their level
-    case 8: isHandMehndi = false; break;
+    case 7: isHandMehndi = true; replaceWith(MehndiSelection::createScene()); break;
+    case 8: isHandMehndi = false; replaceWith(MehndiSelection::createScene()); break;
     case 100: replaceWith(MainScreen::createScene()); break;
     default: break;  // codes without a scene leave the loading scene showing
     }
