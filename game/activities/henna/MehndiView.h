@@ -34,6 +34,8 @@ public:
     void playRepetSound(const std::string& file, float rest);
     // Locks the scene's touches for `delay` seconds.
     void touchStop(float delay);
+    // Tool 1's checkpoints not yet passed over.
+    size_t checkpointsLeft() const { return checkpoints.remaining(); }
 
 private:
     void placeOverlayButtons();
