@@ -41,12 +41,23 @@ protected:
     }
     CommonClass* overlayOf(stage::Node* scene) const { return findAll<CommonClass>(scene).front(); }
 
+    // Taps thumbnail n, first dragging the strip to its end when n is beyond the screen's edge.
+    void chooseDesign(int n)
+    {
+        float shift = 0;
+        if (thumb(n).x > 720) {
+            drag(thumb(5), thumb(5) - stage::Vec2{600, 0}, 0.5);
+            wait(1.5);
+            shift = findAll<stage::ui::ScrollView>(selection).front()->getInnerContainerPosition().x;
+        }
+        tap(thumb(n).x + shift, thumb(n).y);
+    }
     // The application of design `design`, entered from the selection.
     void enterView(bool hand, int design, int width = 1080, int height = 1920)
     {
         enterSelection(hand, width, height);
         if (HasFatalFailure()) return;
-        tap(thumb(design).x, thumb(design).y);
+        chooseDesign(design);
         wait(0.5);
         const stage::Vec2 next = nextSprite()->getPosition();
         tap(next.x, next.y);
