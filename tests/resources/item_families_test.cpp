@@ -223,7 +223,9 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
         "MVthumb%d%d.png with (k=7,",  "MVthumb%d%d.png with (k=8,",   "MVthumb%d%d.png with (k=9,",
     };
     int families = 0, compared = 0;
-    for (const auto& [pattern, entries] : ::families()) {
+    for (const auto& family : ::families()) {
+        const std::string& pattern = family.first;
+        const std::vector<Entry>& entries = family.second;
         if (entries.size() < 2 || !isThumbnailFamily(pattern)) continue;
         ++families;
         const Alike alike = alikePairs(entries);
