@@ -15,8 +15,8 @@ std::string screenName(const ::testing::TestParamInfo<Screen>& info)
     return std::string(info.param.hand ? "Hand" : "Leg") + std::to_string(info.param.width) + "x" +
            std::to_string(info.param.height);
 }
-const Screen kScreens[] = {{true, 1080, 1920}, {true, 1536, 2048}, {true, 1440, 3120},
-                           {false, 1080, 1920}, {false, 1536, 2048}, {false, 1440, 3120}};
+const Screen kScreens[] = {{true, 1080, 1920}, {true, 1536, 2048}, {true, 1440, 3120}, {true, 1600, 1920},
+                           {false, 1080, 1920}, {false, 1536, 2048}, {false, 1440, 3120}, {false, 1600, 1920}};
 
 void expectAt(const Node* node, float x, float y)
 {

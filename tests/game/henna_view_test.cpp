@@ -175,8 +175,9 @@ TEST_P(HennaViewLayout, TheSceneIsBuiltAroundTheBodyWithTheFaintDesignOnTheCanva
 
 INSTANTIATE_TEST_SUITE_P(Screens, HennaViewLayout,
                          ::testing::Values(Screen{true, 1080, 1920}, Screen{true, 1536, 2048}, Screen{true, 1440, 3120},
-                                           Screen{false, 1080, 1920}, Screen{false, 1536, 2048},
-                                           Screen{false, 1440, 3120}),
+                                           Screen{true, 1600, 1920}, Screen{false, 1080, 1920},
+                                           Screen{false, 1536, 2048}, Screen{false, 1440, 3120},
+                                           Screen{false, 1600, 1920}),
                          screenName);
 
 TEST_F(HennaView, ToolOneIsDoneAfterFiftyRemovalsOnTheHandAndFiftyFourOnTheLeg)
