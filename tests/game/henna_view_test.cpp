@@ -501,3 +501,26 @@ TEST_F(HennaView, WithoutAChosenDesignMovesDoNothing)
     EXPECT_EQ(view->checkpointsLeft(), 59u);
     expectAt(inHand(1), 999999, 999999);
 }
+
+TEST_F(HennaView, ASecondFingerOnAnIconWhileAToolIsInTheHandPicksNothing)
+{
+    enterView(true, 7);
+    drawWholeDesign();
+    press(iconAt(2));  // the first finger holds the dryer
+    rub(rubSpot(), 4);
+    ASSERT_EQ(redSprite()->getTag(), 7);
+    const int taps = effectCount("tap button.mp3");
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (int n : {2, 3}) {
+        RefPtr<Touch> second = Touch::create(1, hosts::designToWindow(iconAt(n)));
+        dispatcher->dispatchTouch(TouchPhase::Began, second.get());
+        frames(1);
+        EXPECT_EQ(effectCount("tap button.mp3"), taps) << "icon " << n;
+        EXPECT_TRUE(looping("MehndiDry.mp3"));
+        rub(rubSpot(), 2);
+        // Cancelled, not lifted: any lifted finger drops the tool in the hand.
+        dispatcher->dispatchTouch(TouchPhase::Cancelled, second.get());
+    }
+    EXPECT_EQ(redSprite()->getTag(), 15) << "the dryer kept counting";
+    expectAt(inHand(3), 999999, 999999);
+}
