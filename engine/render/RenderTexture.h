@@ -18,6 +18,7 @@ public:
     // The picture starts fully transparent. Works without a renderer too: it then stays empty.
     static RenderTexture* create(int width, int height, float scale = 1);
     bool init(int width, int height, float scale);
+    using Sprite::init;
     ~RenderTexture() override;
 
     // Later drawing goes into this texture, on top of what it holds.

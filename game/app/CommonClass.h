@@ -14,7 +14,8 @@ public:
     // The activity is complete: the level button goes, the next button pulses.
     void ViewComplete();
     void keybackOn();
-    // The two corner buttons, for scenes that move or hide them.
+    // The banner strip and the two buttons, for scenes that move them or make the strip transparent.
+    stage::Sprite* getBannerStrip() const { return strip; }
     stage::Sprite* getLevelButton() const { return levelButton; }
     stage::Sprite* getNextButton() const { return nextButton; }
 
@@ -22,9 +23,6 @@ public:
     void onTouchMoved(stage::Touch* touch, stage::Event* event);
     void onTouchEnded(stage::Touch* touch, stage::Event* event);
     void onKeyReleased(stage::KeyCode keyCode, stage::Event* event);
-
-    // The banner strip along the top, for scenes that have no banner.
-    stage::Sprite* getStrip() const { return strip; }
 
 private:
     void leaveToLevelSelection();

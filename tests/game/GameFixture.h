@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -54,6 +55,7 @@ protected:
     void TearDown() override
     {
         hosts::shutDownApp();
+        stage::AutoreleasePool::instance().drain();  // what the last frame made, with no frame after it
         frameRenderer.reset();
         gpu.reset();
         gpuContext.reset();

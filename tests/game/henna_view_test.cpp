@@ -111,7 +111,7 @@ TEST_P(HennaViewLayout, TheSceneIsBuiltAroundTheBodyWithTheFaintDesignOnTheCanva
     const Screen s = GetParam();
     enterView(s.hand, 7, s.width, s.height);
     CommonClass* overlay = overlayOf(view);
-    EXPECT_EQ(overlay->getStrip()->getOpacity(), 0);
+    EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
 
     const char* body = s.hand ? "HMHand.png" : "LMLeg.png";
     Sprite* bodySprite = spritesShowing(view, body).front();

@@ -137,7 +137,12 @@ TEST_F(Home, MoreAndPrivacyOpenTheConfiguredAddresses)
     tapButton(4);
     wait(0.5);
     tapButton(5);
-    ASSERT_EQ(callCount("url", "open"), 2);
+    const auto opened = platform::CallLog::instance().callsTo("url");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].args, (std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Solvene"}))
+        << "more: the maker's page in the store";
+    EXPECT_EQ(opened[1].args, (std::vector<std::string>{"https://solvene.example.com/privacy-policy.html"}))
+        << "privacy: the policy page";
 }
 
 TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)

@@ -49,7 +49,7 @@ bool MehndiSelection::init()
 void MehndiSelection::adjustOverlayForLeg()
 {
     SdkboxHelper::hideBanner();
-    overlay->getStrip()->setOpacity(0);
+    overlay->getBannerStrip()->setOpacity(0);
     // The leg's panel takes the top: the corner buttons go below it (less far on short screens).
     for (Sprite* button : {overlay->getLevelButton(), overlay->getNextButton()}) {
         button->setPositionY(button->getPositionY() - 250);

@@ -66,7 +66,7 @@ bool MehndiView::init()
     backArrow = createSprite(this, "uiNext.png", {0, 0}, 100);
     backArrow->setFlippedX(true);
     SdkboxHelper::hideBanner();
-    overlay->getStrip()->setOpacity(0);
+    overlay->getBannerStrip()->setOpacity(0);
     placeOverlayButtons();
 
     const Size window = Director::getInstance()->getVisibleSize();

@@ -39,6 +39,7 @@ void StrokeCanvas::stamp(const Vec2& position, float scale, float rotationDegree
     _stamp->setRotation(rotationDegrees);
     _stamp->setPosition(position);
     _texture->draw(_stamp.get());
+    ++_stampCount;
 }
 
 int StrokeCanvas::stampAlong(const Vec2& from, const Vec2& to, const Vec2& offset, float scale,

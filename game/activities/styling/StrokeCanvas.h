@@ -46,9 +46,13 @@ public:
     // Fully transparent again.
     void clear();
 
+    // Stamps drawn since the canvas was created.
+    int stampCount() const { return _stampCount; }
+
 private:
     stage::RefPtr<stage::RenderTexture> _texture;
     stage::RefPtr<stage::Sprite> _stamp;  // drawn straight into the canvas, never in the scene
+    int _stampCount = 0;
 };
 
 // An ordered list of design-space points the tool must pass over.

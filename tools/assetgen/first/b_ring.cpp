@@ -89,8 +89,8 @@ void registerAll() {
                        frame(cr, w, h, 338, 699);
                        drawHand(cr, upperHand());
                    }});
-    assetgen::add({kFolder, "RingPanel1.png", 768, 220, kVersion,
-                   [](cairo_t* cr, int w, int h) { panel(cr, w, h, hex(0x7A0F2E), 311); }});
+    assetgen::add({kFolder, "RingPanel1.png", 768, 220, "first-b2",
+                   [](cairo_t* cr, int w, int h) { stretchedPanel(cr, w, h, hex(0x7A0F2E), 311, 160); }});
     assetgen::add({kFolder, "RingPanel2.png", 768, 152, kVersion,
                    [](cairo_t* cr, int w, int h) { panel(cr, w, h, hex(0x7A0F2E), 312); }});
     for (int hand = 1; hand <= 2; ++hand) {
