@@ -215,8 +215,8 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
     // Families still in their first versions whose thumbnails look alike today; they leave this
     // list when they are redrawn.
     const std::vector<std::string> firstVersions = {
-        "CarThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=4,",
-        "DVthumb%d%d.png with (k=2,",  "DVthumb%d%d.png with (k=4,",   "DVthumb%d%d.png with (k=5,",
+        "CarThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=2,", "DVthumb%d%d.png with (k=2,",
+        "DVthumb%d%d.png with (k=4,",  "DVthumb%d%d.png with (k=5,",
         "DVthumb%d%d.png with (k=6,",  "DoliThumb%d%d.png with (c=1,", "MVthumb%d%d.png with (k=1,",
         "MVthumb%d%d.png with (k=10,", "MVthumb%d%d.png with (k=11,",  "MVthumb%d%d.png with (k=2,",
         "MVthumb%d%d.png with (k=4,",  "MVthumb%d%d.png with (k=5,",   "MVthumb%d%d.png with (k=6,",
