@@ -5,6 +5,7 @@
 #include "game/activities/decoration/CarDecoration.h"
 #include "game/activities/decoration/DoliDecoration.h"
 #include "game/activities/decoration/NamePopup.h"
+#include "game/activities/henna/MehndiSelection.h"
 #include "game/activities/story/ChatView.h"
 #include "game/activities/story/WeddingView.h"
 #include "game/activities/styling/DressUp.h"
@@ -38,8 +39,8 @@ void NextScene1()
     case 4: replaceWith(DoliDecoration::createScene()); break;
     case 5: replaceWith(CarDecoration::createScene()); break;
     case 6: replaceWith(FaceSpa::createScene()); break;
-    case 7: isHandMehndi = true; break;   // the henna scenes come with their level
-    case 8: isHandMehndi = false; break;
+    case 7: isHandMehndi = true; replaceWith(MehndiSelection::createScene()); break;
+    case 8: isHandMehndi = false; replaceWith(MehndiSelection::createScene()); break;
     case 9: replaceWith(MakeUp::createScene()); break;
     case 10: replaceWith(DressUp::createScene()); break;
     case 11: replaceWith(WeddingView::createScene()); break;

@@ -72,15 +72,9 @@ void spaBodyPath(cairo_t* cr);      // its outline, face-local in the spa frame
 // ---- hands, feet, henna (design space) -------------------------------------------------------
 // The two hands as the henna view shows them (fingers down), one foot pair as the leg scenes show.
 void handShapes(cairo_t* cr, const std::function<void()>& each);  // calls each() after each shape path
-void drawHands(cairo_t* cr);
-void drawNails(cairo_t* cr);
 void drawHandAlone(cairo_t* cr);   // one hand around (0,0), fingers up, y up
 void footShapes(cairo_t* cr, const std::function<void()>& each);
-void drawFeet(cairo_t* cr);
 void drawFootAlone(cairo_t* cr);
-// Henna design n (1..10) in the given colour, for the hands or the feet.
-void drawHandHenna(cairo_t* cr, int design, Color ink);
-void drawFootHenna(cairo_t* cr, int design, Color ink);
 
 // ---- whole pictures --------------------------------------------------------------------------
 void drawWholeHead(cairo_t* cr, const FaceFrame& f);
@@ -102,7 +96,5 @@ cairo_surface_t* insetMask(cairo_t* cr, const std::function<void(cairo_t*)>& sha
 // Paints `body` through `mask` (device-space A8 surface of the target's size).
 void paintMasked(cairo_t* cr, cairo_surface_t* mask, const std::function<void()>& body);
 
-// A design-space frame for a sprite the game flips vertically: the stored image is the mirror.
-void flippedDesignSpace(cairo_t* cr, int width, int height, double cx, double cy);
 
 }  // namespace firstA
