@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "game/activities/decoration/CarDecoration.h"
 #include "game/activities/decoration/DoliDecoration.h"
+#include "game/activities/decoration/RingDecoration.h"
 #include "game/activities/story/ChatView.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
@@ -29,6 +30,7 @@ void NextScene1()
     switch (tempNext) {
     case 0: replaceWith(LevelScreen::createScene()); break;
     case 1: replaceWith(ChatView::createScene()); break;
+    case 2: replaceWith(RingDecoration::createScene()); break;
     case 4: replaceWith(DoliDecoration::createScene()); break;
     case 5: replaceWith(CarDecoration::createScene()); break;
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
