@@ -72,12 +72,11 @@ void buildScene(benchmark::State& state, bool cold)
     if (!stage.ok(state)) return;
     RefPtr<Scene> keep = SceneClass::createScene();  // the first build fills the cache
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            keep = nullptr;
-            TextureCache::getInstance()->removeAllTextures();
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        keep = nullptr;
+        hosts::stepApp();  // the frame's end releases what the last build left to the pool
+        if (cold) TextureCache::getInstance()->removeAllTextures();
+        state.ResumeTiming();
         keep = SceneClass::createScene();
         benchmark::DoNotOptimize(keep.get());
     }
@@ -118,10 +117,10 @@ void BM_DoliStripSlideFrame(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_BuildDoliWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDoliWarm)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_BuildDoliCold)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_BuildCarWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCarWarm)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_BuildCarCold)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_BuildRingWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildRingWarm)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_BuildRingCold)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_DoliStripSlideFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
