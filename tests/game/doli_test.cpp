@@ -10,7 +10,7 @@ protected:
     void open(int width = 1080, int height = 1920)
     {
         launch(width, height);
-        enter(4, "DoliDecoration");
+        bannerHides = enterCountingBannerHides(4, "DoliDecoration");
         doli = layer<DoliDecoration>();
         ASSERT_NE(doli, nullptr);
         tabs = buttonsNamed(doli, "DoliTool");
@@ -47,6 +47,7 @@ protected:
     Sprite *panel = nullptr, *close = nullptr, *background = nullptr;
     Sprite* items[4] = {};
     ui::ScrollView* strip = nullptr;
+    int bannerHides = 0;
 };
 
 TEST_F(Doli, StartsBareWithTheTabsShownAndTheStripParkedRight)
@@ -114,6 +115,7 @@ TEST_F(Doli, ScreenAdjustmentsOfPanelAndOverlay)
         EXPECT_EQ(next->getPosition(), level->getPosition());
         EXPECT_NEAR(close->getPositionY(), level->getPositionY(), 1e-3);
         if (c.bannerHidden) EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        EXPECT_EQ(bannerHides, c.bannerHidden ? 1 : 0);
 
         // The banner stays hidden for the whole visit on short screens; tall screens leave it alone.
         wait(3);

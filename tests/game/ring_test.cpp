@@ -10,7 +10,7 @@ protected:
     void open(int width = 1080, int height = 1920)
     {
         launch(width, height);
-        enter(2, "RingDecoration");
+        bannerHides = enterCountingBannerHides(2, "RingDecoration");
         rings = layer<RingDecoration>();
         ASSERT_NE(rings, nullptr);
         lowerThumbs = buttonsNamed(rings, "RingThumb1");
@@ -42,6 +42,7 @@ protected:
     Sprite* background = nullptr;
     Sprite* ringOf[3] = {};
     ui::ScrollView *lowerStrip = nullptr, *upperStrip = nullptr;
+    int bannerHides = 0;
 };
 
 TEST_F(Ring, BothRingsAreHiddenAtStartOnTheirHands)
@@ -103,6 +104,7 @@ TEST_F(Ring, PanelsStripsAndOverlayByScreen)
             EXPECT_NEAR(button->getPositionY(), usualY - (c.shortScreen ? 0 : 120), 1e-2);
         }
         if (c.shortScreen) EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        EXPECT_EQ(bannerHides, c.shortScreen ? 1 : 0);
         TearDown();
     }
 }
