@@ -21,7 +21,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "doli-2";
+constexpr const char* kVersion = "doli-3";
 constexpr const char* kFolder = "Resources";
 
 // The cabin, its window and the pole, design units, y down from the top edge; shared by all layers.
@@ -955,6 +955,18 @@ void tab(cairo_t* cr, int w, int h, int i)
     drawText(cr, kNames[i - 1], w / 2.0, h - 22, text);
 }
 
+// A tile with the item fitted inside and kept within the tile's face.
+void clippedThumbnail(cairo_t* cr, int w, int h, Rgba accent, Box bounds, const std::function<void(cairo_t*)>& item)
+{
+    thumbnailTile(cr, w, h, accent);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, 13, 11, w - 26, h - 26, 21);
+    cairo_clip(cr);
+    drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, w * 0.12, item);
+    cairo_restore(cr);
+}
+
 void downFrame(cairo_t* cr)
 {
     cairo_translate(cr, 0, kDesignHeight);
@@ -991,10 +1003,10 @@ void registerAll()
     for (int t = 1; t <= 10; ++t) {
         const std::string n = std::to_string(t);
         addPicture(kFolder, "DoliThumb1" + n + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
-            thumbnail(cr, w, h, hex(0xF8D8B0), {kCabL - 40, kPoleY - 40, kCabR - kCabL + 80, kCabBot + 50 - kPoleY + 40}, [t](cairo_t* c) { drawCabin(c, t); });
+            clippedThumbnail(cr, w, h, hex(0xF8D8B0), {kCabL - 40, kPoleY - 40, kCabR - kCabL + 80, kCabBot + 50 - kPoleY + 40}, [t](cairo_t* c) { drawCabin(c, t); });
         });
         addPicture(kFolder, "DoliThumb2" + n + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
-            thumbnail(cr, w, h, hex(0xF8C8D8), {kWinL - 24, kWinTop - 40, kWinR - kWinL + 48, kWinBot - kWinTop + 60}, [t](cairo_t* c) {
+            clippedThumbnail(cr, w, h, hex(0xF8C8D8), {kWinL - 24, kWinTop - 40, kWinR - kWinL + 48, kWinBot - kWinTop + 60}, [t](cairo_t* c) {
                 cairo_new_path(c);
                 windowPath(c);
                 setLinear(c, 0, kWinTop, 0, kWinBot, {{0, hex(0x2A0810)}, {1, hex(0x5A1420)}});
@@ -1003,7 +1015,7 @@ void registerAll()
             });
         });
         addPicture(kFolder, "DoliThumb3" + n + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
-            thumbnail(cr, w, h, hex(0xFFE6A8), {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, [t](cairo_t* c) { drawRoof(c, t); });
+            clippedThumbnail(cr, w, h, hex(0xFFE6A8), {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, [t](cairo_t* c) { drawRoof(c, t); });
         });
     }
 }
