@@ -21,7 +21,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "doli-3";
+constexpr const char* kVersion = "doli-4";
 constexpr const char* kFolder = "Resources";
 
 // The cabin, its window and the pole, design units, y down from the top edge; shared by all layers.
@@ -713,6 +713,11 @@ void drawRoof(cairo_t* cr, int item)
 {
     const RoofStyle& s = kRoofs[item % 11];
     const double l = kCabL - 50, r = kCabR + 50;
+    // Pressed down a little from the eave, so the tallest canopies clear the panel on short screens.
+    cairo_save(cr);
+    cairo_translate(cr, 0, kEave);
+    cairo_scale(cr, 1, 0.8);
+    cairo_translate(cr, 0, -kEave);
     auto fillShape = [&](const PathFn& path, Rgba colour) {
         dropShadow(cr, path, 8, 0, 6, withAlpha(ink(), 0.35));
         cairo_new_path(cr);
@@ -735,6 +740,7 @@ void drawRoof(cairo_t* cr, int item)
     case Roof::Flat:
         fillShape([&](cairo_t* c) { roundedRect(c, l + 20, kEave - 46, r - l - 40, 46, 6); }, s.colour);
         fillShape([&](cairo_t* c) { roundedRect(c, l + 50, kEave - 76, r - l - 100, 32, 6); }, lighter(s.colour, 0.1));
+        cairo_restore(cr);
         return;
     case Roof::Onion:
         fillShape([&](cairo_t* c) {
@@ -893,6 +899,7 @@ void drawRoof(cairo_t* cr, int item)
     band(kEave - 4, (r - l) / 2 - 10, s.trim);
     fringe(cr, l + 10, r - 10, s.colour, s.trim, item);
     finial(cr, kMidX, top, s.trim);
+    cairo_restore(cr);
 }
 
 // ---- the whole doli, panel, tabs, backdrop -------------------------------------------------
