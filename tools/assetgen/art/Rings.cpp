@@ -20,23 +20,24 @@ using namespace kit::palette;
 using gems::Cut;
 using gems::Metal;
 
-constexpr const char* kVersion = "rings-2";
+constexpr const char* kVersion = "rings-4";
 constexpr const char* kFolder = "Resources";
 
 // ---- the hand, in its own frame: wrist at the origin, fingers along +x, thumb towards -y ----
 
 struct Finger {
     double baseX, baseY, angle, length, width;
+    double bend = 0;  // how far the tip curls sideways, so the fingers fan naturally
 };
 constexpr Finger kFingers[4] = {
-    {116, -40, -0.11, 100, 26},  // index
-    {121, -13, -0.035, 114, 27},
-    {117, 14, 0.04, 106, 26},  // ring finger
-    {106, 38, 0.13, 84, 22.5},
+    {116, -40, -0.13, 100, 26, -7},  // index
+    {121, -13, -0.04, 114, 27, -2},
+    {117, 14, 0.05, 106, 26, 3},  // ring finger
+    {106, 38, 0.16, 84, 22.5, 9},
 };
 constexpr int kRingFinger = 2;
 constexpr double kRingAlong = 30;  // the ring sits this far along the ring finger
-constexpr Finger kThumb = {40, -44, -0.78, 78, 31};
+constexpr Finger kThumb = {46, -46, -0.62, 70, 31, 12};
 constexpr double kHandScale = 1.45;  // hand units to design units
 
 void fingerPath(cairo_t* cr, const Finger& f)
@@ -44,12 +45,12 @@ void fingerPath(cairo_t* cr, const Finger& f)
     cairo_save(cr);
     cairo_translate(cr, f.baseX, f.baseY);
     cairo_rotate(cr, f.angle);
-    const double w0 = f.width / 2, w1 = f.width * 0.43, l = f.length;
+    const double w0 = f.width / 2, w1 = f.width * 0.43, l = f.length, b = f.bend;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, -14, -w0);
-    cairo_curve_to(cr, l * 0.4, -w0 - 1.5, l * 0.7, -w1 - 1, l - w1, -w1);
-    cairo_arc(cr, l - w1, 0, w1, -kPi / 2, kPi / 2);
-    cairo_curve_to(cr, l * 0.7, w1 + 1, l * 0.4, w0 + 1.5, -14, w0);
+    cairo_curve_to(cr, l * 0.4, -w0 - 1.5 + b * 0.15, l * 0.7, -w1 - 1 + b * 0.5, l - w1, -w1 + b);
+    cairo_arc(cr, l - w1, b, w1, -kPi / 2, kPi / 2);
+    cairo_curve_to(cr, l * 0.7, w1 + 1 + b * 0.5, l * 0.4, w0 + 1.5 + b * 0.15, -14, w0);
     cairo_close_path(cr);
     cairo_restore(cr);
 }
@@ -122,7 +123,11 @@ void sleeve(cairo_t* cr, bool bride)
     sleevePath(cr);
     setLinear(cr, 0, -120, 0, 120, {{0, clothDark}, {0.3, cloth}, {0.45, lighter(cloth, 0.25)}, {0.7, cloth}, {1, clothDark}});
     cairo_fill(cr);
-    // Folds of the cloth.
+    // Folds of the cloth, kept on the sleeve.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    sleevePath(cr);
+    cairo_clip(cr);
     for (int i = 0; i < 5; ++i) {
         const double x = -120 - i * 110;
         cairo_new_path(cr);
@@ -132,6 +137,7 @@ void sleeve(cairo_t* cr, bool bride)
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
+    cairo_restore(cr);
     // The embroidered cuff.
     cairo_save(cr);
     cairo_new_path(cr);
@@ -235,7 +241,7 @@ void fingertips(cairo_t* cr, bool bride)
         if (bride) {
             cairo_save(cr);
             cairo_new_path(cr);
-            fingerPath(cr, {0, 0, 0, f.length, f.width});
+            fingerPath(cr, {0, 0, 0, f.length, f.width, f.bend});
             cairo_clip(cr);
             cairo_new_path(cr);
             cairo_rectangle(cr, l - w * 2.4, -f.width, w * 3, f.width * 2);
@@ -244,7 +250,7 @@ void fingertips(cairo_t* cr, bool bride)
             cairo_restore(cr);
         }
         // The nail.
-        auto nail = [&](cairo_t* c) { roundedRect(c, l - w * 1.9, -w * 0.62, w * 1.75, w * 1.24, w * 0.6); };
+        auto nail = [&](cairo_t* c) { roundedRect(c, l - w * 1.9, f.bend * 0.9 - w * 0.62, w * 1.75, w * 1.24, w * 0.6); };
         cairo_new_path(cr);
         nail(cr);
         if (bride)
@@ -255,12 +261,13 @@ void fingertips(cairo_t* cr, bool bride)
         setColor(cr, withAlpha(skinLine(), 0.7));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
-        gloss(cr, nail, -w * 0.62, 0, 0.5);
+        gloss(cr, nail, f.bend * 0.9 - w * 0.62, f.bend * 0.9, 0.5);
         // Knuckle creases.
         for (double u : {0.52, 0.78}) {
+            const double dy = f.bend * u * u;
             cairo_new_path(cr);
-            cairo_move_to(cr, l * u, -f.width * 0.22);
-            cairo_curve_to(cr, l * u + 3, -f.width * 0.07, l * u + 3, f.width * 0.07, l * u, f.width * 0.22);
+            cairo_move_to(cr, l * u, dy - f.width * 0.22);
+            cairo_curve_to(cr, l * u + 3, dy - f.width * 0.07, l * u + 3, dy + f.width * 0.07, l * u, dy + f.width * 0.22);
             setColor(cr, withAlpha(skinLine(), 0.45));
             cairo_set_line_width(cr, 1.3);
             cairo_stroke(cr);
@@ -314,7 +321,7 @@ void drawHand(cairo_t* cr, const HandPose& p)
     for (const Finger& f : kFingers) {
         cairo_new_path(cr);
         ellipse(cr, f.baseX - 6, f.baseY, 7, f.width * 0.32);
-        setColor(cr, withAlpha(white(), 0.16));
+        setColor(cr, withAlpha(white(), 0.08));
         cairo_fill(cr);
         cairo_new_path(cr);
         cairo_move_to(cr, 20, f.baseY * 0.55);
