@@ -5,7 +5,7 @@
 #include "engine/io/PngWriter.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -7,7 +7,7 @@
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -31,25 +31,16 @@ double CallLog::now() const { return _clock ? _clock() : stage::Director::getIns
 
 std::string CallLog::toJson() const
 {
-    using namespace stage::json;
-    std::string out = "[";
-    for (size_t i = 0; i < _calls.size(); ++i) {
-        const OutsideCall& call = _calls[i];
-        out += i ? ", {\"t\": " : "{\"t\": ";
-        appendNumber(out, call.t);
-        out += ", \"to\": ";
-        appendString(out, call.to);
-        out += ", \"name\": ";
-        appendString(out, call.name);
-        out += ", \"args\": [";
-        for (size_t k = 0; k < call.args.size(); ++k) {
-            if (k) out += ", ";
-            appendString(out, call.args[k]);
-        }
-        out += "]}";
+    stage::json::Writer out(stage::json::Layout::Spaced);
+    out.beginArray();
+    for (const OutsideCall& call : _calls) {
+        out.beginObject().field("t", call.t).field("to", call.to).field("name", call.name);
+        out.key("args").beginArray();
+        for (const std::string& arg : call.args) out.value(arg);
+        out.endArray().endObject();
     }
-    out += ']';
-    return out;
+    out.endArray();
+    return out.str();
 }
 
 void CallLog::clear()

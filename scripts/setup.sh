@@ -1,4 +1,6 @@
-# Sourced by run.sh and test.sh: installs missing Debian packages (as root) and configures build/.
+# Sourced by run.sh and test.sh: installs missing Debian packages (as root) and configures build/
+# (or WEDDING_BUILD_DIR, a folder under the root).
+BUILD="$ROOT/${WEDDING_BUILD_DIR:-build}"
 packages_missing() {
     for p in $(cat "$ROOT/scripts/packages.txt"); do
         dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
@@ -21,16 +23,16 @@ ensure_packages() {
     fi
 }
 
-# build_game [TARGET]: configures build/ and builds TARGET (default: everything, tests included).
+# build_game [TARGET]: configures $BUILD and builds TARGET (default: everything, tests included).
 # Warnings are errors only when WEDDING_WERROR=ON (CI sets it).
 build_game() {
     ensure_packages
     jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DWEDDING_WERROR="${WEDDING_WERROR:-OFF}" ${WEDDING_CMAKE_ARGS:-} >/dev/null
     if [ -n "${1:-}" ]; then
-        cmake --build "$ROOT/build" -j "$jobs" --target "$1"
+        cmake --build "$BUILD" -j "$jobs" --target "$1"
     else
-        cmake --build "$ROOT/build" -j "$jobs"
+        cmake --build "$BUILD" -j "$jobs"
     fi
 }

@@ -8,10 +8,6 @@
 namespace stage {
 namespace {
 
-using json::appendBool;
-using json::appendNumber;
-using json::appendString;
-
 const char* musicStateName(MusicState state)
 {
     switch (state) {
@@ -22,42 +18,22 @@ const char* musicStateName(MusicState state)
     return "stopped";
 }
 
-void appendEntry(std::string& out, const AudioLogEntry& entry)
+void writeEntry(json::Writer& out, const AudioLogEntry& entry)
 {
-    out += "{\"t\": ";
-    appendNumber(out, entry.t);
-    out += ", \"op\": ";
-    appendString(out, audioOpName(entry.op));
+    out.beginObject().field("t", entry.t).field("op", audioOpName(entry.op));
     switch (entry.op) {
     case AudioOp::PlayEffect:
     case AudioOp::PlayBackgroundMusic:
-        out += ", \"file\": ";
-        appendString(out, entry.file);
-        out += ", \"loop\": ";
-        appendBool(out, entry.loop);
-        if (entry.op == AudioOp::PlayEffect) {
-            out += ", \"id\": ";
-            appendNumber(out, entry.id);
-            out += ", \"pitch\": ";
-            appendNumber(out, entry.pitch);
-            out += ", \"pan\": ";
-            appendNumber(out, entry.pan);
-            out += ", \"gain\": ";
-            appendNumber(out, entry.gain);
-        }
+        out.field("file", entry.file).field("loop", entry.loop);
+        if (entry.op == AudioOp::PlayEffect)
+            out.field("id", entry.id).field("pitch", entry.pitch).field("pan", entry.pan).field("gain", entry.gain);
         break;
-    case AudioOp::StopEffect:
-        out += ", \"id\": ";
-        appendNumber(out, entry.id);
-        break;
+    case AudioOp::StopEffect: out.field("id", entry.id); break;
     case AudioOp::SetEffectsVolume:
-    case AudioOp::SetBackgroundMusicVolume:
-        out += ", \"value\": ";
-        appendNumber(out, entry.value);
-        break;
+    case AudioOp::SetBackgroundMusicVolume: out.field("value", entry.value); break;
     default: break;
     }
-    out += '}';
+    out.endObject();
 }
 
 }  // namespace
@@ -192,33 +168,18 @@ void AudioRecorder::setBackgroundMusicVolume(float volume)
 
 std::string AudioRecorder::toJson() const
 {
-    std::string out = "{\"effectsVolume\": ";
-    appendNumber(out, _effectsVolume);
-    out += ", \"musicVolume\": ";
-    appendNumber(out, _musicVolume);
-    out += ", \"music\": {\"file\": ";
-    appendString(out, _music.file);
-    out += ", \"loop\": ";
-    appendBool(out, _music.loop);
-    out += ", \"state\": ";
-    appendString(out, musicStateName(_music.state));
-    out += "}, \"effectsPaused\": ";
-    appendBool(out, _effectsPaused);
-    out += ", \"loopingEffects\": [";
-    for (size_t i = 0; i < _loops.size(); ++i) {
-        out += i ? ", {\"id\": " : "{\"id\": ";
-        appendNumber(out, _loops[i].id);
-        out += ", \"file\": ";
-        appendString(out, _loops[i].file);
-        out += '}';
-    }
-    out += "], \"log\": [";
-    for (size_t i = 0; i < _log.size(); ++i) {
-        if (i) out += ", ";
-        appendEntry(out, _log[i]);
-    }
-    out += "]}";
-    return out;
+    json::Writer out(json::Layout::Spaced);
+    out.beginObject().field("effectsVolume", _effectsVolume).field("musicVolume", _musicVolume);
+    out.key("music").beginObject().field("file", _music.file).field("loop", _music.loop);
+    out.field("state", musicStateName(_music.state)).endObject();
+    out.field("effectsPaused", _effectsPaused);
+    out.key("loopingEffects").beginArray();
+    for (const LoopingEffect& loop : _loops) out.beginObject().field("id", loop.id).field("file", loop.file).endObject();
+    out.endArray();
+    out.key("log").beginArray();
+    for (const AudioLogEntry& entry : _log) writeEntry(out, entry);
+    out.endArray().endObject();
+    return out.str();
 }
 
 }  // namespace stage

@@ -1,7 +1,8 @@
-// JSON text output shared by the state dump writers.
+// The state dumps' JSON writer.
 #include "engine/base/Json.h"
 
-#include <charconv>
+#include "engine/base/Decimal.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -30,16 +31,6 @@ size_t utf8SequenceLength(std::string_view text, size_t i)
     if (code >= 0xD800 && code <= 0xDFFF) return 0;
     return length;
 }
-
-template <typename Number>
-void appendChars(std::string& out, Number value)
-{
-    char buffer[40];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
-}  // namespace
 
 void appendString(std::string& out, std::string_view text)
 {
@@ -77,10 +68,120 @@ void appendString(std::string& out, std::string_view text)
     out += '"';
 }
 
-void appendNumber(std::string& out, double value) { appendChars(out, std::isfinite(value) ? value : 0.0); }
-void appendNumber(std::string& out, float value) { appendChars(out, std::isfinite(value) ? value : 0.0f); }
-void appendNumber(std::string& out, int64_t value) { appendChars(out, value); }
-void appendNumber(std::string& out, uint64_t value) { appendChars(out, value); }
-void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+}  // namespace
+
+void Writer::beforeValue()
+{
+    if (_afterKey) {
+        _afterKey = false;
+        return;
+    }
+    if (!_hasElement.empty()) {
+        if (_hasElement.back()) _out += _layout == Layout::Spaced ? ", " : ",";
+        _hasElement.back() = true;
+    }
+}
+
+Writer& Writer::beginObject()
+{
+    beforeValue();
+    _out += '{';
+    _hasElement.push_back(false);
+    return *this;
+}
+
+Writer& Writer::endObject()
+{
+    _out += '}';
+    if (!_hasElement.empty()) _hasElement.pop_back();
+    return *this;
+}
+
+Writer& Writer::beginArray()
+{
+    beforeValue();
+    _out += '[';
+    _hasElement.push_back(false);
+    return *this;
+}
+
+Writer& Writer::endArray()
+{
+    _out += ']';
+    if (!_hasElement.empty()) _hasElement.pop_back();
+    return *this;
+}
+
+Writer& Writer::key(std::string_view name)
+{
+    beforeValue();
+    appendString(_out, name);
+    _out += _layout == Layout::Spaced ? ": " : ":";
+    _afterKey = true;
+    return *this;
+}
+
+Writer& Writer::value(std::string_view text)
+{
+    beforeValue();
+    appendString(_out, text);
+    return *this;
+}
+
+Writer& Writer::value(bool flag)
+{
+    beforeValue();
+    _out += flag ? "true" : "false";
+    return *this;
+}
+
+Writer& Writer::value(int64_t number)
+{
+    beforeValue();
+    _out += std::to_string(number);
+    return *this;
+}
+
+Writer& Writer::value(uint64_t number)
+{
+    beforeValue();
+    _out += std::to_string(number);
+    return *this;
+}
+
+Writer& Writer::value(float number)
+{
+    beforeValue();
+    _out += std::isfinite(number) && number != 0 ? decimal::shortest(number) : "0";
+    return *this;
+}
+
+Writer& Writer::value(double number)
+{
+    beforeValue();
+    _out += std::isfinite(number) && number != 0 ? decimal::shortest(number) : "0";
+    return *this;
+}
+
+Writer& Writer::null()
+{
+    beforeValue();
+    _out += "null";
+    return *this;
+}
+
+Writer& Writer::raw(std::string_view json)
+{
+    beforeValue();
+    _out += json;
+    return *this;
+}
+
+std::string Writer::quote(std::string_view text)
+{
+    std::string out;
+    appendString(out, text);
+    return out;
+}
 
 }  // namespace stage::json

@@ -110,4 +110,9 @@ void Director::drawScene()
     _renderer->flush();
 }
 
+void Director::flush()
+{
+    if (_renderer) _renderer->flush();
+}
+
 }  // namespace stage

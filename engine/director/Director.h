@@ -61,6 +61,9 @@ public:
     void drawScene();
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
+    // Sends everything drawn so far to the GPU at once (render textures included); does nothing
+    // without a renderer.
+    void flush();
 
     double getTotalTime() const { return _totalTime; }
     uint64_t getTotalFrames() const { return _frames; }

@@ -1,6 +1,8 @@
 // Property-list parsing with pugixml: <plist> holding one value of dict, array, string, real, integer, bool, data or date.
 #include "engine/io/Plist.h"
 
+#include "engine/base/Decimal.h"
+
 #include <pugixml.hpp>
 
 #include <charconv>
@@ -23,7 +25,7 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-// from_chars takes no '+'; drop one, but only when a number follows ("+-5" stays malformed).
+// The number readers take no '+'; drop one, but only when a number follows ("+-5" stays malformed).
 std::string_view withoutPlus(std::string_view text)
 {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
@@ -35,11 +37,7 @@ bool parseDecimal(std::string_view text, double& out)
 {
     const std::string_view digits = withoutPlus(trimmed(text));
     if (digits.empty()) return false;
-    double value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return false;
-    out = value;
-    return true;
+    return decimal::parse(digits, out);
 }
 
 struct Parser {

@@ -1,10 +1,13 @@
 // Emitter settings from a property list.
 #include "engine/particles/EmitterConfig.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/Plist.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <sstream>
 
 namespace stage {
 namespace {
@@ -12,10 +15,36 @@ namespace {
 // More particles than this in one system is a broken file, not an effect.
 constexpr int kMaxParticlesLimit = 10000;
 
+void warnOutOfRange(const std::string& key, double value)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << "particle setting \"" << key << "\" = " << value << " is out of range; its default is used";
+    log::warnOnce("particle-range:" + key + text.str(), text.str());
+}
+
+// A number that a float holds; anything else (infinite, NaN, beyond float) is the default.
 float number(const PlistValue& dict, const std::string& key, float fallback)
 {
     const double value = dict.numberAt(key, fallback);
-    return std::isfinite(value) ? static_cast<float>(value) : fallback;
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        warnOutOfRange(key, value);
+        return fallback;
+    }
+    return static_cast<float>(value);
+}
+
+// A GL blend factor: zero, one, or one of the source/destination colour and alpha factors.
+int blendFactor(const PlistValue& dict, const std::string& key, int fallback)
+{
+    const double value = dict.numberAt(key, fallback);
+    const bool known = value == blend::ZERO || value == blend::ONE ||
+                       (value >= blend::SRC_COLOR && value <= blend::ONE_MINUS_DST_COLOR && value == std::floor(value));
+    if (!known) {
+        warnOutOfRange(key, value);
+        return fallback;
+    }
+    return static_cast<int>(value);
 }
 
 Varying varying(const PlistValue& dict, const std::string& key, const Varying& fallback)
@@ -67,8 +96,8 @@ EmitterConfig EmitterConfig::fromPlist(const PlistValue& dict)
     c.minRadius = varying(dict, "minRadius", c.minRadius);
     c.rotatePerSecond = varying(dict, "rotatePerSecond", c.rotatePerSecond);
 
-    c.blendSource = static_cast<int>(number(dict, "blendFuncSource", static_cast<float>(c.blendSource)));
-    c.blendDestination = static_cast<int>(number(dict, "blendFuncDestination", static_cast<float>(c.blendDestination)));
+    c.blendSource = blendFactor(dict, "blendFuncSource", c.blendSource);
+    c.blendDestination = blendFactor(dict, "blendFuncDestination", c.blendDestination);
     c.textureFileName = dict.stringAt("textureFileName");
 
     const float rate = number(dict, "emissionRate", -1);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "engine/render/RenderTarget.h"
+
+#include <memory>
 
 namespace stage {
 
@@ -24,6 +27,13 @@ public:
     // intersection. A renderer without clipping may ignore it.
     virtual void pushClip(const Rect& rect) {}
     virtual void popClip() {}
+    // An offscreen target of `pixelsWide` x `pixelsHigh` pixels showing `designSize` units, backed
+    // by `texture`, starting transparent; nullptr when this renderer cannot draw offscreen.
+    virtual std::unique_ptr<RenderTarget> createRenderTarget(Texture* texture, int pixelsWide, int pixelsHigh,
+                                                             const Size& designSize)
+    {
+        return nullptr;
+    }
 
     // Tint colour with the opacity folded in, as premultiplied-alpha textures need.
     static Color4B premultipliedTint(const Color3B& color, uint8_t opacity)

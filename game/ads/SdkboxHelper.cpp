@@ -8,12 +8,13 @@
 
 namespace {
 
-// A host method that cannot be found is skipped silently.
+// A host method that cannot be found is skipped; one that throws is reported and the game goes on.
 void callHost(const char* method)
 {
     JniMethodInfo info;
     if (!JniHelper::getStaticMethodInfo(info, GameConfig::kHostActivityClass, method, "()V")) return;
     info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    JniHelper::clearException(info.env, method);
     info.env->DeleteLocalRef(info.classID);
 }
 
@@ -22,7 +23,13 @@ void callHostWithText(const char* method, const std::string& text)
     JniMethodInfo info;
     if (!JniHelper::getStaticMethodInfo(info, GameConfig::kHostActivityClass, method, "(Ljava/lang/String;)V")) return;
     jstring argument = info.env->NewStringUTF(text.c_str());
+    if (!argument) {  // out of memory in the host: nothing to hand over
+        JniHelper::clearException(info.env, method);
+        info.env->DeleteLocalRef(info.classID);
+        return;
+    }
     info.env->CallStaticVoidMethod(info.classID, info.methodID, argument);
+    JniHelper::clearException(info.env, method);
     info.env->DeleteLocalRef(argument);
     info.env->DeleteLocalRef(info.classID);
 }

@@ -33,9 +33,9 @@ void AlertPopup::createAlert(const std::string& message, bool)
                                         Size(0.68f * boxSize.width, 0.8f * boxSize.height), TextHAlignment::CENTER,
                                         TextVAlignment::TOP);
     label->setPosition({384, 432});
-    label->setTextColor(Color4B(255, 252, 59, 255));
-    label->enableOutline(Color4B(160, 26, 20, 255), 5);
-    label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 0);
+    label->setTextColor(Color4B{255, 252, 59, 255});
+    label->enableOutline(Color4B{160, 26, 20, 255}, 5);
+    label->enableShadow(Color4B{0, 0, 0, 255}, Size(2, -2), 0);
     addChild(label);
 
     auto* yes = MenuItemSprite::create(Sprite::create("BoxYes.png"), Sprite::create("BoxYes.png"),

@@ -14,7 +14,6 @@ public:
     // The activity is complete: the level button goes, the next button pulses.
     void ViewComplete();
     void keybackOn();
-
     // The banner strip and the two buttons, for scenes that move them or make the strip transparent.
     stage::Sprite* getBannerStrip() const { return strip; }
     stage::Sprite* getLevelButton() const { return levelButton; }

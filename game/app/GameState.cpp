@@ -15,9 +15,9 @@ float iDiffYBtn = 0.0f;
 float bgS = 0.0f;
 bool isHandMehndi = false;
 bool isFullAd = false;
-bool isStrip = false;
-bool isFbBanner = false;
-bool isFbFullAd = false;
+std::atomic<bool> isStrip = false;
+std::atomic<bool> isFbBanner = false;
+std::atomic<bool> isFbFullAd = false;
 int32_t SetItem[100] = {};
 std::string editName[10];
 

@@ -1,6 +1,7 @@
 // Everything that outlives a scene: plain globals, read and written on the main thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -18,9 +19,11 @@ extern float iDiffYBtn;
 extern float bgS;
 extern bool isHandMehndi;
 extern bool isFullAd;
-extern bool isStrip;
-extern bool isFbBanner;
-extern bool isFbFullAd;
+// Set by the host activity's native methods and the ad SDK's listener, which on a phone run on
+// other threads than the game: atomic, so a flag set there is seen whole here.
+extern std::atomic<bool> isStrip;
+extern std::atomic<bool> isFbBanner;
+extern std::atomic<bool> isFbFullAd;
 extern int32_t SetItem[100];
 extern std::string editName[10];
 

@@ -11,24 +11,6 @@ namespace {
 
 AppDelegate app;
 
-void field(std::string& out, const char* name)
-{
-    out += out.size() > 1 ? ", " : "";
-    stage::json::appendString(out, name);
-    out += ": ";
-}
-void boolean(std::string& out, const char* name, bool value)
-{
-    field(out, name);
-    stage::json::appendBool(out, value);
-}
-template <class Number>
-void number(std::string& out, const char* name, Number value)
-{
-    field(out, name);
-    stage::json::appendNumber(out, value);
-}
-
 }  // namespace
 
 bool launch() { return app.applicationDidFinishLaunching(); }
@@ -38,38 +20,22 @@ void route(int code) { NextScene(code); }
 
 std::string globalsJson()
 {
-    std::string out = "{";
-    boolean(out, "isSound", isSound);
-    boolean(out, "isSplashScreen", isSplashScreen);
-    boolean(out, "isMainScreen", isMainScreen);
-    boolean(out, "FirstTimeLevel", FirstTimeLevel);
-    number(out, "ViewNo", ViewNo);
-    number(out, "SelectedMehndi", SelectedMehndi);
-    number(out, "tempNext", tempNext);
-    number(out, "iSx", iSx);
-    number(out, "iSy", iSy);
-    number(out, "iDiffY", iDiffY);
-    number(out, "iDiffYBtn", iDiffYBtn);
-    number(out, "bgS", bgS);
-    boolean(out, "isHandMehndi", isHandMehndi);
-    boolean(out, "isFullAd", isFullAd);
-    boolean(out, "isStrip", isStrip);
-    boolean(out, "isFbBanner", isFbBanner);
-    boolean(out, "isFbFullAd", isFbFullAd);
-    field(out, "SetItem");
-    out += "[";
-    for (int i = 0; i < 100; ++i) {
-        if (i) out += ", ";
-        stage::json::appendNumber(out, SetItem[i]);
-    }
-    out += "]";
-    field(out, "editName");
-    out += "[";
-    for (int i = 0; i < 10; ++i) {
-        if (i) out += ", ";
-        stage::json::appendString(out, editName[i]);
-    }
-    return out + "]}";
+    stage::json::Writer out(stage::json::Layout::Spaced);
+    out.beginObject();
+    out.field("isSound", isSound).field("isSplashScreen", isSplashScreen).field("isMainScreen", isMainScreen);
+    out.field("FirstTimeLevel", FirstTimeLevel);
+    out.field("ViewNo", ViewNo).field("SelectedMehndi", SelectedMehndi).field("tempNext", tempNext);
+    out.field("iSx", iSx).field("iSy", iSy).field("iDiffY", iDiffY).field("iDiffYBtn", iDiffYBtn).field("bgS", bgS);
+    out.field("isHandMehndi", isHandMehndi).field("isFullAd", isFullAd).field("isStrip", isStrip);
+    out.field("isFbBanner", isFbBanner).field("isFbFullAd", isFbFullAd);
+    out.key("SetItem").beginArray();
+    for (int32_t item : SetItem) out.value(item);
+    out.endArray();
+    out.key("editName").beginArray();
+    for (const std::string& name : editName) out.value(name);
+    out.endArray();
+    out.endObject();
+    return out.str();
 }
 
 }  // namespace hooks

@@ -43,9 +43,9 @@ bool Loading::init()
             CallFunc::create([label] { label->setString("Loading.."); }), DelayTime::create(0.4f),
             CallFunc::create([label] { label->setString("Loading..."); }), DelayTime::create(0.4f))));
         label->setHorizontalAlignment(TextHAlignment::CENTER);
-        label->setTextColor(Color4B(255, 251, 59, 255));
-        label->enableOutline(Color4B(255, 19, 29, 255), 5);
-        label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 0);
+        label->setTextColor(Color4B{255, 251, 59, 255});
+        label->enableOutline(Color4B{255, 19, 29, 255}, 5);
+        label->enableShadow(Color4B{0, 0, 0, 255}, Size(2, -2), 0);
         label->setAnchorPoint({0, 0.5f});
         label->setScaleY(0.9f);
 

@@ -10,7 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "game/ads/SdkboxHelper.h"
 #include "game/app/AlertPopup.h"
 #include "game/app/GameConfig.h"

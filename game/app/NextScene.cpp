@@ -4,8 +4,11 @@
 #include "engine/director/Director.h"
 #include "game/activities/decoration/CarDecoration.h"
 #include "game/activities/decoration/DoliDecoration.h"
+#include "game/activities/decoration/NamePopup.h"
 #include "game/activities/decoration/RingDecoration.h"
 #include "game/activities/story/ChatView.h"
+#include "game/activities/story/WeddingView.h"
+#include "game/activities/styling/FaceSpa.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
 #include "game/app/Loading.h"
@@ -31,10 +34,13 @@ void NextScene1()
     case 0: replaceWith(LevelScreen::createScene()); break;
     case 1: replaceWith(ChatView::createScene()); break;
     case 2: replaceWith(RingDecoration::createScene()); break;
+    case 3: case 50: replaceWith(NamePopup::createScene()); break;
     case 4: replaceWith(DoliDecoration::createScene()); break;
     case 5: replaceWith(CarDecoration::createScene()); break;
+    case 6: replaceWith(FaceSpa::createScene()); break;
     case 7: isHandMehndi = true; break;   // the henna scenes come with their level
     case 8: isHandMehndi = false; break;
+    case 11: replaceWith(WeddingView::createScene()); break;
     case 100: replaceWith(MainScreen::createScene()); break;
     default: break;  // codes without a scene leave the loading scene showing
     }

@@ -55,4 +55,17 @@ stage::Vec2 designToWindow(const stage::Vec2& designPoint)
     return stage::Director::getInstance()->convertToUI(world);
 }
 
+stage::Vec2 nodeCentreInWindow(const stage::Node* node)
+{
+    const stage::Size size = node->getContentSize();
+    const stage::Vec2 world = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    return stage::Director::getInstance()->convertToUI(world);
+}
+
+bool isInWindow(const stage::Vec2& p)
+{
+    const stage::Size frame = stage::Director::getInstance()->getFrameSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= frame.width && p.y <= frame.height;
+}
+
 }  // namespace hosts

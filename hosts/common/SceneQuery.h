@@ -24,4 +24,10 @@ std::string runningSceneClass();
 // Without a main layer the point is taken as design space.
 stage::Vec2 designToWindow(const stage::Vec2& designPoint);
 
+// The centre of `node`'s content rectangle, through its world transform, in window pixels.
+stage::Vec2 nodeCentreInWindow(const stage::Node* node);
+
+// Whether a window pixel lies on the screen (its edges included).
+bool isInWindow(const stage::Vec2& windowPoint);
+
 }  // namespace hosts

@@ -22,6 +22,14 @@ bool typeIntoFocusedEditBox(const std::string& text)
     return true;
 }
 
+bool pasteIntoFocusedEditBox(const std::string& text)
+{
+    EditBox* box = EditBox::getFocused();
+    if (!box) return false;
+    box->pasteText(text);
+    return true;
+}
+
 bool clearFocusedEditBox()
 {
     EditBox* box = EditBox::getFocused();

@@ -10,6 +10,8 @@ bool hasFocusedEditBox();
 // Types `text` into the focused box, one text-changed call per character (UTF-8 code point).
 // False when no box has focus.
 bool typeIntoFocusedEditBox(const std::string& text);
+// Pastes `text` into the focused box at once, as the platform's paste does; false when no box has focus.
+bool pasteIntoFocusedEditBox(const std::string& text);
 // Empties the focused box; false when no box has focus.
 bool clearFocusedEditBox();
 // Deletes the last character, as the keyboard's delete key does; false when no box has focus.

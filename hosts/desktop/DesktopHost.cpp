@@ -234,6 +234,15 @@ void DesktopWindow::handle(const SDL_Event& event)
     }
 }
 
+// The clipboard's text into the focused edit box (Ctrl+V).
+static void pasteClipboard()
+{
+    if (!SDL_HasClipboardText()) return;
+    char* text = SDL_GetClipboardText();
+    if (text) pasteIntoFocusedEditBox(text);
+    SDL_free(text);
+}
+
 void DesktopWindow::handleKey(const SDL_KeyboardEvent& key)
 {
     const bool pressed = key.type == SDL_KEYDOWN;
@@ -241,6 +250,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key)
     if (hasFocusedEditBox()) {
         if (!pressed) return;
         if (code == SDLK_BACKSPACE) deleteBackwardInFocusedEditBox();
+        else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) pasteClipboard();
         else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) closeKeyboard();
         else if (code == SDLK_ESCAPE) closeKeyboard();
         return;

@@ -113,7 +113,7 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
             return kExitHostFailure;
         }
         // Render textures draw through the GL renderer; the screen is only drawn for shots.
-        DiscardingRenderer frameRenderer;
+        DiscardingRenderer frameRenderer(&renderer);
         director->setRenderer(&frameRenderer);
 
         if (!launchApp()) {

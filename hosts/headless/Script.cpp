@@ -2,6 +2,7 @@
 #include "hosts/headless/Script.h"
 
 #include "hosts/common/AppBootstrap.h"
+#include "hosts/headless/NumberText.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
 #include <algorithm>
@@ -39,13 +40,27 @@ std::vector<std::string> splitWords(std::string_view s)
     return words;
 }
 
-std::optional<double> parseDecimal(const std::string& text)
+std::optional<double> parseDecimal(const std::string& text) { return parsePlainDecimal(text); }
+
+// Far beyond any screen, yet every value up to it is an exact-enough float.
+constexpr double kMaxCoordinate = 1e7;
+
+// One coordinate: "" and `out` set, else what is wrong with it (`usage` when it is no number).
+std::string readCoordinate(const std::string& word, float& out, const std::string& usage)
 {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    const auto value = parseDecimal(word);
+    if (!value) {
+        // Digits that do not fit a double are a number too, just far too large.
+        const bool digits = !word.empty() && word.find_first_not_of("-.0123456789") == std::string::npos &&
+                            word.find_first_of("0123456789") != std::string::npos;
+        if (!digits) return usage;
+    }
+    if (!value || *value < -kMaxCoordinate || *value > kMaxCoordinate) {
+        const std::string shown = word.size() > 24 ? word.substr(0, 20) + "... (" + std::to_string(word.size()) + " characters)" : word;
+        return "coordinate " + shown + " is out of range (at most 10000000 either way)";
+    }
+    out = static_cast<float>(*value);
+    return "";
 }
 
 std::optional<int64_t> parseInteger(const std::string& text, int64_t min, int64_t max)
@@ -81,7 +96,10 @@ enum class Args {
     Key,        // back
     Native,     // checkBanner|adSourceReady INT
     Sdk,        // EVENT PLACEMENT
-    Expect,     // scene NAME
+    Expect,     // scene NAME | node SELECTOR FIELD VALUE
+    Path,       // X1 Y1 X2 Y2 ... [STEPS]
+    WaitScene,  // NAME [SECONDS]
+    Selector,   // SELECTOR
 };
 
 struct VerbInfo {
@@ -114,8 +132,11 @@ const std::map<std::string, VerbInfo, std::less<>>& verbTable()
         {"sdk", {Verb::Sdk, Args::Sdk, "sdk EVENT PLACEMENT"}},
         {"shot", {Verb::Shot, Args::File, "shot FILE"}},
         {"dump", {Verb::Dump, Args::File, "dump FILE"}},
-        {"expect", {Verb::ExpectScene, Args::Expect, "expect scene NAME"}},
+        {"expect", {Verb::ExpectScene, Args::Expect, "expect scene NAME\" or \"expect node SELECTOR FIELD VALUE"}},
         {"step", {Verb::Step, Args::Rest, "step TEXT"}},
+        {"path", {Verb::Path, Args::Path, "path X1 Y1 X2 Y2 ... [STEPS]"}},
+        {"wait-scene", {Verb::WaitScene, Args::WaitScene, "wait-scene NAME [SECONDS]"}},
+        {"tap-node", {Verb::TapNode, Args::Selector, "tap-node SELECTOR"}},
     };
     return table;
 }
@@ -137,16 +158,66 @@ std::optional<int64_t> parseInt32(const std::string& text)
     return parseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+// X1 Y1 X2 Y2 ... [STEPS]: an odd count of numbers ends in STEPS.
+std::string readPath(const std::vector<std::string>& words, ScriptCommand& cmd)
+{
+    const std::string usage = "expected \"path X1 Y1 X2 Y2 ... [STEPS]\"";
+    size_t coordinates = words.size();
+    cmd.number = kDefaultPathSteps;
+    const int64_t most = framesForSeconds(kMaxWaitSeconds);
+    if (coordinates % 2 == 1) {
+        --coordinates;
+        const auto steps = parseInteger(words.back(), 1, most);
+        if (!steps) return "path STEPS (the odd last number) must be a whole number from 1 to " + std::to_string(most);
+        cmd.number = *steps;
+    }
+    for (size_t i = 0; i < coordinates; i += 2) {
+        stage::Vec2 p;
+        for (size_t k = 0; k < 2; ++k)
+            if (std::string error = readCoordinate(words[i + k], k ? p.y : p.x, usage); !error.empty()) return error;
+        cmd.points.push_back(p);
+    }
+    if (cmd.points.size() < 2) return "path needs at least two points: " + usage.substr(9);
+    return "";
+}
+
+// node SELECTOR FIELD VALUE, from just after "node".
+std::string readExpectNode(std::string_view text, ScriptCommand& cmd)
+{
+    const std::string usage = "expected \"expect node SELECTOR FIELD VALUE\"";
+    cmd.verb = Verb::ExpectNode;
+    std::string_view rest;
+    if (std::string error = readSelector(text, cmd.selector, rest); !error.empty()) return error;
+    if (cmd.selector.terms.empty()) return usage + ": a selector is FIELD=VALUE terms, e.g. image=uiNext.png";
+    const size_t fieldEnd = rest.find_first_of(" \t");
+    if (fieldEnd == std::string_view::npos) return usage;
+    cmd.text = std::string(rest.substr(0, fieldEnd));
+    std::string_view value = trim(rest.substr(fieldEnd));
+    const NodeField* field = findNodeField(cmd.text);
+    if (!field) return "unknown node field \"" + cmd.text + "\" (known: " + nodeFieldNames() + ")";
+    // A text may be quoted, to hold outer blanks or nothing at all.
+    if (field->kind == FieldKind::Text && value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    else if (value.empty())
+        return usage;
+    if (std::string error = checkFieldValue(*field, value); !error.empty()) return error;
+    cmd.text2 = std::string(value);
+    return "";
+}
+
 // Reads the arguments of one command from the words after its verb (or, for Args::Rest, the raw rest).
 // Returns "" when they are good, else what is wrong.
 std::string readArguments(const VerbInfo& info, std::string_view rest, const std::vector<std::string>& words,
                           ScriptCommand& cmd)
 {
     const std::string usage = "expected \"" + std::string(info.usage) + "\"";
-    auto point = [&](size_t first, stage::Vec2& out) {
-        const auto x = parseDecimal(words[first]), y = parseDecimal(words[first + 1]);
-        if (x && y) out = {static_cast<float>(*x), static_cast<float>(*y)};
-        return x && y;
+    // "" when words[first] and words[first + 1] are a good point, else what is wrong.
+    auto point = [&](size_t first, stage::Vec2& out) -> std::string {
+        stage::Vec2 p;
+        for (size_t k = 0; k < 2; ++k)
+            if (std::string error = readCoordinate(words[first + k], k ? p.y : p.x, usage); !error.empty()) return error;
+        out = p;
+        return "";
     };
     // A word that is no number is a usage error; a number out of range says so.
     auto seconds = [&](const std::string& word, const char* what) -> std::string {
@@ -162,10 +233,13 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
     case Args::None:
         return words.empty() ? "" : usage;
     case Args::Point:
-        return words.size() == 2 && point(0, cmd.p1) ? "" : usage;
-    case Args::Drag:
-        if (words.size() != 5 || !point(0, cmd.p1) || !point(2, cmd.p2)) return usage;
+        return words.size() == 2 ? point(0, cmd.p1) : usage;
+    case Args::Drag: {
+        if (words.size() != 5) return usage;
+        if (std::string error = point(0, cmd.p1); !error.empty()) return error;
+        if (std::string error = point(2, cmd.p2); !error.empty()) return error;
         return seconds(words[4], "drag");
+    }
     case Args::Seconds:
         return words.size() == 1 ? seconds(words[0], "wait") : usage;
     case Args::Count: {
@@ -212,9 +286,23 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
         return "";
     }
     case Args::Expect:
+        if (!words.empty() && words[0] == "node") return readExpectNode(rest.substr(4), cmd);
         if (words.size() != 2 || words[0] != "scene") return usage;
         cmd.text = words[1];
         return "";
+    case Args::Path: return readPath(words, cmd);
+    case Args::WaitScene:
+        if (words.empty() || words.size() > 2) return usage;
+        cmd.text = words[0];
+        cmd.text2 = words.size() == 2 ? words[1] : std::to_string(kDefaultWaitSceneSeconds);
+        return seconds(words.size() == 2 ? words[1] : cmd.text2, "wait-scene");
+    case Args::Selector: {
+        std::string_view after;
+        if (std::string error = readSelector(rest, cmd.selector, after); !error.empty()) return error;
+        if (cmd.selector.terms.empty()) return usage + ": a selector is FIELD=VALUE terms, e.g. image=uiNext.png";
+        if (!after.empty()) return "\"" + std::string(after) + "\" is no FIELD=VALUE term of the selector";
+        return "";
+    }
     }
     return usage;
 }
@@ -229,7 +317,8 @@ public:
         const bool press = v == Verb::Down || v == Verb::PixelDown;
         const bool release = v == Verb::Up || v == Verb::PixelUp;
         const bool move = v == Verb::Move || v == Verb::PixelMove;
-        const bool complete = v == Verb::Tap || v == Verb::PixelTap || v == Verb::Drag;
+        const bool complete =
+            v == Verb::Tap || v == Verb::PixelTap || v == Verb::Drag || v == Verb::Path || v == Verb::TapNode;
         if ((move || release) && !_down) return verbWord + " without a touch down";
         if ((press || complete) && _down)
             return verbWord + " while the touch from line " + std::to_string(_downLine) + " is still down";
@@ -255,6 +344,8 @@ ParsedScript parseScript(std::string_view text, const std::string& name)
     ParsedScript result;
     result.script.name = name;
     FingerCheck finger;
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the first command.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int lineNumber = 0;
     for (size_t pos = 0; pos <= text.size();) {
         const size_t newline = std::min(text.find('\n', pos), text.size());
@@ -281,6 +372,7 @@ ParsedScript parseScript(std::string_view text, const std::string& name)
         } else {
             cmd.verb = found->second.verb;
             if (cmd.verb != Verb::Type) rest = trim(rest.substr(0, rest.find('#')));
+            cmd.source = verbWord + (rest.empty() ? "" : " " + std::string(rest));
             error = readArguments(found->second, rest, splitWords(rest), cmd);
             if (error.empty()) error = finger.accept(cmd, verbWord);
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "hosts/headless/NodeSelector.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +35,16 @@ enum class Verb {
     Dump,        // text = file under --out
     ExpectScene, // text = class name
     Step,        // text = what the step is, for the progress line
+    Path,        // points (design), number = moves along each segment
+    WaitScene,   // text = class name, frames = timeout, text2 = the timeout as written
+    ExpectNode,  // selector, text = field, text2 = value
+    TapNode,     // selector
 };
+
+// Moves along each segment of a `path` when the script does not say.
+inline constexpr int64_t kDefaultPathSteps = 10;
+// How long `wait-scene` waits when the script does not say.
+inline constexpr int kDefaultWaitSceneSeconds = 10;
 
 struct ScriptCommand {
     Verb verb = Verb::Frames;
@@ -43,6 +53,9 @@ struct ScriptCommand {
     stage::Vec2 p1, p2;
     std::string text, text2;
     int64_t number = 0;
+    std::vector<stage::Vec2> points;
+    NodeSelector selector;
+    std::string source;  // the command as written (comment and outer blanks dropped), for messages
 };
 
 struct Script {

@@ -7,6 +7,7 @@
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/TextInput.h"
+#include "hosts/headless/SceneNodes.h"
 #include "platform/host/NativeMethods.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
@@ -26,8 +27,11 @@ stage::Director* director() { return stage::Director::getInstance(); }
 // After the app has ended only these still act: output, checks and progress lines.
 bool runsAfterEnd(Verb verb)
 {
-    return verb == Verb::Shot || verb == Verb::Dump || verb == Verb::ExpectScene || verb == Verb::Step;
+    return verb == Verb::Shot || verb == Verb::Dump || verb == Verb::ExpectScene || verb == Verb::ExpectNode ||
+           verb == Verb::WaitScene || verb == Verb::Step;
 }
+
+std::string sceneOrNone(const std::string& scene) { return scene.empty() ? "(none)" : scene; }
 
 stage::Vec2 toWindow(Verb verb, const stage::Vec2& point)
 {
@@ -57,21 +61,84 @@ int ScriptPlayer::play(const Script& script)
     _stepsDone = 0;
     for (const ScriptCommand& cmd : script.commands) {
         if (director()->isEnded() && !runsAfterEnd(cmd.verb)) continue;
-        if (cmd.verb == Verb::ExpectScene) {
-            const std::string actual = runningSceneClass();
-            if (actual != cmd.text) {
-                _messages << where(script, cmd) << ": expect scene " << cmd.text << " failed: the running scene is "
-                          << (actual.empty() ? "(none)" : actual) << "\n";
-                return kExitExpectFailed;
-            }
-            continue;
-        }
-        if (!run(script, cmd)) return kExitHostFailure;
+        if (const int status = run(script, cmd); status != kExitOk) return status;
     }
     return kExitOk;
 }
 
-bool ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
+int ScriptPlayer::expectScene(const Script& script, const ScriptCommand& cmd)
+{
+    const std::string actual = runningSceneClass();
+    if (actual == cmd.text) return kExitOk;
+    _messages << where(script, cmd) << ": expect scene " << cmd.text << " failed: the running scene is "
+              << sceneOrNone(actual) << "\n";
+    return kExitExpectFailed;
+}
+
+int ScriptPlayer::waitScene(const Script& script, const ScriptCommand& cmd)
+{
+    // Checked before every frame, so a scene that is already running costs none.
+    for (int64_t i = 0;; ++i) {
+        if (runningSceneClass() == cmd.text) return kExitOk;
+        if (i == cmd.frames || director()->isEnded()) break;
+        _host.stepFrame();
+    }
+    const std::string scene = sceneOrNone(runningSceneClass());
+    _messages << where(script, cmd) << ": wait-scene " << cmd.text << " failed: "
+              << (director()->isEnded() ? "the app has ended, on the scene " + scene
+                                        : "after " + cmd.text2 + " s the running scene is " + scene)
+              << "\n";
+    return kExitExpectFailed;
+}
+
+int ScriptPlayer::expectNode(const Script& script, const ScriptCommand& cmd)
+{
+    const SceneNodes nodes;
+    const auto found = nodes.select(cmd.selector);
+    const std::string failed = where(script, cmd) + ": " + cmd.source + " failed: ";
+    if (found.empty()) {
+        _messages << failed << "no node matches " << cmd.selector.source << "\n";
+        return kExitExpectFailed;
+    }
+    const NodeField* field = findNodeField(cmd.text);
+    const JsonValue* actual = found.front()->fields->find(cmd.text);
+    const std::string which = (found.size() == 1 ? "the one matching node, " : "the first of " +
+                               std::to_string(found.size()) + " matching nodes, ") + nodes.describe(*found.front());
+    if (!field || !actual) {
+        _messages << failed << which << ", has no field " << cmd.text << "\n";
+        return kExitExpectFailed;
+    }
+    if (fieldEquals(*actual, *field, cmd.text2)) return kExitOk;
+    _messages << failed << cmd.text << " is " << describeValue(*actual) << " on " << which << "\n";
+    return kExitExpectFailed;
+}
+
+int ScriptPlayer::tapNode(const Script& script, const ScriptCommand& cmd)
+{
+    const SceneNodes nodes;
+    const auto found = nodes.select(cmd.selector);
+    const std::string failed = where(script, cmd) + ": " + cmd.source + " failed: ";
+    const SceneNodes::Entry* target = nullptr;
+    for (const SceneNodes::Entry* entry : found)
+        if (entry->shown && !target) target = entry;
+    if (!target) {
+        if (found.empty()) _messages << failed << "no node matches " << cmd.selector.source << "\n";
+        else _messages << failed << found.size() << (found.size() == 1 ? " node matches" : " nodes match")
+                       << " but none is shown (visible, not transparent, of some size): "
+                       << nodes.describe(*found.front()) << "\n";
+        return kExitExpectFailed;
+    }
+    const stage::Vec2 point = nodeCentreInWindow(target->node);
+    if (!isInWindow(point)) {
+        _messages << failed << "the centre of " << nodes.describe(*target) << " is off the screen, at window pixel ("
+                  << point.x << ", " << point.y << ")\n";
+        return kExitExpectFailed;
+    }
+    tap(point);
+    return kExitOk;
+}
+
+int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
 {
     switch (cmd.verb) {
     case Verb::Wait:
@@ -94,6 +161,17 @@ bool ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
         frames(1);
         break;
     case Verb::Drag: drag(designToWindow(cmd.p1), designToWindow(cmd.p2), cmd.frames); break;
+    case Verb::Path: {
+        // Every point is placed on the glass when the path starts, as a drag's are.
+        std::vector<stage::Vec2> window;
+        for (const stage::Vec2& p : cmd.points) window.push_back(designToWindow(p));
+        path(window, cmd.number);
+        break;
+    }
+    case Verb::TapNode: return tapNode(script, cmd);
+    case Verb::ExpectNode: return expectNode(script, cmd);
+    case Verb::ExpectScene: return expectScene(script, cmd);
+    case Verb::WaitScene: return waitScene(script, cmd);
     case Verb::KeyBack:
         director()->getEventDispatcher()->dispatchKey(stage::KeyCode::BACK, true);
         director()->getEventDispatcher()->dispatchKey(stage::KeyCode::BACK, false);
@@ -118,11 +196,14 @@ bool ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
         if (png.empty()) {
             _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
                       << "\n";
-            return false;
+            return kExitHostFailure;
         }
-        return writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd));
+        const bool written =
+            writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd));
+        return written ? kExitOk : kExitHostFailure;
     }
-    case Verb::Dump: return writeOutput(cmd.text, _host.dumpJson() + "\n", where(script, cmd));
+    case Verb::Dump:
+        return writeOutput(cmd.text, _host.dumpJson() + "\n", where(script, cmd)) ? kExitOk : kExitHostFailure;
     case Verb::Step: {
         ++_stepsDone;
         const std::string scene = runningSceneClass();
@@ -133,9 +214,8 @@ bool ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
         _progress << line.str() << std::flush;
         break;
     }
-    case Verb::ExpectScene: break;  // handled by play()
     }
-    return true;
+    return kExitOk;
 }
 
 void ScriptPlayer::frames(int64_t count)
@@ -163,6 +243,23 @@ void ScriptPlayer::drag(const stage::Vec2& from, const stage::Vec2& to, int64_t 
     }
     if (director()->isEnded()) return;
     _touch.up(to);
+    frames(1);
+}
+
+void ScriptPlayer::path(const std::vector<stage::Vec2>& points, int64_t movesPerSegment)
+{
+    _touch.down(points.front());
+    frames(1);
+    for (size_t k = 1; k < points.size(); ++k) {
+        const stage::Vec2 from = points[k - 1], to = points[k];
+        for (int64_t i = 1; i <= movesPerSegment && !director()->isEnded(); ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(movesPerSegment);
+            _touch.move(from + (to - from) * f);
+            frames(1);
+        }
+    }
+    if (director()->isEnded()) return;
+    _touch.up(points.back());
     frames(1);
 }
 

@@ -33,10 +33,17 @@ public:
     int play(const Script& script);
 
 private:
-    bool run(const Script& script, const ScriptCommand& cmd);
+    // Each returns the exit status so far: kExitOk to go on.
+    int run(const Script& script, const ScriptCommand& cmd);
+    int expectScene(const Script& script, const ScriptCommand& cmd);
+    int waitScene(const Script& script, const ScriptCommand& cmd);
+    int expectNode(const Script& script, const ScriptCommand& cmd);
+    int tapNode(const Script& script, const ScriptCommand& cmd);
+
     void frames(int64_t count);
     void tap(const stage::Vec2& windowPoint);
     void drag(const stage::Vec2& from, const stage::Vec2& to, int64_t moveFrames);
+    void path(const std::vector<stage::Vec2>& windowPoints, int64_t movesPerSegment);
     void typeText(const std::string& text, const std::string& where);
     void clearText(const std::string& where);
     bool writeOutput(const std::string& name, std::string_view data, const std::string& where);

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/base/Json.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventListener.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +11,6 @@
 #include "engine/text/Label.h"
 #include "game/app/HostHooks.h"
 #include "hosts/common/AppBootstrap.h"
-#include "hosts/common/Json.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/WrittenFiles.h"
 #include "platform/CallLog.h"
@@ -34,7 +34,7 @@ std::map<const stage::Node*, bool> touchListenerOwners()
 }
 
 struct TreeWriter {
-    JsonWriter& json;
+    stage::json::Writer& json;
     stage::Affine worldToLayer;
     std::map<const stage::Node*, bool> touchOwners;
 
@@ -88,7 +88,7 @@ struct TreeWriter {
     }
 };
 
-void writeListeners(JsonWriter& json)
+void writeListeners(stage::json::Writer& json)
 {
     json.beginArray();
     for (stage::EventListener* l : director()->getEventDispatcher()->getListeners()) {
@@ -104,7 +104,7 @@ void writeListeners(JsonWriter& json)
     json.endArray();
 }
 
-void writeAudio(JsonWriter& json)
+void writeAudio(stage::json::Writer& json)
 {
     if (const stage::AudioRecorder* recorder = stage::AudioEngine::getRecorder()) {
         json.raw(recorder->toJson());
@@ -122,7 +122,7 @@ void writeAudio(JsonWriter& json)
 
 }  // namespace
 
-void writeNodeTree(JsonWriter& json, stage::Node* node)
+void writeNodeTree(stage::json::Writer& json, stage::Node* node)
 {
     if (!node) {
         json.null();
@@ -137,7 +137,7 @@ void writeNodeTree(JsonWriter& json, stage::Node* node)
 
 std::string stateDumpJson(const DumpSources& sources)
 {
-    JsonWriter json;
+    stage::json::Writer json;
     json.beginObject();
     json.field("time", appClock());
     json.field("frame", static_cast<uint64_t>(director()->getTotalFrames()));

@@ -7,12 +7,14 @@
 
 namespace stage {
 class Node;
+namespace json {
+class Writer;
 }
+}  // namespace stage
 
 namespace hosts {
 
 class WrittenFiles;
-class JsonWriter;
 
 struct DumpSources {
     ScreenSize screen;
@@ -22,6 +24,6 @@ struct DumpSources {
 std::string stateDumpJson(const DumpSources& sources);
 
 // One node and its subtree as the dump's "tree" shows it, boxes in the main layer's space.
-void writeNodeTree(JsonWriter& json, stage::Node* node);
+void writeNodeTree(stage::json::Writer& json, stage::Node* node);
 
 }  // namespace hosts

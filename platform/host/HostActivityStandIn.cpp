@@ -145,6 +145,8 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
     return false;
 }
 
+bool JniHelper::clearException(JNIEnv*, const char*) { return false; }  // the stand-in never throws
+
 jstring JNIEnv::NewStringUTF(const char* utf8)
 {
     if (!utf8) return nullptr;

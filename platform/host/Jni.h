@@ -1,6 +1,11 @@
-// The few JNI types and environment calls the library uses, shaped like the real ones so an Android
-// build can swap in <jni.h> and the engine's JNI helper instead.
+// The JNI types and environment calls the library uses. Built for a Java host (WEDDING_REAL_JNI),
+// they are the real <jni.h>; otherwise a stand-in of the same shape, answered in-process by
+// HostActivityStandIn.cpp, so the game's code is the same on both.
 #pragma once
+
+#ifdef WEDDING_REAL_JNI
+#include <jni.h>
+#else
 
 #include <cstdint>
 
@@ -31,3 +36,5 @@ public:
     void CallStaticVoidMethod(jclass cls, jmethodID method);
     void CallStaticVoidMethod(jclass cls, jmethodID method, jstring argument);
 };
+
+#endif  // WEDDING_REAL_JNI

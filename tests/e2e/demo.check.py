@@ -1,43 +1,26 @@
 #!/usr/bin/env python3
 """Checks the dumps of the built-in demo (hosts/headless/demo.script): the chat completed once,
 next led through a loading pass with an interstitial request to level selection on level 2."""
-import json
-import sys
+from checks import Checks, effects, interstitial_requests, nodes
 
-out = sys.argv[1]
-def load(name):
-    with open(f"{out}/{name}") as f:
-        return json.load(f)
+checks = Checks("demo")
+check = checks.check
 
-def nodes(tree):
-    yield tree
-    for child in tree.get("children", []):
-        yield from nodes(child)
-
-failures = []
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-complete = load("07-chat-complete.json")
+complete = checks.load("07-chat-complete.json")
 check(complete["scene"] == "ChatView", "the chat is still running after its last line")
-played = [e for e in complete["audio"]["log"] if e["op"] == "playEffect" and e["file"] == "FullParticle.mp3"]
+played = effects(complete, "FullParticle.mp3")
 check(len(played) == 1, f"FullParticle.mp3 played {len(played)} times, expected once")
 labels = [n.get("text") for n in nodes(complete["tree"]) if n.get("type") == "Label"]
 check("ok. Bye take care." in labels, f"last line not shown: {labels}")
 
-level2 = load("demo-end.json")
+level2 = checks.load("demo-end.json")
 check(level2["scene"] == "LevelScreen", f"ended on {level2['scene']}")
 check(level2["globals"]["ViewNo"] == 2, f"ViewNo is {level2['globals']['ViewNo']}")
 check(level2["globals"]["isFullAd"] is False, "isFullAd still set after the pass")
 pages = [n["page"] for n in nodes(level2["tree"]) if n.get("type") == "PageView"]
 check(pages == [1], f"page view on {pages}, expected the page of level 2 (index 1)")
-loading_start = load("08-next-loading.json")["time"]
-interstitials = [c for c in level2["calls"]
-                 if c["t"] >= loading_start - 0.5 and ((c["to"] == "ads" and c["name"] == "show" and c["args"] == ["gameover"])
-                                                      or (c["to"] == "host" and c["name"] == "showInterstitialAd"))]
+loading_start = checks.load("08-next-loading.json")["time"]
+interstitials = interstitial_requests(level2, since=loading_start - 0.5)
 check(len(interstitials) == 1, f"interstitial requests after next: {interstitials}")
 
-for f in failures:
-    print("demo.check:", f)
-sys.exit(1 if failures else 0)
+checks.finish()

@@ -1,5 +1,6 @@
 // File lookup through the search paths, and what a missing or unwritable file gives.
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
@@ -39,6 +40,7 @@ protected:
         files->reset();
         files->setResourceRoot("");
         TextureCache::getInstance()->removeAllTextures();
+        AutoreleasePool::instance().drain();  // no frame follows to do it
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
 

@@ -3,9 +3,13 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Image.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/HeadlessContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameState.h"
@@ -13,12 +17,14 @@
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/TouchInput.h"
+#include "hosts/headless/DiscardingRenderer.h"
 #include "platform/CallLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,9 +48,47 @@ protected:
         std::string error;
         ASSERT_TRUE(hosts::prepareApp(config, error)) << error;
         ASSERT_TRUE(hosts::launchApp());
+        screenWidth = width;
+        screenHeight = height;
         frames(1);
     }
-    void TearDown() override { hosts::shutDownApp(); }
+    void TearDown() override
+    {
+        hosts::shutDownApp();
+        stage::AutoreleasePool::instance().drain();  // what the last frame made, with no frame after it
+        frameRenderer.reset();
+        gpu.reset();
+        gpuContext.reset();
+    }
+
+    // A real GPU from now on (a headless GL context of the launched screen): render textures get
+    // pixels, as in the game. Frames still skip drawing the screen, as the headless host does;
+    // `screenPixels()` draws it when asked. Call after launch().
+    void useGpu()
+    {
+        gpuContext = stage::HeadlessContext::create(screenWidth, screenHeight);
+        ASSERT_TRUE(gpuContext->ok()) << gpuContext->error();
+        stage::GLRendererOptions options;
+        options.viewportWidth = screenWidth;
+        options.viewportHeight = screenHeight;
+        options.designSize = stage::Director::getInstance()->getDesignSize();
+        options.screenFramebuffer = gpuContext->getFramebuffer();
+        gpu = std::make_unique<stage::GLRenderer>(options);
+        ASSERT_TRUE(gpu->ok()) << gpu->error();
+        frameRenderer = std::make_unique<hosts::DiscardingRenderer>(gpu.get());
+        stage::Director::getInstance()->setRenderer(frameRenderer.get());
+    }
+    // The screen as it stands, drawn now, top row first (needs useGpu()).
+    stage::Image screenPixels()
+    {
+        if (!gpu) return {};
+        auto* director = stage::Director::getInstance();
+        gpu->beginFrame();
+        director->setRenderer(gpu.get());
+        director->drawScene();
+        director->setRenderer(frameRenderer.get());
+        return gpu->readScreen();
+    }
 
     // After launch: past the splash, through the router to `routeCode`, and on until the scene
     // class `sceneClass` runs (its timers start on that frame). Fails the test if it never does.
@@ -144,4 +188,9 @@ protected:
     hosts::TouchInput finger;
     std::filesystem::path writable;
     int endCount = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::unique_ptr<stage::HeadlessContext> gpuContext;
+    std::unique_ptr<stage::GLRenderer> gpu;
+    std::unique_ptr<hosts::DiscardingRenderer> frameRenderer;
 };

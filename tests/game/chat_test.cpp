@@ -6,6 +6,28 @@
 
 using namespace stage;
 
+namespace {
+
+// The conversation as the player reads it, typed here letter for letter: "\u2026" is the
+// ellipsis, "\u2019" the curly apostrophe, and the double spaces belong to the lines.
+const std::string kLines[] = {
+    "Hey\u2026",
+    "Hello, How are you?",
+    "Am fine. And what about you?",
+    "Am also fine.",
+    "What will do in the evening time?",
+    "Nothing special.",
+    "Can you join our office party with me?",
+    "Ok. But I don\u2019t know anyone in  this party. So am not interested.",
+    "Actually, my office employs want to meet you.  So they organize a party for you.",
+    "Ok. Can you pick up me at home in the party time.",
+    "Why not.",
+    "see you in the evening.",
+    "ok. Bye take care.",
+};
+
+}  // namespace
+
 class Chat : public GameTest {
 protected:
     void SetUp() override
@@ -67,7 +89,7 @@ TEST_F(Chat, TapsOnAnInvisibleArrowOrDuringTypingDoNothing)
     tapArrow(rightArrow);
     wait(1.05);  // line 1 starts and is being typed
     ASSERT_FALSE(label->getString().empty());
-    ASSERT_NE(label->getString(), ChatView::kDialogue[1]) << "still typing";
+    ASSERT_NE(label->getString(), kLines[1]) << "still typing";
     const Vec2 girlSideBefore = girlBubble->getParent()->getPosition();
     tapArrow(leftArrow);
     tapArrow(rightArrow);
@@ -82,7 +104,7 @@ TEST_F(Chat, ArrowsAlternateAndTheLastLineCompletesTheLevelOnce)
         SCOPED_TRACE(line);
         waitForLineEnd();
         wait(0.1);
-        EXPECT_EQ(label->getString(), ChatView::kDialogue[line]);
+        EXPECT_EQ(label->getString(), kLines[line]);
         if (line == 12) {
             EXPECT_EQ(rightArrow->getOpacity() + leftArrow->getOpacity(), 0) << "no arrow after the last line";
             break;

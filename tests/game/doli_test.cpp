@@ -114,12 +114,16 @@ TEST_F(Doli, ScreenAdjustmentsOfPanelAndOverlay)
         EXPECT_NEAR(level->getPositionY(), usualY - c.levelDrop, 1e-2);
         EXPECT_EQ(next->getPosition(), level->getPosition());
         EXPECT_NEAR(close->getPositionY(), level->getPositionY(), 1e-3);
-        if (c.bannerHidden) EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        if (c.bannerHidden) {
+            EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        }
         EXPECT_EQ(bannerHides, c.bannerHidden ? 1 : 0);
 
         // The banner stays hidden for the whole visit on short screens; tall screens leave it alone.
         wait(3);
-        if (c.bannerHidden) EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        if (c.bannerHidden) {
+            EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        }
         TearDown();
     }
 }

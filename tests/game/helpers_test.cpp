@@ -72,9 +72,9 @@ TEST_F(Helpers, NativeMethodsOnlySetTheirFlagsForKnownValues)
         SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.value));
         isStrip = isFbBanner = isFbFullAd = false;
         ASSERT_TRUE(platform::callNative(c.method, c.value));
-        EXPECT_EQ(isStrip, c.strip);
-        EXPECT_EQ(isFbBanner, c.fbBanner);
-        EXPECT_EQ(isFbFullAd, c.fbFullAd);
+        EXPECT_EQ(isStrip.load(), c.strip);
+        EXPECT_EQ(isFbBanner.load(), c.fbBanner);
+        EXPECT_EQ(isFbFullAd.load(), c.fbFullAd);
     }
 }
 

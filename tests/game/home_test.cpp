@@ -5,9 +5,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/io/Image.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/gl/GLRenderer.h"
-#include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "game/app/MainScreen.h"
 
@@ -139,16 +137,17 @@ TEST_F(Home, MoreAndPrivacyOpenTheConfiguredAddresses)
     tapButton(4);
     wait(0.5);
     tapButton(5);
-    ASSERT_EQ(callCount("url", "open"), 2);
+    const auto opened = platform::CallLog::instance().callsTo("url");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].args, (std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Solvene"}))
+        << "more: the maker's page in the store";
+    EXPECT_EQ(opened[1].args, (std::vector<std::string>{"https://solvene.example.com/privacy-policy.html"}))
+        << "privacy: the policy page";
 }
 
 TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
 {
-    auto context = HeadlessContext::create(1080, 1920);
-    ASSERT_TRUE(context && context->ok());
-    GLRenderer renderer;
-    renderer.setViewportSize(1080, 1920);
-    Director::getInstance()->setRenderer(&renderer);
+    useGpu();
     wait(1);
     // Freeze the animations first so the shared picture and the one drawn below match.
     for (Node* n : findAll<Node>(home))
@@ -196,7 +195,6 @@ TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
     const Image withButtons = drawHome(true);
     EXPECT_GT(differingPixels(withoutButtons, withButtons), 1000u);
     EXPECT_LT(differingPixels(picture, withoutButtons), 200u) << "the share picture shows no buttons";
-    Director::getInstance()->setRenderer(nullptr);
 }
 
 TEST_F(Home, AfterPlayTheBackKeyOpensNoPopup)
@@ -215,11 +213,7 @@ TEST_F(Home, SharePictureFillsItsWidthOnScreensWiderThanThreeByFour)
     launch(1600, 1920);  // iSx = 0.9
     wait(2.1);
     home = layer<MainScreen>();
-    auto context = HeadlessContext::create(1600, 1920);
-    ASSERT_TRUE(context && context->ok());
-    GLRenderer renderer;
-    renderer.setViewportSize(1600, 1920);
-    Director::getInstance()->setRenderer(&renderer);
+    useGpu();
     wait(1);
     tapButton(2);
     std::ifstream file(FileUtils::getInstance()->getWritablePath() + "/wedding.png", std::ios::binary);
@@ -228,5 +222,4 @@ TEST_F(Home, SharePictureFillsItsWidthOnScreensWiderThanThreeByFour)
     for (int y : {10, 512, 1000})
         for (int x : {2, 765}) EXPECT_EQ(picture.rgba[(y * 768 + x) * 4 + 3], 255) << x << "," << y;
     EXPECT_FLOAT_EQ(home->getScaleX(), 0.9f);
-    Director::getInstance()->setRenderer(nullptr);
 }

@@ -103,7 +103,9 @@ TEST_F(Ring, PanelsStripsAndOverlayByScreen)
             EXPECT_NEAR(button->getPositionX(), 711, 1e-3);
             EXPECT_NEAR(button->getPositionY(), usualY - (c.shortScreen ? 0 : 120), 1e-2);
         }
-        if (c.shortScreen) EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        if (c.shortScreen) {
+            EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+        }
         EXPECT_EQ(bannerHides, c.shortScreen ? 1 : 0);
         TearDown();
     }

@@ -3,6 +3,7 @@
 
 #include "engine/text/Label.h"
 #include "game/app/AppDelegate.h"
+#include "game/app/HostHooks.h"
 
 using namespace stage;
 
@@ -41,12 +42,29 @@ TEST_F(Startup, LaunchStoresTheDefaultsAndTheSearchPathsInOrder)
     EXPECT_EQ(editName[2], "Simaran");
     EXPECT_EQ(editName[5], "2018");
     EXPECT_TRUE(isHandMehndi);
-    const auto& paths = FileUtils::getInstance()->getSearchPaths();
-    ASSERT_EQ(paths.size(), 13u);
-    EXPECT_NE(paths.front().find("Resources"), std::string::npos);
-    EXPECT_NE(paths.back().find("Sounds"), std::string::npos);
+    // Earlier folders win when two hold the same name, so the order matters as much as the names.
+    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(),
+              (std::vector<std::string>{"Resources", "CardDecoration", "CarView", "ChatView", "Common",
+                                        "DressupView", "FaceSpa", "MainScreen", "MakeupView", "MehndiView",
+                                        "NamePopup", "WeddingView", "Sounds"}));
     EXPECT_EQ(Director::getInstance()->getOpenGLView()->getViewName(), "Solvene");
     EXPECT_NEAR(Director::getInstance()->getAnimationInterval(), 1.0 / 60, 1e-6);
+}
+
+TEST_F(Startup, TheDumpShowsTheGlobalsInTheirSpacedLayout)
+{
+    launch();
+    const std::string globals = hooks::globalsJson();
+    EXPECT_EQ(globals.rfind("{\"isSound\": true, \"isSplashScreen\": false, ", 0), 0u) << globals;
+    // The 1080 x 1920 metrics, as floats print at their shortest.
+    EXPECT_NE(globals.find("\"iSx\": 1, \"iSy\": 0.75, \"iDiffY\": 170.66669, \"iDiffYBtn\": 170.66669, "
+                           "\"bgS\": 1.3333334, \"isHandMehndi\": true, "),
+              std::string::npos)
+        << globals;
+    EXPECT_NE(globals.find("\"SetItem\": [0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, "), std::string::npos) << globals;
+    const std::string end = "\"editName\": [\"\", \"Raj\", \"Simaran\", \"8\", \"3\", \"2018\", \"\", \"\", \"\", \"\"]}";
+    ASSERT_GE(globals.size(), end.size());
+    EXPECT_EQ(globals.substr(globals.size() - end.size()), end);
 }
 
 TEST_F(Startup, SplashPassShowsNoLabelAndRoutesHomeAfterTwoSeconds)

@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
-#include "hosts/common/Json.h"
 #include "hosts/common/WrittenFiles.h"
 #include "hosts/headless/StateDump.h"
 
@@ -19,45 +18,6 @@
 namespace {
 
 using nlohmann::json;
-
-TEST(JsonWriter, StringsAreEscapedAndUtf8PassesThrough)
-{
-    const struct {
-        std::string text;
-        std::string quoted;
-    } cases[] = {
-        {"plain", "\"plain\""},
-        {"say \"hi\"", "\"say \\\"hi\\\"\""},
-        {"back\\slash", "\"back\\\\slash\""},
-        {"two\nlines\ttab\r", "\"two\\nlines\\ttab\\r\""},
-        {std::string("nul\0bell\x07", 9), "\"nul\\u0000bell\\u0007\""},
-        {"\x1f\x7f", "\"\\u001f\\u007f\""},
-        {"Simaran \xE2\x99\xA5 \xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C \xF0\x9F\x92\x8D", "\"Simaran \xE2\x99\xA5 \xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C \xF0\x9F\x92\x8D\""},
-        {"bad \xff byte", "\"bad \\ufffd byte\""},
-        {"cut \xE2\x99", "\"cut \\ufffd\\ufffd\""},
-        {"%s%n", "\"%s%n\""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(hosts::JsonWriter::quote(c.text), c.quoted);
-        // And a JSON reader agrees (the replacement aside).
-        EXPECT_TRUE(json::accept(c.quoted)) << c.quoted;
-    }
-}
-
-TEST(JsonWriter, NumbersReadBackAndCommasFallIntoPlace)
-{
-    hosts::JsonWriter w;
-    w.beginObject();
-    w.field("int", 384).field("float", 0.75f).field("third", 1.0f / 3.0f);
-    w.field("time", 741 / 60.0);
-    w.field("nan", std::nanf("")).field("negZero", -0.0f);
-    w.key("list").beginArray().value(1).value("two").beginObject().endObject().beginArray().endArray().endArray();
-    w.key("raw").raw("{\"a\": [1]}");
-    w.endObject();
-    EXPECT_EQ(w.str(), "{\"int\":384,\"float\":0.75,\"third\":0.33333334,\"time\":12.35,\"nan\":0,\"negZero\":0,"
-                       "\"list\":[1,\"two\",{},[]],\"raw\":{\"a\": [1]}}");
-    EXPECT_TRUE(json::accept(w.str()));
-}
 
 // A game-side layer: dumps name it by its class.
 class DumpLayer : public stage::Layer {

@@ -2,8 +2,12 @@
 // frames follow the fixed clock, expect stops the run, and an ended app takes no more input.
 #include "engine/director/Director.h"
 #include "engine/event/EventListener.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/SceneQuery.h"
@@ -61,18 +65,17 @@ public:
     }
 };
 
+// Another scene's main layer, for scene changes.
+class OtherLayer : public stage::Layer {
+public:
+    static OtherLayer* create() { return stage::createAutoreleased<OtherLayer>(); }
+};
+
 class Player : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto* director = stage::Director::getInstance();
-        director->reset();
-        director->setOpenGLView(stage::GLView::createWithFrameSize("test", {1080, 1920}));
-        director->getOpenGLView()->setDesignResolutionSize(768, 1024, stage::ResolutionPolicy::EXACT_FIT);
-        auto* scene = stage::Scene::create();
-        layer = TapLayer::create();
-        scene->addChild(layer);
-        director->runWithScene(scene);
+        useScreen(1080, 1920, 1, 0.75f);
 
         // One folder per test: ctest runs the tests of this program in parallel processes.
         outDir = fs::path(::testing::TempDir()) /
@@ -90,7 +93,10 @@ protected:
         const auto parsed = hosts::parseScript(text, "p.script");
         EXPECT_TRUE(parsed.ok()) << parsed.error;
         hosts::PlayerHost host;
-        host.stepFrame = [] { stage::Director::getInstance()->mainLoop(1.0 / 60); };
+        host.stepFrame = [this] {
+            if (beforeFrame) beforeFrame(frames() + 1);
+            stage::Director::getInstance()->mainLoop(1.0 / 60);
+        };
         host.shotPng = [](std::string&) { return std::vector<uint8_t>{0x89, 'P', 'N', 'G'}; };
         host.dumpJson = [] { return hosts::stateDumpJson({{1080, 1920}, nullptr}); };
         hosts::ScriptPlayer player(host, outDir, progress, messages);
@@ -98,6 +104,43 @@ protected:
     }
 
     static uint64_t frames() { return stage::Director::getInstance()->getTotalFrames(); }
+
+    // A fresh director on a `width` x `height` window, its main layer scaled as the game scales its
+    // layers there.
+    void useScreen(int width, int height, float scaleX, float scaleY)
+    {
+        auto* director = stage::Director::getInstance();
+        director->reset();
+        director->setOpenGLView(
+            stage::GLView::createWithFrameSize("test", {static_cast<float>(width), static_cast<float>(height)}));
+        director->getOpenGLView()->setDesignResolutionSize(768, 1024, stage::ResolutionPolicy::EXACT_FIT);
+        auto* scene = stage::Scene::create();
+        layer = TapLayer::create();
+        scene->addChild(layer);
+        director->runWithScene(scene);
+        layer->setScale(scaleX, scaleY);
+    }
+
+    static stage::Texture* image(const std::string& name)
+    {
+        auto* cache = stage::TextureCache::getInstance();
+        if (!cache->getTextureForKey(name))
+            cache->addTexture(name,
+                              stage::Texture::createWithImage(stage::Image{2, 2, std::vector<uint8_t>(16, 255)}, name));
+        return cache->getTextureForKey(name);
+    }
+
+    stage::Sprite* addSprite(const std::string& file, stage::Vec2 at, stage::Size size)
+    {
+        auto* sprite = stage::Sprite::createWithTexture(image(file));
+        sprite->setContentSize(size);
+        sprite->setPosition(at.x, at.y);
+        layer->addChild(sprite);
+        return sprite;
+    }
+
+    // Called before each frame the player steps, with that frame's number (1 for the first).
+    std::function<void(uint64_t)> beforeFrame;
 
     void expectTouch(size_t i, stage::TouchPhase phase, stage::Vec2 at)
     {
@@ -252,6 +295,193 @@ TEST_F(Player, StepLinesCountProgress)
     ASSERT_EQ(play("step launch\nwait 1\nstep home"), hosts::kExitOk);
     EXPECT_NE(progress.str().find("[1/2] launch"), std::string::npos) << progress.str();
     EXPECT_NE(progress.str().find("[2/2] home  (scene TapLayer, t=1.00 s)"), std::string::npos) << progress.str();
+}
+
+TEST_F(Player, PathMovesThroughEveryPointStepsPerSegment)
+{
+    ASSERT_EQ(play("path 0 0 30 0 30 60 3"), hosts::kExitOk);
+    ASSERT_EQ(layer->touches.size(), 8u);
+    expectTouch(0, stage::TouchPhase::Began, {0, 0});
+    expectTouch(1, stage::TouchPhase::Moved, {10, 0});
+    expectTouch(2, stage::TouchPhase::Moved, {20, 0});
+    expectTouch(3, stage::TouchPhase::Moved, {30, 0});
+    expectTouch(4, stage::TouchPhase::Moved, {30, 20});
+    expectTouch(5, stage::TouchPhase::Moved, {30, 40});
+    expectTouch(6, stage::TouchPhase::Moved, {30, 60});
+    expectTouch(7, stage::TouchPhase::Ended, {30, 60});
+    EXPECT_EQ(frames(), 8u);  // the press, six moves, the release: one frame each
+}
+
+TEST_F(Player, PathWithoutStepsMovesTenTimesPerSegment)
+{
+    ASSERT_EQ(play("path 100 500 200 400"), hosts::kExitOk);
+    ASSERT_EQ(layer->touches.size(), 12u);
+    expectTouch(0, stage::TouchPhase::Began, {100, 500});
+    expectTouch(1, stage::TouchPhase::Moved, {110, 490});
+    expectTouch(5, stage::TouchPhase::Moved, {150, 450});
+    expectTouch(10, stage::TouchPhase::Moved, {200, 400});
+    expectTouch(11, stage::TouchPhase::Ended, {200, 400});
+    EXPECT_EQ(frames(), 12u);
+}
+
+TEST_F(Player, WaitSceneReturnsOnTheFrameTheSceneArrives)
+{
+    beforeFrame = [](uint64_t frame) {
+        if (frame != 20) return;
+        auto* next = stage::Scene::create();
+        next->addChild(OtherLayer::create());
+        stage::Director::getInstance()->replaceScene(next);
+    };
+    ASSERT_EQ(play("wait-scene TapLayer\nwait-scene OtherLayer 2\nexpect scene OtherLayer"), hosts::kExitOk)
+        << messages.str();
+    EXPECT_EQ(frames(), 20u);  // none for the scene already running, then not a frame past the change
+}
+
+TEST_F(Player, WaitSceneThatTimesOutFailsWithItsMessage)
+{
+    EXPECT_EQ(play("frames 2\nwait-scene LevelScreen 0.25\nwait 1"), hosts::kExitExpectFailed);
+    EXPECT_EQ(messages.str(), "p.script:2: wait-scene LevelScreen failed: after 0.25 s the running scene is TapLayer\n");
+    EXPECT_EQ(frames(), 17u);  // 2, then 15 frames of waiting; the wait after it never ran
+
+    // With no timeout written it waits 10 s.
+    messages.str("");
+    EXPECT_EQ(play("wait-scene LevelScreen"), hosts::kExitExpectFailed);
+    EXPECT_EQ(frames(), 17u + 600u);
+    EXPECT_EQ(messages.str(), "p.script:1: wait-scene LevelScreen failed: after 10 s the running scene is TapLayer\n");
+}
+
+TEST_F(Player, WaitSceneAfterTheAppEndedChecksAtOnce)
+{
+    layer->endOnRelease = true;
+    EXPECT_EQ(play("tap 1 1\nwait-scene TapLayer\nwait-scene OtherLayer 5"), hosts::kExitExpectFailed);
+    EXPECT_EQ(frames(), 1u);
+    EXPECT_EQ(messages.str(), "p.script:3: wait-scene OtherLayer failed: the app has ended, on the scene TapLayer\n");
+}
+
+TEST_F(Player, ExpectNodeComparesADumpFieldOfTheFirstMatch)
+{
+    // 100 x 50 about (200, 300): the box [150, 275, 100, 50] in the layer's space.
+    stage::Sprite* next = addSprite("uiNext.png", {200, 300}, {100, 50});
+    next->setTag(4);
+    addSprite("uiNext.png", {600, 300}, {10, 10})->setOpacity(0);
+    const char* passing[] = {
+        "expect node image=uiNext.png opacity 255",
+        "expect node image=uiNext.png x 200.0",
+        "expect node image=uiNext.png box 150 275 100 50",
+        "expect node image=uiNext.png box [150, 275, 100, 50]",
+        "expect node image=uiNext.png opacity=0 x 600",
+        "expect node tag=4 image uiNext.png",
+        "expect node type=Sprite in=TapLayer visible true",
+        "expect node class=TapLayer scaleY 0.75",
+        "expect node image=uiNext.png anchor 0.5 0.5",
+    };
+    for (const char* line : passing) {
+        messages.str("");
+        EXPECT_EQ(play(line), hosts::kExitOk) << line << "\n" << messages.str();
+    }
+
+    const struct {
+        const char* line;
+        const char* message;
+    } failing[] = {
+        {"expect node image=uiNext.png opacity 128",
+         "p.script:1: expect node image=uiNext.png opacity 128 failed: opacity is 255 on the first of 2 matching "
+         "nodes, Sprite \"uiNext.png\" at box [150, 275, 100, 50]\n"},
+        {"expect node image=uiNext.png x 200.5",
+         "p.script:1: expect node image=uiNext.png x 200.5 failed: x is 200 on the first of 2 matching nodes, "
+         "Sprite \"uiNext.png\" at box [150, 275, 100, 50]\n"},
+        {"expect node tag=4 flipX true",
+         "p.script:1: expect node tag=4 flipX true failed: flipX is false on the one matching node, Sprite "
+         "\"uiNext.png\" at box [150, 275, 100, 50]\n"},
+        {"expect node tag=4 text Raj",
+         "p.script:1: expect node tag=4 text Raj failed: the one matching node, Sprite \"uiNext.png\" at box "
+         "[150, 275, 100, 50], has no field text\n"},
+        {"expect node image=uiBack.png opacity 255",
+         "p.script:1: expect node image=uiBack.png opacity 255 failed: no node matches image=uiBack.png\n"},
+        {"expect node image=uiNext.png in=CommonClass opacity 255",
+         "p.script:1: expect node image=uiNext.png in=CommonClass opacity 255 failed: no node matches "
+         "image=uiNext.png in=CommonClass\n"},
+    };
+    for (const auto& c : failing) {
+        messages.str("");
+        EXPECT_EQ(play(c.line), hosts::kExitExpectFailed) << c.line;
+        EXPECT_EQ(messages.str(), c.message);
+    }
+    EXPECT_EQ(frames(), 0u);
+}
+
+TEST_F(Player, TapNodeHitsTheSameButtonOnEveryScreen)
+{
+    // A button 60 units under the top of the visible range, which depends on the screen; the
+    // layer scales and iDiffY are what the game computes for each screen.
+    const struct {
+        int width, height;
+        float scaleX, scaleY, diffY;
+        stage::Vec2 window;  // where the button's centre is on the glass
+    } screens[] = {
+        {1080, 1920, 1, 0.75f, 170.6667f, {984.375f, 84.375f}},
+        {1440, 3120, 1, 0.6153846f, 320, {1312.5f, 112.5f}},
+        {1600, 1920, 0.9f, 1, 0, {1392.5f, 112.5f}},
+    };
+    using Type = stage::ui::Widget::TouchEventType;
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        useScreen(screen.width, screen.height, screen.scaleX, screen.scaleY);
+        image("uiNext.png");
+        // Earlier in drawing order, and never to be tapped: hidden, transparent, of no size.
+        std::vector<Type> decoyEvents;
+        for (int i = 0; i < 3; ++i) {
+            auto* decoy = stage::ui::Button::create("uiNext.png");
+            decoy->setContentSize({20, 20});
+            decoy->setPosition(100, 500);
+            if (i == 0) decoy->setVisible(false);
+            if (i == 1) decoy->setOpacity(0);
+            if (i == 2) decoy->setScale(0);
+            decoy->addTouchEventListener([&](stage::Ref*, Type type) { decoyEvents.push_back(type); });
+            layer->addChild(decoy);
+        }
+        // Small, so that a hit shows the tap came within 5 units of its centre.
+        auto* button = stage::ui::Button::create("uiNext.png");
+        button->setContentSize({10, 10});
+        button->setPosition(700, 1024 + screen.diffY - 60);
+        std::vector<Type> events;
+        button->addTouchEventListener([&](stage::Ref*, Type type) { events.push_back(type); });
+        layer->addChild(button);
+
+        const stage::Vec2 centre = hosts::nodeCentreInWindow(button);
+        EXPECT_NEAR(centre.x, screen.window.x, 0.05);
+        EXPECT_NEAR(centre.y, screen.window.y, 0.05);
+        messages.str("");
+        ASSERT_EQ(play("tap-node image=uiNext.png"), hosts::kExitOk) << messages.str();
+        EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
+        EXPECT_TRUE(decoyEvents.empty());
+        EXPECT_EQ(frames(), 2u);  // a tap: down a frame, up a frame
+    }
+}
+
+TEST_F(Player, TapNodeFailsClearlyWhenNothingCanBeTapped)
+{
+    addSprite("uiNext.png", {200, 300}, {100, 50})->setVisible(false);
+    addSprite("uiHome.png", {384, 1024 + 170.6667f + 100}, {100, 50});  // above the top of the screen
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"tap-node image=uiBack.png", "p.script:1: tap-node image=uiBack.png failed: no node matches image=uiBack.png\n"},
+        {"tap-node image=uiNext.png",
+         "p.script:1: tap-node image=uiNext.png failed: 1 node matches but none is shown (visible, not transparent, "
+         "of some size): Sprite \"uiNext.png\" at box [150, 275, 100, 50]\n"},
+        {"tap-node image=uiHome.png",
+         "p.script:1: tap-node image=uiHome.png failed: the centre of Sprite \"uiHome.png\" at box [334, 1269.6667, "
+         "100, 50] is off the screen, at window pixel (540, -140.625)\n"},
+    };
+    for (const auto& c : cases) {
+        messages.str("");
+        EXPECT_EQ(play(c.line), hosts::kExitExpectFailed) << c.line;
+        EXPECT_EQ(messages.str(), c.message);
+    }
+    EXPECT_TRUE(layer->touches.empty());
+    EXPECT_EQ(frames(), 0u);
 }
 
 }  // namespace

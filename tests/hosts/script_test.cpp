@@ -173,12 +173,41 @@ TEST(ScriptParse, MalformedLinesNameFileAndLine)
         {"expect globals x", "bad.script:1: expected \"expect scene NAME\""},
         {"step", "bad.script:1: expected \"step TEXT\""},
         {"Wait 1", "bad.script:1: unknown command \"Wait\""},
+        {"tap 10000001 5", "bad.script:1: coordinate 10000001 is out of range"},
+        {"tap 5 -10000000.5", "bad.script:1: coordinate -10000000.5 is out of range"},
+        {"drag 0 0 1e3 4 1", "bad.script:1: expected \"drag X1 Y1 X2 Y2 SECONDS\""},
+        {"path 0 0 99999999 0", "bad.script:1: coordinate 99999999 is out of range"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseScript(c.script, "bad.script");
         ASSERT_FALSE(parsed.ok()) << "accepted: " << c.script;
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << "script: " << c.script << "\nerror: " << parsed.error;
     }
+}
+
+TEST(ScriptParse, HugeNumbersSayTheyAreOutOfRangeAndWhere)
+{
+    // 301 digits still fit a double (about 1e300) but no float; 400 digits fit neither.
+    for (size_t digits : {301u, 400u}) {
+        const std::string script = "wait 1\ntap " + std::string(digits, '7') + " 5";
+        const auto parsed = parseScript(script, "big.script");
+        ASSERT_FALSE(parsed.ok()) << digits << " digits accepted";
+        EXPECT_EQ(parsed.error.rfind("big.script:2: coordinate 77777777777777777777... (" + std::to_string(digits) +
+                                         " characters) is out of range",
+                                     0),
+                  0u)
+            << parsed.error;
+    }
+}
+
+TEST(ScriptParse, ALeadingByteOrderMarkIsNoPartOfTheFirstCommand)
+{
+    const auto parsed = parseScript("\xEF\xBB\xBFwait 1\ntap 1 2", "bom.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.script.commands.size(), 2u);
+    EXPECT_EQ(parsed.script.commands[0].verb, Verb::Wait);
+    // Anywhere else it is an unknown command, named as such.
+    EXPECT_FALSE(parseScript("wait 1\n\xEF\xBB\xBFwait 1", "bom.script").ok());
 }
 
 TEST(ScriptParse, TheOneFingerMustBeDownToMoveOrLift)
@@ -201,6 +230,137 @@ TEST(ScriptParse, TheOneFingerMustBeDownToMoveOrLift)
     for (const auto& c : cases) {
         const auto parsed = parseScript(c.script, "f.script");
         EXPECT_EQ(parsed.error, c.error) << "script:\n" << c.script;
+    }
+}
+
+TEST(ScriptParse, PathPointsAndItsStepsPerSegment)
+{
+    const struct {
+        const char* script;
+        std::vector<stage::Vec2> points;
+        int64_t steps;
+    } cases[] = {
+        {"path 1 2 3 4", {{1, 2}, {3, 4}}, 10},                        // even: every number a coordinate
+        {"path 1 2 3 4 5", {{1, 2}, {3, 4}}, 5},                       // odd: the last is STEPS
+        {"path 0 0 30 0 30 60 3", {{0, 0}, {30, 0}, {30, 60}}, 3},
+        {"path -5.5 10 20.25 -3 7 7 1", {{-5.5f, 10}, {20.25f, -3}, {7, 7}}, 1},
+        {"path 1 2 3 4 5 6 7 8  # a square's three sides", {{1, 2}, {3, 4}, {5, 6}, {7, 8}}, 10},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseScript(c.script, "p.script");
+        ASSERT_TRUE(parsed.ok()) << c.script << ": " << parsed.error;
+        const auto& cmd = parsed.script.commands.at(0);
+        EXPECT_EQ(cmd.verb, Verb::Path) << c.script;
+        EXPECT_EQ(cmd.points, c.points) << c.script;
+        EXPECT_EQ(cmd.number, c.steps) << c.script;
+    }
+}
+
+TEST(ScriptParse, WaitSceneAndItsTimeout)
+{
+    const auto parsed = parseScript("wait-scene LevelScreen\nwait-scene ChatView 2.5\nwait-scene Loading 0", "w.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& c = parsed.script.commands;
+    EXPECT_EQ(c[0].verb, Verb::WaitScene);
+    EXPECT_EQ(c[0].text, "LevelScreen");
+    EXPECT_EQ(c[0].frames, 600);  // 10 s unless told
+    EXPECT_EQ(c[1].text, "ChatView");
+    EXPECT_EQ(c[1].frames, 150);
+    EXPECT_EQ(c[2].frames, 0);
+}
+
+TEST(ScriptParse, NodeSelectorsAndExpectNode)
+{
+    const auto parsed = parseScript("tap-node image=uiNext.png\n"
+                                    "tap-node image=uiNext.png opacity=255 in=CommonClass\n"
+                                    "tap-node text=\"ok. Bye take care.\" tag=-1\n"
+                                    "expect node image=uiNext.png opacity 255\n"
+                                    "expect node class=Label text ok. Bye take care.\n"
+                                    "expect node class=Label text \"  two blanks  \"\n"
+                                    "expect node class=Label text \"\"\n"
+                                    "expect node type=Button visible=true box 246 126.1 236 127.8\n"
+                                    "expect node image=HomePlay.png anchor [0.5, 0.5]\n"
+                                    "expect node name=a=b x -12.5   # a comment\n",
+                                    "n.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& c = parsed.script.commands;
+    ASSERT_EQ(c.size(), 10u);
+    using Terms = std::vector<std::pair<std::string, std::string>>;
+    auto terms = [](const hosts::ScriptCommand& cmd) {
+        Terms out;
+        for (const auto& t : cmd.selector.terms) out.emplace_back(t.field, t.value);
+        return out;
+    };
+    EXPECT_EQ(c[0].verb, Verb::TapNode);
+    EXPECT_EQ(terms(c[0]), (Terms{{"image", "uiNext.png"}}));
+    EXPECT_EQ(terms(c[1]), (Terms{{"image", "uiNext.png"}, {"opacity", "255"}, {"in", "CommonClass"}}));
+    EXPECT_EQ(terms(c[2]), (Terms{{"text", "ok. Bye take care."}, {"tag", "-1"}}));
+    EXPECT_EQ(c[2].selector.source, "text=\"ok. Bye take care.\" tag=-1");
+
+    EXPECT_EQ(c[3].verb, Verb::ExpectNode);
+    EXPECT_EQ(terms(c[3]), (Terms{{"image", "uiNext.png"}}));
+    EXPECT_EQ(c[3].text, "opacity");
+    EXPECT_EQ(c[3].text2, "255");
+    EXPECT_EQ(c[3].source, "expect node image=uiNext.png opacity 255");
+    EXPECT_EQ(c[4].text, "text");
+    EXPECT_EQ(c[4].text2, "ok. Bye take care.");
+    EXPECT_EQ(c[5].text2, "  two blanks  ");
+    EXPECT_EQ(c[6].text2, "");
+    EXPECT_EQ(terms(c[7]), (Terms{{"type", "Button"}, {"visible", "true"}}));
+    EXPECT_EQ(c[7].text, "box");
+    EXPECT_EQ(c[7].text2, "246 126.1 236 127.8");
+    EXPECT_EQ(c[8].text2, "[0.5, 0.5]");
+    EXPECT_EQ(terms(c[9]), (Terms{{"name", "a=b"}}));
+    EXPECT_EQ(c[9].text, "x");
+    EXPECT_EQ(c[9].text2, "-12.5");
+}
+
+TEST(ScriptParse, MalformedNewVerbsNameFileAndLine)
+{
+    const struct {
+        const char* script;
+        const char* error;  // the message starts with this
+    } cases[] = {
+        {"path 1 2", "bad.script:1: path needs at least two points"},
+        {"path 1 2 3", "bad.script:1: path needs at least two points"},
+        {"path", "bad.script:1: path needs at least two points"},
+        {"path 1 2 3 4 0", "bad.script:1: path STEPS (the odd last number) must be a whole number from 1 to"},
+        {"path 1 2 3 4 2.5", "bad.script:1: path STEPS (the odd last number) must be a whole number from 1 to"},
+        {"path 1 2 3 4 -3", "bad.script:1: path STEPS (the odd last number) must be a whole number from 1 to"},
+        {"path 1 2 x 4", "bad.script:1: expected \"path X1 Y1 X2 Y2 ... [STEPS]\""},
+        {"path 1 2 3 4e1", "bad.script:1: expected \"path X1 Y1 X2 Y2 ... [STEPS]\""},
+        {"down 1 1\npath 1 2 3 4", "bad.script:2: path while the touch from line 1 is still down"},
+        {"wait-scene", "bad.script:1: expected \"wait-scene NAME [SECONDS]\""},
+        {"wait-scene A 1 2", "bad.script:1: expected \"wait-scene NAME [SECONDS]\""},
+        {"wait-scene A soon", "bad.script:1: expected \"wait-scene NAME [SECONDS]\""},
+        {"wait-scene A -1", "bad.script:1: wait-scene time must be 0 to 86400 seconds"},
+        {"tap-node", "bad.script:1: expected \"tap-node SELECTOR\": a selector is FIELD=VALUE terms"},
+        {"tap-node uiNext.png", "bad.script:1: expected \"tap-node SELECTOR\": a selector is FIELD=VALUE terms"},
+        {"tap-node image=a.png now", "bad.script:1: \"now\" is no FIELD=VALUE term of the selector"},
+        {"tap-node picture=a.png", "bad.script:1: unknown node field \"picture\" (known: type, class, name, image,"},
+        {"tap-node =a.png", "bad.script:1: unknown node field \"\""},
+        {"tap-node tag=five", "bad.script:1: tag wants a number, not \"five\""},
+        {"tap-node visible=yes", "bad.script:1: visible wants true or false, not \"yes\""},
+        {"tap-node box=1", "bad.script:1: \"box\" holds several numbers and cannot select a node"},
+        {"tap-node text=\"no end", "bad.script:1: unclosed quote in \"text=\"no end\""},
+        {"tap-node text=\"a\"b", "bad.script:1: a blank must follow the closing quote of \"text=\"a\"\""},
+        {"down 1 1\ntap-node image=a.png", "bad.script:2: tap-node while the touch from line 1 is still down"},
+        {"expect node", "bad.script:1: expected \"expect node SELECTOR FIELD VALUE\": a selector is"},
+        {"expect node opacity 255", "bad.script:1: expected \"expect node SELECTOR FIELD VALUE\": a selector is"},
+        {"expect node image=a.png", "bad.script:1: expected \"expect node SELECTOR FIELD VALUE\""},
+        {"expect node image=a.png opacity", "bad.script:1: expected \"expect node SELECTOR FIELD VALUE\""},
+        {"expect node image=a.png colour red", "bad.script:1: unknown node field \"colour\""},
+        {"expect node image=a.png opacity full", "bad.script:1: opacity wants a number, not \"full\""},
+        {"expect node image=a.png flipX 1", "bad.script:1: flipX wants true or false, not \"1\""},
+        {"expect node image=a.png box 1 2 3", "bad.script:1: box wants 4 numbers, not \"1 2 3\""},
+        {"expect node image=a.png anchor 0.5 x", "bad.script:1: anchor wants 2 numbers, not \"0.5 x\""},
+        {"expect nodes image=a.png x 1", "bad.script:1: expected \"expect scene NAME\" or \"expect node"},
+        {"Tap-node image=a.png", "bad.script:1: unknown command \"Tap-node\""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseScript(c.script, "bad.script");
+        ASSERT_FALSE(parsed.ok()) << "accepted: " << c.script;
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << "script: " << c.script << "\nerror: " << parsed.error;
     }
 }
 

@@ -1,6 +1,7 @@
 // Property lists as particle files are written: every value kind, malformed input, emitter keys.
 #include "ParticleFixture.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/Plist.h"
 
 #include <cmath>
@@ -162,4 +163,49 @@ TEST(EmitterConfigFromPlist, ReadsTheEmitterKeys)
     EXPECT_EQ(odd.maxParticles, 10000);
     EXPECT_EQ(odd.duration, -1);
     EXPECT_EQ(odd.lifespan.value, 0);
+}
+
+TEST(EmitterConfigFromPlist, OutOfRangeValuesWarnAndKeepTheirDefaults)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"blendFuncSource", "<real>1e19</real>", false},
+        {"blendFuncSource", "<real>770.5</real>", false},
+        {"blendFuncSource", "<integer>-1</integer>", false},
+        {"blendFuncSource", "<integer>2</integer>", false},
+        {"blendFuncSource", "<integer>776</integer>", false},
+        {"blendFuncSource", "<integer>775</integer>", true},
+        {"blendFuncDestination", "<integer>0</integer>", true},
+        {"speed", "<real>1e39</real>", false},
+        {"speed", "<real>-1e300</real>", false},
+        {"speed", "<real>3e38</real>", true},
+    };
+    const EmitterConfig defaults = EmitterConfig::fromPlist(parse("<dict></dict>"));
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        log::resetOnce();
+        const log::Sink previous = log::setSink([&](log::Level level, const std::string& m) {
+            if (level == log::Level::Warning) warnings.push_back(m);
+        });
+        const EmitterConfig config =
+            EmitterConfig::fromPlist(parse(std::string("<dict><key>") + c.key + "</key>" + c.value + "</dict>"));
+        log::setSink(previous);
+        const std::string what = std::string(c.key) + " " + c.value;
+        EXPECT_EQ(warnings.size(), c.kept ? 0u : 1u) << what;
+        if (!warnings.empty()) {
+            EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+        }
+        if (std::string(c.key) == "speed") {
+            const float expected = c.kept ? 3e38f : defaults.speed.value;
+            EXPECT_FLOAT_EQ(config.speed.value, expected) << what;
+        } else {
+            const int got = std::string(c.key) == "blendFuncSource" ? config.blendSource : config.blendDestination;
+            const int fallback = std::string(c.key) == "blendFuncSource" ? defaults.blendSource : defaults.blendDestination;
+            EXPECT_EQ(got, c.kept ? std::atoi(c.value + 9) : fallback) << what;
+        }
+    }
 }

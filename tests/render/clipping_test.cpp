@@ -1,7 +1,7 @@
 // Clipping nodes restrict their children to their rectangle, nested ones to the intersection.
 #include "RenderFixture.h"
 
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 
 using namespace stage;
 using namespace rendertest;

@@ -2,7 +2,7 @@
 // passes, clears, and the picture shown upright on the screen.
 #include "RenderFixture.h"
 
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Layer.h"
 
 using namespace stage;

@@ -3,7 +3,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
-#include "engine/render/gl/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 
 #include <png.h>
 

@@ -207,17 +207,83 @@ TEST(GeneratedImages, SwappedTexturesShareOneSize)
     }
 }
 
-TEST(GeneratedImages, StretchedPanelsEndInOnePlainColour)
+// Spread of one channel across a row: 0 for a row of one flat colour.
+int rowSpread(const stage::Image& img, int y)
 {
-    // The game stretches these below their last row; a uniform last row keeps the stretch clean.
-    for (const char* file : {"HomePanel.png", "MVpanel1.png", "RingPanel1.png", "CardPanel.png"}) {
+    int spread = 0;
+    for (int c = 0; c < 3; ++c) {
+        int lo = 255, hi = 0;
+        for (int x = 0; x < img.width; ++x) {
+            const int v = img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + c];
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        spread = std::max(spread, hi - lo);
+    }
+    return spread;
+}
+
+TEST(GeneratedImages, StretchedPanelsCarryTheirTextureToTheScreenEdge)
+{
+    // The activity panels are stretched below their last row (a texture rectangle taller than
+    // the image repeats that row): their lowest rows are one textured row repeated, so the
+    // stretched part continues them without a seam.
+    for (const char* file : {"MVpanel1.png", "RingPanel1.png", "CardPanel.png"}) {
         SCOPED_TRACE(file);
         const stage::Image& img = image(file);
-        ASSERT_FALSE(img.empty());
-        const uint8_t* last = &img.rgba[static_cast<size_t>(img.height - 1) * img.width * 4];
-        for (int x = 1; x < img.width; ++x)
-            for (int c = 0; c < 4; ++c) ASSERT_NEAR(last[x * 4 + c], last[c], 2) << "x " << x;
+        ASSERT_GT(img.height, 40);
+        const size_t rowBytes = static_cast<size_t>(img.width) * 4;
+        const uint8_t* last = &img.rgba[(img.height - 1) * rowBytes];
+        for (int y = img.height - 40; y < img.height - 1; ++y)
+            ASSERT_TRUE(std::equal(last, last + rowBytes, &img.rgba[y * rowBytes])) << "row " << y;
+        EXPECT_GE(rowSpread(img, img.height - 1), 40) << "the repeated row is one flat colour";
         EXPECT_EQ(last[3], 255);
+    }
+
+    // The home panel's top is placed at 70 + height / 2 and shows at 150; its image itself reaches
+    // past the bottom of the tallest screen (1440 x 3120: the visible range ends at -320).
+    const stage::Image& home = image("HomePanel.png");
+    const int clearRows = home.height / 2 - 80;
+    ASSERT_GT(clearRows, 0);
+    for (int y = 0; y < clearRows; ++y) ASSERT_EQ(rowSpread(home, y), 0) << "row " << y;
+    EXPECT_EQ(alphaAt(home, 0, clearRows - 1), 0);
+    EXPECT_EQ(alphaAt(home, 0, clearRows), 255) << "the panel starts at 150";
+    EXPECT_LE(70 - home.height / 2, -320);
+    const int bottomRow = 150 + 320 + clearRows - 1;  // the screen's last row on 1440 x 3120
+    ASSERT_LT(bottomRow, home.height);
+    int textured = 0;
+    for (int y = bottomRow - 60; y <= bottomRow; ++y) textured += rowSpread(home, y) >= 10;
+    EXPECT_GE(textured, 20) << "the bottom of the screen shows the panel's embroidery";
+}
+
+TEST(GeneratedImages, EdgeButtonsOfTheHomeScreenStayOnScreen)
+{
+    // Privacy is centred 44 below the top edge (at iDiffYBtn + 980, the top at 1024 + iDiffY) and
+    // more 56 from the left edge: nothing of theirs that shows may lie beyond.
+    const stage::Image& privacy = image("uiPrivacy.png");
+    const int centreY = privacy.height / 2;
+    for (int y = 0; y <= centreY - 44; ++y)
+        for (int x = 0; x < privacy.width; ++x) ASSERT_LE(alphaAt(privacy, x, y), 8) << x << "," << y;
+    EXPECT_EQ(alphaAt(privacy, privacy.width / 2, centreY), 255) << "a tap on the centre lands on the disc";
+
+    const stage::Image& more = image("uiMore.png");
+    const int centreX = more.width / 2;
+    for (int x = 0; x <= centreX - 56; ++x)
+        for (int y = 0; y < more.height; ++y) ASSERT_LE(alphaAt(more, x, y), 8) << x << "," << y;
+    EXPECT_EQ(alphaAt(more, centreX, more.height / 2), 255);
+}
+
+TEST(GeneratedImages, TheChatBubblesTailJoinsItsBodyWithoutAnOutline)
+{
+    // The body ends 264 rows down; the tail leaves it between x 363 and 457. Where they meet, a
+    // few rows either side of that edge, the bubble is its pale fill: no gold line, no hole.
+    const stage::Image& bubble = image("ChatPopup.png");
+    ASSERT_EQ(bubble.width, 560);
+    for (int y = 252; y <= 272; y += 4) {
+        SCOPED_TRACE(y);
+        const uint8_t* p = &bubble.rgba[(static_cast<size_t>(y) * bubble.width + 420) * 4];
+        EXPECT_EQ(p[3], 255);
+        EXPECT_GE(std::min({p[0], p[1], p[2]}), 215) << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
     }
 }
 
@@ -325,6 +391,23 @@ TEST(GeneratedImages, HennaDesignsStayOnTheHandAndLeg)
             EXPECT_LE(outsideFraction({leg, 390, 444}, {{"LMLeg.png", 389, 518}}), 0.005);
         }
     }
+}
+
+TEST(GeneratedImages, MangalFeraTitleSitsOnItsRibbon)
+{
+    // The title label (size 80, top-aligned in a 500 x 300 box centred at (384, 250)) has its
+    // letters between about y 315 and 400; the overlay's ribbon must lie under all of them.
+    const std::vector<Placed> overlay = {{"WVUse41.png", 384, 512}};
+    for (double x = 150; x <= 618; x += 26)
+        for (double y : {318.0, 340.0, 362.0, 384.0}) EXPECT_GE(unionAlpha(overlay, x, y), 0.75) << x << ", " << y;
+}
+
+TEST(GeneratedImages, GarlandsHangOnTheCouple)
+{
+    EXPECT_LE(outsideFraction({"WVUse1.png", 216, 563}, {{"HomeCharacter.png", 384, 563}, {"HomeBoyHead.png", 221, 801}}),
+              0.02);
+    EXPECT_LE(outsideFraction({"WVUse11.png", 539, 579}, {{"HomeCharacter.png", 384, 563}, {"HomeGirlHead.png", 537, 848}}),
+              0.02);
 }
 
 TEST(GeneratedImages, SindoorCloseUpIsOpaqueUnderTheMark)

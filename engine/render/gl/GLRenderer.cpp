@@ -1,6 +1,7 @@
 // Quads are queued in runs of one texture and blend function, uploaded once per flush, and drawn
 // with one indexed draw call per run.
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/GLRenderTarget.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -268,6 +269,12 @@ void GLRenderer::clearTarget(const Color4F& color)
     std::swap(clips, state.clips);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::unique_ptr<RenderTarget> GLRenderer::createRenderTarget(Texture* texture, int pixelsWide, int pixelsHigh,
+                                                             const Size& designSize)
+{
+    return GLRenderTarget::create(*this, texture, pixelsWide, pixelsHigh, designSize);
 }
 
 uint32_t GLRenderer::createTargetTexture(Texture* texture, int pixelsWide, int pixelsHigh)

@@ -59,6 +59,8 @@ public:
     void flush() override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
+    std::unique_ptr<RenderTarget> createRenderTarget(Texture* texture, int pixelsWide, int pixelsHigh,
+                                                     const Size& designSize) override;
 
     // --- render targets ----------------------------------------------------------------
     struct Target {

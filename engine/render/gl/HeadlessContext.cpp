@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 namespace stage {
 namespace {
@@ -20,13 +19,6 @@ bool hasExtension(const char* list, const char* name)
     for (const char* p = list; (p = std::strstr(p, name)); p += length)
         if ((p == list || p[-1] == ' ') && (p[length] == ' ' || p[length] == '\0')) return true;
     return false;
-}
-
-// eglTerminate ends every context of a display, so it waits until the last one of ours is gone.
-std::map<EGLDisplay, int>& displayUsers()
-{
-    static std::map<EGLDisplay, int> users;
-    return users;
 }
 
 std::string eglErrorText(const char* what)
@@ -110,7 +102,6 @@ bool HeadlessContext::init(int width, int height)
         return fail("no EGL display: neither Mesa's surfaceless platform, an EGL device nor a default display "
                     "could be initialised (are libegl-mesa0 and libgl1-mesa-dri installed?)");
     _display = display;
-    ++displayUsers()[display];
 
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail(eglErrorText("eglBindAPI(OpenGL ES)"));
     const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
@@ -185,10 +176,9 @@ void HeadlessContext::destroy()
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (_surface) eglDestroySurface(display, _surface);
     if (_context) eglDestroyContext(display, _context);
-    if (--displayUsers()[display] == 0) {
-        displayUsers().erase(display);
-        eglTerminate(display);
-    }
+    // The display stays initialised for the life of the process: terminating it unloads the GL
+    // driver, which the next context would load again, and leaves the driver's own allocations
+    // unnamed in leak reports (scripts/lsan.supp names the driver).
     _display = _context = _surface = nullptr;
     _framebuffer = _colorTexture = 0;
     _ok = false;

@@ -71,7 +71,7 @@ bool ChatView::init()
     textLabel->setDimensions(315, 120);
     textLabel->setOverflow(Label::Overflow::SHRINK);
     textLabel->setAlignment(TextHAlignment::CENTER, TextVAlignment::TOP);
-    textLabel->setTextColor(Color4B(0, 0, 0, 255));
+    textLabel->setTextColor(Color4B{0, 0, 0, 255});
 
     runAction(Sequence::create(DelayTime::create(1), CallFunc::create([this] { ChatAction(); })));
 

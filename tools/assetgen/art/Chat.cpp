@@ -16,7 +16,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "chat-2";
+constexpr const char* kVersion = "chat-3";
 
 struct Room {
     Rgba wallTop, wallBottom, curtain;
@@ -183,10 +183,12 @@ void bubble(cairo_t* cr, int w, int h)
     const double x = 20, y = 16, bw = w - 40, bh = 248;
     auto shape = [&](cairo_t* c) {
         roundedRect(c, x, y, bw, bh, 60);
+        // The tail starts inside the body and turns the same way round as the body's outline, so
+        // the two fill as one shape: the fill then covers the outline where they overlap.
         cairo_new_sub_path(c);
-        cairo_move_to(c, x + bw * 0.66, y + bh - 20);
-        cairo_curve_to(c, x + bw * 0.74, y + bh + 26, x + bw * 0.86, y + bh + 42, x + bw * 0.94, y + bh + 50);
-        cairo_curve_to(c, x + bw * 0.86, y + bh + 18, x + bw * 0.84, y + bh + 4, x + bw * 0.84, y + bh - 20);
+        cairo_move_to(c, x + bw * 0.84, y + bh - 20);
+        cairo_curve_to(c, x + bw * 0.84, y + bh + 4, x + bw * 0.86, y + bh + 18, x + bw * 0.94, y + bh + 50);
+        cairo_curve_to(c, x + bw * 0.86, y + bh + 42, x + bw * 0.74, y + bh + 26, x + bw * 0.66, y + bh - 20);
         cairo_close_path(c);
     };
     dropShadow(cr, shape, 8, 0, 6, withAlpha(ink(), 0.35));

@@ -17,15 +17,14 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "ui-6";
+constexpr const char* kVersion = "ui-7";
 constexpr int kButton = 128;          // image size of the round buttons
 constexpr double kButtonRadius = 52;  // 104 units across: a comfortable thumb target
 
-void addRoundButton(const char* file, Rgba color, void (*icon)(cairo_t*), double radius = kButtonRadius,
-                    double offsetY = 0)
+void addRoundButton(const char* file, Rgba color, void (*icon)(cairo_t*))
 {
-    addPicture("Common", file, kButton, kButton, kVersion, [color, icon, radius, offsetY](cairo_t* cr, int w, int h) {
-        roundButton(cr, w / 2.0, h / 2.0 - 3 + offsetY, radius, buttonColors(color), icon);
+    addPicture("Common", file, kButton, kButton, kVersion, [color, icon](cairo_t* cr, int w, int h) {
+        roundButton(cr, w / 2.0, h / 2.0 - 3, kButtonRadius, buttonColors(color), icon);
     });
 }
 
@@ -127,9 +126,17 @@ const Recipes recipes([] {
     addRoundButton("uiSoundOn.png", turquoise(), art::soundOnIcon);
     addRoundButton("uiSoundOff.png", hex(0x6F8A94), art::soundOffIcon);
     addRoundButton("uiRate.png", hex(0xF5A623), art::rateIcon);
-    addRoundButton("uiMore.png", hex(0x8E44AD), art::moreIcon);
-    // Its centre sits 44 below the top edge; the disc is drawn a little low to stay in view.
-    addRoundButton("uiPrivacy.png", hex(0x2E7DB5), art::privacyIcon, 50, 3);
+    // The home screen puts these two close to an edge, so their discs sit off the image centre
+    // (the point the game places) with clear margins: the whole disc, rim and shadow included,
+    // stays on screen. More is centred 56 from the left edge: its disc is 6 to the right.
+    addPicture("Common", "uiMore.png", kButton + 12, kButton, kVersion, [](cairo_t* cr, int w, int h) {
+        roundButton(cr, w / 2.0 + 6, h / 2.0 - 3, kButtonRadius, buttonColors(hex(0x8E44AD)), art::moreIcon);
+    });
+    // Privacy is centred 44 below the top edge on every screen up to an iDiffY of 260: its disc is
+    // 13 lower, its top 40 above the centre.
+    addPicture("Common", "uiPrivacy.png", kButton, kButton + 32, kVersion, [](cairo_t* cr, int w, int h) {
+        roundButton(cr, w / 2.0, h / 2.0 + 13, 50, buttonColors(hex(0x2E7DB5)), art::privacyIcon);
+    });
 
     addPicture("Common", "Strip.png", 768, 120, kVersion, strip);
     addPicture("Common", "commonHint.png", 300, 300, kVersion, hintHand);

@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "home-3";
+constexpr const char* kVersion = "home-4";
 
 void pillar(cairo_t* cr, double x, double top, double bottom, double w)
 {
@@ -157,13 +157,23 @@ void homeBackground(cairo_t* cr, int w, int h)
     vignette(cr, w, h, 0.3);
 }
 
-// The bottom band: a gold trim on top, an embroidered maroon body, plain rows at the bottom so
-// the game's stretched copy continues cleanly.
+// The bottom band: 160 rows of panel (gold trim, embroidered maroon) with kPanelReach rows of the
+// same embroidery below them and as many clear rows above. The game places the panel by its
+// height (top at 70 + height / 2) and stretches a copy downwards by 2 x iDiffY: with the rows
+// above clear, the panel's top edge stays at 150, and the embroidery reaches down past the bottom
+// of every screen up to an iDiffY of 400 (a 21:9 phone is 384) before any row is stretched.
+constexpr int kPanelRows = 160;
+constexpr int kPanelReach = 390;
+
 void homePanel(cairo_t* cr, int w, int h)
 {
     const Rgba body = hex(0x5E0A1C);
-    setLinear(cr, 0, 0, 0, h, {{0, hex(0x8E1430)}, {0.6, body}, {1, body}});
-    cairo_rectangle(cr, 0, 14, w, h - 14);
+    const double top = (h - kPanelRows) / 2.0;
+    cairo_translate(cr, 0, top);
+    const double bottom = h - top;  // in panel rows
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 14, w, bottom - 14);
+    setLinear(cr, 0, 0, 0, kPanelRows, {{0, hex(0x8E1430)}, {0.6, body}, {1, body}});
     cairo_fill(cr);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 14, w, 100);
@@ -192,10 +202,28 @@ void homePanel(cairo_t* cr, int w, int h)
     cairo_rectangle(cr, 0, 112, w, 3);
     setColor(cr, withAlpha(gold(), 0.6));
     cairo_fill(cr);
+    // Below the trim line: a faint butti lattice (small paisleys and dots, staggered), quiet
+    // enough for the title that sits on it, down to the image's last row.
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 118, w, h - 118);
+    cairo_rectangle(cr, 0, 118, w, bottom - 118);
     setColor(cr, body);
     cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 118, w, bottom - 118);
+    cairo_clip(cr);
+    int row = 0;
+    for (double y = 150; y < bottom + 40; y += 56, ++row) {
+        const double shift = (row % 2) * 48;
+        for (double x = -48 + shift; x < w + 48; x += 96) {
+            paisley(cr, x, y, 18, -kPi / 2 + (row % 2 ? 0.4 : -0.4), withAlpha(goldLight(), 0.16),
+                    withAlpha(gold(), 0.05), 1.1, false);
+            cairo_new_path(cr);
+            circle(cr, x + 48, y + 2, 2.2);
+            setColor(cr, withAlpha(goldLight(), 0.22));
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
 }
 
 void homeTitle(cairo_t* cr, int w, int h)
@@ -241,7 +269,7 @@ void playIcon(cairo_t* cr)
 
 const Recipes recipes([] {
     addPicture("MainScreen", "Homebg.jpg", 768, 1024, kVersion, homeBackground);
-    addPicture("MainScreen", "HomePanel.png", 768, 160, kVersion, homePanel);
+    addPicture("MainScreen", "HomePanel.png", 768, kPanelRows + 2 * kPanelReach, kVersion, homePanel);
     addPicture("MainScreen", "HomeTitle.png", 600, 70, kVersion, homeTitle);
     addPicture("MainScreen", "HomePlay.png", 240, 130, kVersion, [](cairo_t* cr, int w, int h) {
         pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0x2BAE66)), "Play", 44, playIcon);

@@ -2,6 +2,7 @@
 // drawn in a face-local frame so the makeup and face-spa scenes stack them exactly.
 #include "a_Parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace firstA {

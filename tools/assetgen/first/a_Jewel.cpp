@@ -2,6 +2,7 @@
 // nose rings, head jewels and bangles. Face-local units, y up.
 #include "a_Parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace firstA {

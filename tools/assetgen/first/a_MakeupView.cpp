@@ -114,7 +114,7 @@ const assetgen::Recipes kRecipes([] {
               [k](cairo_t* cr, int w, int h) { drawMakeupIcon(cr, w, h, k); });
     }
     image(kFolder, "MakeUpPanel.png", 126, 104, drawMakeupTab);
-    image(kFolder, "MVpanel1.png", 768, 320, drawItemPanel);
+    assetgen::add(assetgen::Asset{kFolder, "MVpanel1.png", 768, 320, "first-2", drawItemPanel});
 });
 
 }  // namespace

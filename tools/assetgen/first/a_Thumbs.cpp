@@ -3,6 +3,7 @@
 #include "a_Parts.h"
 #include "a_Tools.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace firstA {

@@ -3,6 +3,7 @@
 
 #include "a_Parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace firstA {
@@ -291,7 +292,8 @@ void drawMakeupTab(cairo_t* cr, int w, int h) {
 }
 
 void drawItemPanel(cairo_t* cr, int w, int h) {
-    // rounded top edge with a gold rim; below the curve the rows are one plain colour
+    // rounded top edge with a gold rim; below the mandalas the cloth hangs in vertical pleats,
+    // the same in every row, so the rows the game stretches below the image carry them on
     Color base = rgb(0xb0205a);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 40);
@@ -316,8 +318,22 @@ void drawItemPanel(cairo_t* cr, int w, int h) {
         circle(cr, x, y + 1, 2.2);
         fill(cr, Color{1, 1, 1, 0.9});
     }
+    cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, 28, 0);
+    const Color deep = shade(base, 0.6), lit = shade(base, 1.12);
+    cairo_pattern_add_color_stop_rgb(folds, 0, deep.r, deep.g, deep.b);
+    cairo_pattern_add_color_stop_rgb(folds, 0.55, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(folds, 1, deep.r, deep.g, deep.b);
+    cairo_pattern_set_extend(folds, CAIRO_EXTEND_REPEAT);
+    cairo_new_path(cr);
     cairo_rectangle(cr, 0, 170, w, h - 170);
-    fill(cr, base);
+    cairo_set_source(cr, folds);
+    cairo_fill(cr);
+    cairo_pattern_destroy(folds);
+    // the cord the pleats hang from, and its shadow
+    cairo_rectangle(cr, 0, 170, w, 14);
+    fillLinear(cr, 0, 170, 0, 184, {{0, Color{0, 0, 0, 0.35}}, {1, Color{0, 0, 0, 0}}});
+    cairo_rectangle(cr, 0, 166, w, 5);
+    fill(cr, rgb(0xf6d06a));
 }
 
 void drawMakeupIcon(cairo_t* cr, int w, int h, int category) {

@@ -579,6 +579,29 @@ void panel(cairo_t* cr, int w, int h, Rgb base, uint64_t seed) {
     fill(cr, tone::goldLight(), 0.9);
 }
 
+void stretchedPanel(cairo_t* cr, int w, int h, Rgb base, uint64_t seed, double pleatsTop) {
+    panel(cr, w, h, base, seed);
+    // Folds 28 wide: shading across x only.
+    cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, 28, 0);
+    const Rgb deep = dark(base, 0.42), lit = light(base, 0.08);
+    cairo_pattern_add_color_stop_rgb(folds, 0, deep.r, deep.g, deep.b);
+    cairo_pattern_add_color_stop_rgb(folds, 0.55, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(folds, 1, deep.r, deep.g, deep.b);
+    cairo_pattern_set_extend(folds, CAIRO_EXTEND_REPEAT);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, pleatsTop, w, h - pleatsTop);
+    cairo_set_source(cr, folds);
+    cairo_fill(cr);
+    cairo_pattern_destroy(folds);
+    // Where the folds hang from: a gold cord and its shadow, well above the last rows.
+    linear(cr, 0, pleatsTop, 0, pleatsTop + 14, {{0, Rgb{0, 0, 0}, 0.35}, {1, Rgb{0, 0, 0}, 0}});
+    cairo_rectangle(cr, 0, pleatsTop, w, 14);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, pleatsTop - 3, w, 5);
+    goldPaint(cr, 0, pleatsTop - 3, 0, pleatsTop + 2);
+    cairo_fill(cr);
+}
+
 void tabButton(cairo_t* cr, int w, int h, Rgb base) {
     const double m = 10;
     shadow(cr, [&](cairo_t* c) { roundRect(c, m, m, w - 2 * m, h - 2 * m, 26); }, 0, 3, 5, 0.5);

@@ -141,6 +141,10 @@ constexpr double kTileInset = 16.0;
 // Wide decoration panel: rich band with a gold border on top and plain rows at the bottom so a
 // stretched texture rectangle looks clean.
 void panel(cairo_t* cr, int w, int h, Rgb base, uint64_t seed);
+// The same for a panel the game stretches below its last row (texture rectangle taller than the
+// image): from `pleatsTop` down the rows are vertical pleats, the same in every row, so the
+// stretched rows carry the pleats on to the screen's edge.
+void stretchedPanel(cairo_t* cr, int w, int h, Rgb base, uint64_t seed, double pleatsTop);
 // Round-cornered tab button with an icon area; the caller draws the icon afterwards.
 void tabButton(cairo_t* cr, int w, int h, Rgb base);
 

@@ -8,12 +8,13 @@ namespace assetgen::preview {
 
 namespace {
 
-ScenePreview home(double diffY)
+ScenePreview home(ImageLookup& images, double diffY)
 {
     ScenePreview s;
-    s.name = diffY > 0 ? "home-tall" : "home";
+    s.name = diffY > 200 ? "home-tallest" : diffY > 0 ? "home-tall" : "home";
     s.diffY = diffY;
     const double bgS = (2 * diffY + 1024) / 1024;
+    const double panelTop = images.size("HomePanel.png").height / 2 + 70;
     s.sprites = {
         {"Homebg.jpg", 384, 512, 1, bgS},
         {"HomeCharacter.png", 384, 563},
@@ -22,7 +23,7 @@ ScenePreview home(double diffY)
         {"HomeKund1.png", 369, 309},
         {"HomeFire1.png", 353, 567},
         {"HomeKund2.png", 369, 309},
-        {"HomePanel.png", 384, 150, 1, 1, 0.5, 1, false, 1, 2 * diffY},
+        {"HomePanel.png", 384, panelTop, 1, 1, 0.5, 1, false, 1, 2 * diffY},
         {"HomePanel.png", 384, 70},
         {"HomeTitle.png", 384, 32},
         {"HomePlay.png", 364, 190},
@@ -70,9 +71,9 @@ ScenePreview loading(double diffY)
     return s;
 }
 
-ScenePreview exitPopup()
+ScenePreview exitPopup(ImageLookup& images)
 {
-    ScenePreview s = home(0);
+    ScenePreview s = home(images, 0);
     s.name = "home-exit";
     s.sprites.push_back({"DarkBlack.png", 384, 512, 2, 2, 0.5, 0.5, false, 200 / 255.0});
     s.sprites.push_back({"Box.png", 384, 412});
@@ -83,9 +84,9 @@ ScenePreview exitPopup()
 }
 
 // The couple with their eyes closed: the blink overlays must sit exactly on the eyes.
-ScenePreview homeBlink()
+ScenePreview homeBlink(ImageLookup& images)
 {
-    ScenePreview s = home(0);
+    ScenePreview s = home(images, 0);
     s.name = "home-blink";
     s.sprites.insert(s.sprites.begin() + 4, {"HomeBoyEB.png", 216, 813});
     s.sprites.insert(s.sprites.begin() + 5, {"HomeGirlEB.png", 536, 800});
@@ -118,7 +119,8 @@ SceneSource::SceneSource(SceneMaker maker) { sceneMakers().push_back(maker); }
 
 std::vector<ScenePreview> sceneList(ImageLookup& images)
 {
-    std::vector<ScenePreview> list = {home(0), home(170), homeBlink(), exitPopup(), loading(0), loading(320),
+    std::vector<ScenePreview> list = {home(images, 0), home(images, 170), home(images, 320), homeBlink(images),
+                                      exitPopup(images), loading(0), loading(320),
                                       chat(false, 0), chat(true, 0), chat(false, 320), chat(true, 320)};
     for (int level = 1; level <= 11; ++level) list.push_back(levels(level, level == 1 ? 170 : 0));
     for (SceneMaker maker : sceneMakers())

@@ -1,15 +1,16 @@
-// A sprite whose picture is drawn by the GPU: begin, draw nodes into it, end; read or save the pixels.
+// A sprite whose picture is drawn by the renderer: begin, draw nodes into it, end; read or save
+// the pixels. It draws through the Director's renderer and needs no GPU API of its own.
 #pragma once
 
 #include "engine/io/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Sprite.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace stage {
-
-class GLRenderer;
 
 class RenderTexture : public Sprite {
 public:
@@ -17,6 +18,7 @@ public:
     // The picture starts fully transparent. Works without a renderer too: it then stays empty.
     static RenderTexture* create(int width, int height, float scale = 1);
     bool init(int width, int height, float scale);
+    using Sprite::init;
     ~RenderTexture() override;
 
     // Later drawing goes into this texture, on top of what it holds.
@@ -44,17 +46,14 @@ public:
     const char* getTypeName() const override { return "RenderTexture"; }
 
 private:
-    // The renderer with this texture's framebuffer in it, made on first use (again after the
-    // renderer was replaced, which loses the old pixels); nullptr when there is none.
-    GLRenderer* target();
-    void releaseFramebuffer();
+    // The target, made on first use through the Director's renderer (again after that renderer
+    // went, which loses the old pixels); nullptr when there is none that can draw offscreen.
+    RenderTarget* target();
 
     Size _designSize;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
-    uint32_t _framebuffer = 0;
-    GLRenderer* _owner = nullptr;
-    uint64_t _ownerSerial = 0;
+    std::unique_ptr<RenderTarget> _target;
     bool _drawing = false;
 };
 

@@ -1,15 +1,14 @@
-// Render textures: an RGBA8 texture as the colour buffer of a framebuffer object.
-#include "engine/render/gl/RenderTexture.h"
+// Render textures: offscreen drawing through whatever renderer the Director has.
+#include "engine/render/RenderTexture.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
-#include "engine/render/gl/FramebufferPixels.h"
-#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/DrawOrder.h"
 
-#include <GLES2/gl2.h>
-
+#include <algorithm>
 #include <cmath>
 
 namespace stage {
@@ -57,53 +56,17 @@ bool RenderTexture::init(int width, int height, float scale)
 RenderTexture::~RenderTexture()
 {
     if (_drawing) end();
-    releaseFramebuffer();
 }
 
-GLRenderer* RenderTexture::target()
+RenderTarget* RenderTexture::target()
 {
-    GLRenderer* renderer = GLRenderer::current();
-    if (!renderer) {
-        log::warnOnce("render-texture-no-renderer", "render texture used with no GL renderer; it stays empty");
-        return nullptr;
-    }
-    if (_pixelsWide == 0 || !renderer->ok()) return nullptr;
-    const bool sameRenderer = renderer == _owner && renderer->getSerial() == _ownerSerial;
-    if (sameRenderer && _framebuffer && _texture->getGpuHandle()) return renderer;
-
-    // First use, or the renderer (and with it the context) was replaced: start from transparent.
-    releaseFramebuffer();
-    _owner = renderer;
-    _ownerSerial = renderer->getSerial();
-    const uint32_t colour = renderer->createTargetTexture(_texture.get(), _pixelsWide, _pixelsHigh);
-    if (!colour) return nullptr;
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    _framebuffer = framebuffer;
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log::error("render texture " + std::to_string(_pixelsWide) + "x" + std::to_string(_pixelsHigh) +
-                   ": framebuffer incomplete (status " + std::to_string(status) + ")");
-        releaseFramebuffer();
-        return nullptr;
-    }
-    renderer->pushTarget({_framebuffer, _pixelsWide, _pixelsHigh, _designSize});
-    renderer->clearTarget({0, 0, 0, 0});
-    renderer->popTarget();
-    return renderer;
-}
-
-void RenderTexture::releaseFramebuffer()
-{
-    GLRenderer* renderer = GLRenderer::current();
-    // A framebuffer of a replaced renderer died with its context.
-    if (_framebuffer && renderer && renderer == _owner && renderer->getSerial() == _ownerSerial) {
-        const GLuint framebuffer = _framebuffer;
-        glDeleteFramebuffers(1, &framebuffer);
-    }
-    _framebuffer = 0;
+    if (_target && _target->isValid()) return _target.get();
+    _target.reset();
+    if (_pixelsWide == 0) return nullptr;
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (renderer) _target = renderer->createRenderTarget(_texture.get(), _pixelsWide, _pixelsHigh, _designSize);
+    if (!_target) log::warnOnce("render-texture-no-renderer", "render texture used with no GPU renderer; it stays empty");
+    return _target.get();
 }
 
 void RenderTexture::begin()
@@ -112,16 +75,16 @@ void RenderTexture::begin()
         log::warn("render texture: begin() while already drawing; ignored");
         return;
     }
-    GLRenderer* renderer = target();
-    if (!renderer) return;
-    renderer->pushTarget({_framebuffer, _pixelsWide, _pixelsHigh, _designSize});
+    RenderTarget* t = target();
+    if (!t) return;
+    t->begin();
     _drawing = true;
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a)
 {
     begin();
-    if (_drawing) _owner->clearTarget({r, g, b, a});
+    if (_drawing) _target->clear({r, g, b, a});
 }
 
 void RenderTexture::draw(Node* node)
@@ -132,37 +95,26 @@ void RenderTexture::draw(Node* node)
         log::warnOnce("render-texture-into-itself", "a render texture cannot be drawn into itself; skipped");
         return;
     }
-    drawTree(*_owner, node, Affine::identity());
+    drawTree(_target->renderer(), node, Affine::identity());
 }
 
 void RenderTexture::end()
 {
     if (!_drawing) return;
     _drawing = false;
-    GLRenderer* renderer = GLRenderer::current();
-    if (renderer == _owner && renderer->getSerial() == _ownerSerial) renderer->popTarget();
+    if (_target && _target->isValid()) _target->end();
 }
 
 void RenderTexture::clear(float r, float g, float b, float a)
 {
-    if (_drawing) {
-        _owner->clearTarget({r, g, b, a});
-        return;
-    }
-    GLRenderer* renderer = target();
-    if (!renderer) return;
-    renderer->pushTarget({_framebuffer, _pixelsWide, _pixelsHigh, _designSize});
-    renderer->clearTarget({r, g, b, a});
-    renderer->popTarget();
+    if (RenderTarget* t = target()) t->clear({r, g, b, a});
 }
 
 Image RenderTexture::readPixels()
 {
-    GLRenderer* renderer = target();
-    if (!renderer) return {};
-    renderer->flush();
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    return readFramebufferPixels(_pixelsWide, _pixelsHigh, RowOrder::TopFirst);
+    RenderTarget* t = target();
+    if (!t) return {};
+    return t->readPixels();
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha)
@@ -178,7 +130,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha)
     }
     Image image = readPixels();
     if (image.empty()) {
-        log::error("render texture: no pixels to save (no GL renderer); \"" + fileName + "\" not saved");
+        log::error("render texture: no pixels to save (no GPU renderer); \"" + fileName + "\" not saved");
         return false;
     }
     if (!withAlpha) {

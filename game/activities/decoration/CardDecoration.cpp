@@ -1,0 +1,246 @@
+// The invitation card: the card layer with its pictures and five labels, the tab holder and the
+// thumbnail strip, and the share of the finished card as "wedding.png".
+#include "game/activities/decoration/CardDecoration.h"
+
+#include "engine/action/Composite.h"
+#include "engine/action/Instants.h"
+#include "engine/action/Intervals.h"
+#include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/RenderTexture.h"
+#include "game/activities/decoration/DecorationCompletion.h"
+#include "game/activities/decoration/PanelButton.h"
+#include "game/activities/decoration/PanelSlide.h"
+#include "game/activities/decoration/ThumbnailStrip.h"
+#include "game/ads/SdkboxHelper.h"
+#include "game/app/GameState.h"
+#include "game/app/Helpers.h"
+#include "game/app/SceneSkeleton.h"
+
+using namespace stage;
+using namespace decoration;
+
+const char* const CardDecoration::kInvitationTexts[kThumbnails + 1] = {
+    "",
+    "Solicit Your Gracious Presence & Blessings On The Auspicious Occasion Of The Marriage Ceremony Of Beloved",
+    "Request the pleasure of the company with your beloved family to grace the Marriage Ceremony of",
+    "''Destiny brought them together and now love will seal their bond....forever''\nPlease join us to celebrate "
+    "the Wedding Ceremony of",
+    "||Shree Ganeshaya Namah||\nCordially invite you and your family To bless the auspicious Wedding Ceremony of "
+    "beloved",
+    "To Share Our Happiness On This Auspicious Day\nPlease Join Us For The Wedding Ceremony Of",
+    "We would be personally obliged if you could join us on this auspicious occasion and bless the couple",
+    "Your presence at the wedding celebrations will enhance the joy of the occasion and will add blessings to this "
+    "happy union",
+    "''Love fills the moment and the moment begins eternity''\ninvite you and your family To grace the auspicious "
+    "occasion to celebrate the Wedding Ceremony of",
+    "''Marriage is meeting of hearts,joining into one soul,the sacred commitment on loving & understand''\nhumbly "
+    "request the company of you at Wedding Ceremony of",
+    "To Share Our Happiness On This Auspicious Day\nPlease Join Us For The Wedding Ceremony Of",
+};
+
+namespace {
+
+constexpr const char* kSharedPicture = "wedding.png";
+
+// A white, centred, top-aligned label in a fixed box on the card, shrinking what does not fit.
+Label* cardLabel(Node* card, const std::string& text, float fontSize, const Vec2& position, const Size& box)
+{
+    Label* label = Label::createWithTTF(text, "DroidSans-Bold.ttf", fontSize);
+    label->setDimensions(box.width, box.height);
+    label->setOverflow(Label::Overflow::SHRINK);
+    label->setAlignment(TextHAlignment::CENTER, TextVAlignment::TOP);
+    label->setTextColor(Color4B{255, 255, 255, 255});
+    label->setPosition(position);
+    card->addChild(label);
+    return label;
+}
+
+}  // namespace
+
+Scene* CardDecoration::createScene() { return createSceneWith<CardDecoration>(); }
+
+bool CardDecoration::init()
+{
+    if (!Layer::init()) return false;
+    currentCategory = 0;
+
+    overlay = CommonClass::create();
+    addChild(overlay, 1000);
+
+    closeButton = createSprite(this, "uiClose.png", {1716, 333}, 100);
+    shareButton = createSprite(this, "uiShare.png", overlay->getLevelButton()->getPosition(), 100);
+    shareButton->setScale(0);
+
+    const Size window = Director::getInstance()->getWinSize();
+    background = createSprite(this, "CardBg.jpg", {window.width / 2, window.height / 2});
+    background->setScaleY(bgS);
+
+    createCard();
+    createPanel();
+
+    touchListener = addTouchListener(this);
+    setScale(iSx, iSy);
+    return true;
+}
+
+void CardDecoration::createCard()
+{
+    cardLayer = Layer::create();
+    addChild(cardLayer);
+    itemSprites[1] = createSprite(cardLayer, "Card11.png", {395, 611});
+    itemSprites[2] = createSprite(cardLayer, "Card24.png", {393, 610});
+    itemSprites[2]->setVisible(false);
+    itemSprites[3] = createSprite(cardLayer, "Card31.png", {393, 461});
+    itemSprites[3]->setVisible(false);
+
+    // The names and the date are shown as typed: plain text, never used as a pattern.
+    textLabel = cardLabel(cardLayer, kInvitationTexts[1], 30, {384, 760}, {468, 230});
+    const std::string date = "Wedding\nCeremony\non\n" + editName[3] + "/" + editName[4] + "/" + editName[5];
+    cardLabel(cardLayer, date, 25, {215, 450}, {370, 120});
+    cardLabel(cardLayer, editName[1], 40, {218, 620}, {160, 40});
+    cardLabel(cardLayer, editName[2], 40, {218, 550}, {160, 40});
+    cardLabel(cardLayer, "And", 25, {218, 585}, {160, 25});
+}
+
+void CardDecoration::createPanel()
+{
+    // A stretched copy under the panel fills the space below it on tall screens.
+    Sprite* backing = createSprite(this, "CardPanel.png", {0, 0});
+    const Size panelSize = backing->getContentSize();
+    backing->setAnchorPoint({0.5f, 1});
+    backing->setPosition({384, panelSize.height / 2 + 83});
+    backing->setTextureRect(Rect(0, 0, panelSize.width, panelSize.height + 2 * iDiffY));
+
+    panel = createSprite(this, "CardPanel.png", {384, 83});
+
+    // The four tabs sit in a holder that never scrolls and slides as one piece.
+    tabHolder = ui::ScrollView::create();
+    addChild(tabHolder);
+    tabHolder->setContentSize({panelSize.width, 0.9f * panelSize.height});
+    tabHolder->setPosition({0, 45});
+    tabHolder->setInnerContainerSize({768, 0.9f * panelSize.height});
+    tabHolder->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    tabHolder->setScrollBarEnabled(false);
+    tabHolder->setBounceEnabled(false);
+    tabHolder->setTouchEnabled(false);
+    for (int32_t i = 1; i <= kCategories; ++i) {
+        ui::Button* tab = createPanelButton("CardTool" + std::to_string(i) + ".png", i,
+                                            [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); });
+        tab->setPosition({110.0f + 180.0f * static_cast<float>(i - 1), tabHolder->getContentSize().height / 2});
+        tabHolder->addChild(tab);
+        tabButtons.push_back(tab);
+    }
+
+    thumbnailStrip = createThumbnailStrip(this, panelSize, {1000, 45}, {panelSize.width * 1.33f * 2, panelSize.height});
+    thumbnailStrip->setSwallowTouches(false);
+    thumbnailButtons = addThumbnails(thumbnailStrip, "CardThumb", 1, kThumbnails, panelSize.height / 2,
+                                     [this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
+}
+
+void CardDecoration::MItem(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (!isTouchEnd(type)) return;
+    auto* tab = static_cast<ui::Button*>(sender);
+    if (isBusy(tab) || tab->getTag() == currentCategory || isBusy(panel)) return;
+    tapSound();
+    SimpleEffect(tab);
+    currentCategory = tab->getTag();
+    runBusySequence(panel, [this] { panelInOut(false); }, false);
+}
+
+void CardDecoration::panelInOut(bool showTabs)
+{
+    Vec2 by{kSlideDistance, 0};
+    if (!showTabs) {
+        showCategory(thumbnailStrip, thumbnailButtons, "CardThumb", currentCategory);
+        by = {-kSlideDistance, 0};
+    }
+    slidePanel({tabHolder, thumbnailStrip, closeButton}, by);
+}
+
+void CardDecoration::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (!isTouchEnd(type)) return;
+    auto* thumbnail = static_cast<ui::Button*>(sender);
+    if (isBusy(panel) || isBusy(thumbnail)) return;
+    const int32_t c = currentCategory;
+    const int32_t t = thumbnail->getTag();
+    if (c < 1 || c > kCategories || t < 1 || t > kThumbnails) return;  // the strip is on its way out
+
+    SimpleEffect(thumbnail);
+    if (choices.chosenItem(c) == t) {
+        // A second tap takes a decoration off again; the card picture and the text stay.
+        if (c == 2 || c == 3) {
+            choices.setChosenItem(c, 0);
+            itemSprites[c]->setVisible(false);
+            buttonSound();
+        }
+        return;
+    }
+    Vec2 sparkle;
+    if (c == kTextCategory) {
+        textLabel->setString(kInvitationTexts[t]);
+        sparkle = textLabel->getPosition();
+    } else {
+        itemSprites[c]->setTexture(itemImage("Card", c, t));
+        itemSprites[c]->setVisible(true);
+        sparkle = itemSprites[c]->getPosition();
+    }
+    choices.choose(c, t);
+    celebrateChoice(this, sparkle);
+    scheduleCompletionCheck(background, choices, [this] {
+        shareButton->setScale(1);
+        celebrateDecoration(this, overlay);
+    });
+}
+
+void CardDecoration::share()
+{
+    buttonSound();
+    SimpleEffect(shareButton);
+    shareButton->runAction(FadeIn::create(2.0f));  // already opaque: it only keeps the button busy
+    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->removeUnusedTextures();
+
+    const Size window = Director::getInstance()->getWinSize();
+    RefPtr<RenderTexture> target = RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    target->setPosition({window.width / 2, window.height / 2});
+
+    shareButton->setScale(0);
+    overlay->setScale(0);
+    setScaleY(1);
+    background->setScaleY(1);
+    target->begin();
+    target->draw(cardLayer);
+    target->end();
+    Director::getInstance()->flush();
+    shareButton->setScale(1);
+    overlay->setScale(1);
+    background->setScaleY(bgS);
+    setScale(iSx, iSy);
+
+    // A picture that could not be written is not handed on (the engine has reported why).
+    if (!target->saveToFile(kSharedPicture, true)) return;
+    runAction(Sequence::create(DelayTime::create(0.3f),
+                               CallFunc::create([] { SdkboxHelper::OpenShare(kSharedPicture); })));
+}
+
+bool CardDecoration::onTouchBegan(Touch* touch, Event*)
+{
+    touchPoint = touchPointIn(this, touch);
+    if (isBusy(panel)) return true;
+    if (closeButton->getBoundingBox().containsPoint(touchPoint) && !isBusy(closeButton)) {
+        currentCategory = 0;
+        tapSound();
+        SimpleEffect(closeButton);
+        runBusySequence(panel, [this] { panelInOut(true); }, true);
+    } else if (shareButton->getScale() > 0 && shareButton->getBoundingBox().containsPoint(touchPoint) &&
+               !isBusy(shareButton)) {
+        share();
+    }
+    return true;
+}
+
+void CardDecoration::onTouchMoved(Touch* touch, Event*) { touchPoint = touchPointIn(this, touch); }
+void CardDecoration::onTouchEnded(Touch* touch, Event*) { touchPoint = touchPointIn(this, touch); }

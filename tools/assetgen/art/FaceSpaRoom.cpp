@@ -1,0 +1,283 @@
+// The face spa's room and its counter: a warm spa alcove with a carved jali arch, lamps, plants
+// and garlands behind the bride, and a marble counter that reaches the bottom of every phone.
+#include "Registry.h"
+#include "kit/Kit.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+using namespace kit;
+
+constexpr const char* kFolder = "FaceSpa";
+constexpr const char* kVersion = "spa-room-1";
+
+// ---- the room (image pixels, y down; the game stretches it by bgS in y) --------------------
+
+constexpr double kArchX = 384, kArchTop = 150, kArchHalf = 210, kArchBottom = 700;
+
+void archPath(cairo_t* cr, double grow)
+{
+    const double l = kArchX - kArchHalf - grow, r = kArchX + kArchHalf + grow;
+    const double shoulder = kArchTop + 190;
+    cairo_move_to(cr, l, kArchBottom);
+    cairo_line_to(cr, l, shoulder);
+    // A pointed (Mughal) arch: two curves meeting at a finial point.
+    cairo_curve_to(cr, l, shoulder - 120, kArchX - 120, kArchTop - grow + 30, kArchX, kArchTop - grow);
+    cairo_curve_to(cr, kArchX + 120, kArchTop - grow + 30, r, shoulder - 120, r, shoulder);
+    cairo_line_to(cr, r, kArchBottom);
+    cairo_close_path(cr);
+}
+
+void drawWall(cairo_t* cr, int w, int h)
+{
+    setLinear(cr, 0, 0, 0, h, {{0, hex(0xF4C7B0)}, {0.45, hex(0xF7D6C0)}, {1, hex(0xE9B49A)}});
+    cairo_paint(cr);
+    // A faint damask of small paisleys over the plaster.
+    for (int row = 0; row < 14; ++row)
+        for (int col = 0; col < 8; ++col) {
+            const double x = col * 110 + (row % 2) * 55, y = row * 80 + 20;
+            paisley(cr, x, y, 26, -kPi / 2 + (row % 2 ? 0.5 : -0.5), withAlpha(hex(0xC7805F), 0.16),
+                    withAlpha(hex(0xFFFFFF), 0.06), 1.2, false);
+        }
+    // Warm light falling from the top.
+    setRadial(cr, w / 2.0, 80, 40, 620, {{0, withAlpha(hex(0xFFF3DA), 0.55)}, {1, withAlpha(hex(0xFFF3DA), 0)}});
+    cairo_paint(cr);
+}
+
+void drawArch(cairo_t* cr)
+{
+    // Carved sandstone frame with its shadow on the wall.
+    dropShadow(cr, [](cairo_t* c) { archPath(c, 26); }, 14, 0, 10, withAlpha(hex(0x6B2A1A), 0.35));
+    cairo_new_path(cr);
+    archPath(cr, 26);
+    setLinear(cr, kArchX - kArchHalf, 0, kArchX + kArchHalf, 0,
+              {{0, hex(0xC98A5A)}, {0.5, hex(0xE8B98A)}, {1, hex(0xB9784A)}});
+    fillOutlined(cr, hex(0x8A4A2A), 2);
+    cairo_new_path(cr);
+    archPath(cr, 12);
+    setColor(cr, hex(0xF3D2A6));
+    cairo_fill(cr);
+    // Inside: a teal alcove lit from below, with a jali lattice.
+    cairo_new_path(cr);
+    archPath(cr, 0);
+    setLinear(cr, 0, kArchTop, 0, kArchBottom, {{0, hex(0x1E6F78)}, {0.6, hex(0x2D9AA0)}, {1, hex(0x7FD0C8)}});
+    fillOutlined(cr, hex(0x8A4A2A), 2.5);
+    cairo_save(cr);
+    archPath(cr, -6);
+    cairo_clip(cr);
+    // Lattice of eight-pointed stars and rings.
+    for (double y = kArchTop; y < kArchBottom; y += 46)
+        for (double x = kArchX - kArchHalf; x < kArchX + kArchHalf + 46; x += 46) {
+            const double ox = (static_cast<int>((y - kArchTop) / 46) % 2) * 23;
+            cairo_new_path(cr);
+            star(cr, x + ox, y, 8, 17, 9, kPi / 8);
+            setColor(cr, withAlpha(hex(0xE9FFF8), 0.18));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            cairo_new_path(cr);
+            circle(cr, x + ox, y, 4);
+            setColor(cr, withAlpha(hex(0xFFFFFF), 0.22));
+            cairo_fill(cr);
+        }
+    // A glowing mandala where the bride's head will be.
+    MandalaStyle m;
+    m.line = withAlpha(hex(0xFFF6D8), 0.35);
+    m.lineWidth = 2.2;
+    m.petals = 20;
+    mandala(cr, kArchX, 330, 205, m);
+    setRadial(cr, kArchX, 330, 20, 300, {{0, withAlpha(hex(0xFFF1C8), 0.5)}, {1, withAlpha(hex(0xFFF1C8), 0)}});
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // Finial on the arch point.
+    cairo_new_path(cr);
+    teardrop(cr, kArchX, kArchTop - 46, 12, 26);
+    setGold(cr, kArchX - 12, 0, kArchX + 12, 0);
+    fillOutlined(cr, palette::goldDark(), 1.5);
+}
+
+void drawPillar(cairo_t* cr, double x)
+{
+    const double top = 250, bottom = 900, half = 22;
+    dropShadow(cr, [=](cairo_t* c) { roundedRect(c, x - half, top, half * 2, bottom - top, 6); }, 10, 6, 6,
+               withAlpha(hex(0x5A2010), 0.3));
+    cairo_new_path(cr);
+    roundedRect(cr, x - half, top, half * 2, bottom - top, 6);
+    setLinear(cr, x - half, 0, x + half, 0, {{0, hex(0xB8744A)}, {0.45, hex(0xF0C898)}, {1, hex(0xA8643A)}});
+    fillOutlined(cr, hex(0x7A3A1E), 2);
+    // Fluting and a carved capital.
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, x + i * 12, top + 60);
+        cairo_line_to(cr, x + i * 12, bottom - 40);
+        setColor(cr, withAlpha(hex(0x7A3A1E), 0.35));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    for (double y : {top, bottom - 30}) {
+        cairo_new_path(cr);
+        roundedRect(cr, x - half - 10, y - 8, half * 2 + 20, 30, 8);
+        setLinear(cr, 0, y - 8, 0, y + 22, {{0, hex(0xF4D2A2)}, {1, hex(0xA8643A)}});
+        fillOutlined(cr, hex(0x7A3A1E), 2);
+    }
+    lotus(cr, x, top - 14, 44, hex(0xE88AA0), palette::gold());
+}
+
+void drawShelf(cairo_t* cr, double x, bool towels)
+{
+    const double y = 560;
+    cairo_new_path(cr);
+    roundedRect(cr, x - 70, y, 140, 16, 5);
+    setLinear(cr, 0, y, 0, y + 16, {{0, hex(0xA86A3C)}, {1, hex(0x6A3A1A)}});
+    fillOutlined(cr, hex(0x4A2410), 1.5);
+    if (towels) {
+        // A stack of rolled towels in spa colours.
+        const Rgba colours[3] = {hex(0xFFFFFF), hex(0xF8BBD0), hex(0xB8E6DA)};
+        for (int i = 0; i < 3; ++i) {
+            const double cy = y - 18 - i * 30, cx = x + (i == 1 ? -8 : 6);
+            cairo_new_path(cr);
+            roundedRect(cr, cx - 50, cy - 14, 100, 30, 14);
+            setLinear(cr, 0, cy - 14, 0, cy + 16, {{0, lighter(colours[i], 0.3)}, {1, darker(colours[i], 0.18)}});
+            fillOutlined(cr, darker(colours[i], 0.35), 1.5);
+            cairo_new_path(cr);
+            ellipse(cr, cx + 42, cy + 1, 9, 14);
+            setColor(cr, darker(colours[i], 0.12));
+            cairo_fill(cr);
+            cairo_new_path(cr);
+            circle(cr, cx + 42, cy + 1, 4);
+            setColor(cr, darker(colours[i], 0.28));
+            cairo_fill(cr);
+        }
+    } else {
+        // A brass pot with a leafy plant and a lit lamp beside it.
+        for (int i = 0; i < 9; ++i) {
+            const double a = -kPi / 2 + (i - 4) * 0.28;
+            leaf(cr, x - 20, y - 50, a, 70 + (i % 3) * 14, i % 2 ? palette::leaf() : palette::emerald());
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 50, y - 52);
+        cairo_curve_to(cr, x - 56, y - 10, x - 36, y, x - 20, y);
+        cairo_line_to(cr, x - 20, y);
+        cairo_curve_to(cr, x - 4, y, x + 16, y - 10, x + 10, y - 52);
+        cairo_close_path(cr);
+        setGold(cr, x - 56, 0, x + 16, 0);
+        fillOutlined(cr, palette::goldDark(), 1.5);
+        diya(cr, x + 42, y - 8, 34);
+    }
+}
+
+void drawSpaRoom(cairo_t* cr, int w, int h)
+{
+    drawWall(cr, w, h);
+    drawArch(cr);
+    drawPillar(cr, 40);
+    drawPillar(cr, w - 40);
+    drawShelf(cr, 118, false);
+    drawShelf(cr, w - 118, true);
+    // A carved wooden dado below the arch, behind the tub.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 690, w, h - 690);
+    setLinear(cr, 0, 690, 0, h, {{0, hex(0xB0683E)}, {0.1, hex(0x8E4E2C)}, {1, hex(0x5E2E16)}});
+    cairo_fill(cr);
+    for (double x = 20; x < w; x += 124) {
+        cairo_new_path(cr);
+        roundedRect(cr, x, 720, 104, 240, 12);
+        setLinear(cr, x, 0, x + 104, 0, {{0, hex(0x7E4224)}, {0.5, hex(0x9E5A34)}, {1, hex(0x6E381C)}});
+        fillOutlined(cr, hex(0x4A2410), 2);
+        lotus(cr, x + 52, 840, 40, withAlpha(hex(0xE7B070), 0.55), withAlpha(palette::gold(), 0.7));
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 684, w, 12);
+    setGold(cr, 0, 684, 0, 696);
+    cairo_fill(cr);
+    // Garlands and soft steam in the air.
+    garlandBorder(cr, w, 14, 11, 4);
+    Rng rng("spa-room");
+    bokeh(cr, rng, 0, 120, w, 600, 26, withAlpha(hex(0xFFF6E6), 0.22), 8, 30);
+    for (int i = 0; i < 10; ++i)
+        sparkle(cr, rng.range(40, w - 40), rng.range(140, 640), rng.range(3, 7), withAlpha(hex(0xFFF8DC), 0.6));
+    vignette(cr, w, h, 0.22);
+}
+
+// ---- the counter: its top edge at design y 215, its front down to -340 ------------------------
+
+constexpr int kCounterW = 768, kCounterH = 830;
+constexpr double kCounterCentreY = 75;
+double row(double designY) { return kCounterCentreY + kCounterH / 2.0 - designY; }
+
+void drawCounter(cairo_t* cr, int w, int)
+{
+    const double top = row(215), lip = row(150), bottom = row(-345);
+    // Shadow cast up onto the tub and the wall.
+    blurred(cr, {0, top - 40, static_cast<double>(w), 60}, 12, [&](cairo_t* c) {
+        cairo_rectangle(c, 0, top - 8, w, 16);
+        setColor(c, withAlpha(hex(0x3A1A0A), 0.45));
+        cairo_fill(c);
+    });
+    // Marble top, seen a little from above.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 10, top);
+    cairo_line_to(cr, w - 10, top);
+    cairo_line_to(cr, w, lip);
+    cairo_line_to(cr, 0, lip);
+    cairo_close_path(cr);
+    setLinear(cr, 0, top, 0, lip, {{0, hex(0xFFF7F0)}, {1, hex(0xF1DCD2)}});
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Rng veins("spa-counter");
+    for (int i = 0; i < 9; ++i) {
+        double x = veins.range(0, w), y = top + veins.range(0, lip - top);
+        cairo_move_to(cr, x, y);
+        for (int k = 0; k < 4; ++k) {
+            x += veins.range(30, 90);
+            y += veins.range(-10, 10);
+            cairo_line_to(cr, x, y);
+        }
+        setColor(cr, withAlpha(hex(0xC9A59A), 0.45));
+        cairo_set_line_width(cr, veins.range(0.8, 2));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // Gold trim along the front edge.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, lip, w, 12);
+    setGold(cr, 0, lip, 0, lip + 12);
+    cairo_fill(cr);
+    // Front: rose marble panels with carved medallions, to the bottom of the tallest phone.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, lip + 12, w, bottom - lip - 12);
+    setLinear(cr, 0, lip + 12, 0, bottom, {{0, hex(0xF3D6D0)}, {0.25, hex(0xEBC4BE)}, {1, hex(0xD9A8A4)}});
+    cairo_fill(cr);
+    setLinear(cr, 0, lip + 12, 0, lip + 50, {{0, withAlpha(hex(0x5A2A1A), 0.35)}, {1, withAlpha(hex(0x5A2A1A), 0)}});
+    cairo_rectangle(cr, 0, lip + 12, w, 38);
+    cairo_fill(cr);
+    MandalaStyle m;
+    m.line = withAlpha(hex(0xA8646A), 0.55);
+    m.lineWidth = 1.6;
+    m.petals = 12;
+    for (double cx : {96.0, w - 96.0}) mandala(cr, cx, lip + 110, 62, m);
+    for (double y = lip + 220; y < bottom; y += 150) {
+        for (double x = 24; x < w; x += 240) {
+            cairo_new_path(cr);
+            roundedRect(cr, x, y, 216, 120, 16);
+            setColor(cr, withAlpha(hex(0xFFFFFF), 0.12));
+            cairo_fill_preserve(cr);
+            setColor(cr, withAlpha(hex(0xA8646A), 0.35));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            lotus(cr, x + 108, y + 70, 46, withAlpha(hex(0xC77A86), 0.45), withAlpha(palette::gold(), 0.55));
+        }
+    }
+    // A garland draped along the counter's front.
+    for (int i = 0; i < 3; ++i) garlandSwag(cr, i * w / 3.0, lip + 16, (i + 1) * w / 3.0, lip + 16, 26, 8);
+}
+
+const Recipes kRecipes([] {
+    addPicture(kFolder, "SVbg.jpg", 768, 1024, kVersion, drawSpaRoom);
+    addPicture(kFolder, "SVPenal.png", kCounterW, kCounterH, kVersion, drawCounter);
+});
+
+}  // namespace
+}  // namespace assetgen
