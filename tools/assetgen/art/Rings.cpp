@@ -20,7 +20,7 @@ using namespace kit::palette;
 using gems::Cut;
 using gems::Metal;
 
-constexpr const char* kVersion = "rings-4";
+constexpr const char* kVersion = "rings-5";
 constexpr const char* kFolder = "Resources";
 
 // ---- the hand, in its own frame: wrist at the origin, fingers along +x, thumb towards -y ----
@@ -544,11 +544,23 @@ void upperPanel(cairo_t* cr, int w, int h)
 
 void lowerPanel(cairo_t* cr, int w, int h)
 {
-    // The last rows are one colour: the game stretches them down to the bottom edge.
-    velvet(cr, w, 12, h - 40, hex(0x8E1238), hex(0x5A0820), "ring-panel-1");
+    // The lowest rows are one row of velvet pleats repeated: the game stretches that row down to
+    // the bottom edge, where it carries on the pleats without a seam.
+    velvet(cr, w, 12, h, hex(0x8E1238), hex(0x5A0820), "ring-panel-1");
+    cairo_save(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, h - 41, w, 41);
-    setColor(cr, hex(0x5A0820));
+    cairo_rectangle(cr, 0, h - 60, w, 60);
+    cairo_clip(cr);
+    cairo_pattern_t* pleats = linear(0, 0, 48, 0, {{0, hex(0x4A0618)}, {0.5, hex(0x9A1840)}, {1, hex(0x4A0618)}});
+    cairo_pattern_set_extend(pleats, CAIRO_EXTEND_REPEAT);
+    cairo_set_source(cr, pleats);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pleats);
+    cairo_restore(cr);
+    // A soft shade where the velvet turns into the pleats.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, h - 76, w, 16);
+    setLinear(cr, 0, h - 76, 0, h - 60, {{0, withAlpha(hex(0x5A0820), 0)}, {1, withAlpha(hex(0x3A0410), 0.6)}});
     cairo_fill(cr);
     goldTrim(cr, w, 8, 12);
 }
@@ -592,7 +604,7 @@ void registerAll()
              downFrame(cr);
              drawHand(cr, kLower);
          }},
-        {"RingHand2.png", 338, 699, 1076, 800, [downFrame](cairo_t* cr) {
+        {"RingHand2.png", 338, 699, 1076, 1040, [downFrame](cairo_t* cr) {
              downFrame(cr);
              drawHand(cr, kUpper);
          }},
