@@ -145,7 +145,7 @@ void fenders(cairo_t* cr, const CarStyle& s)
     cairo_fill(cr);
 }
 
-void wheel(cairo_t* cr, double x, Wheel style, Rgba trim)
+void wheel(cairo_t* cr, double x, Wheel style)
 {
     const double y = kWheelY, r = kWheelR;
     cairo_new_path(cr);
@@ -194,7 +194,6 @@ void wheel(cairo_t* cr, double x, Wheel style, Rgba trim)
     }
     cairo_new_path(cr);
     circle(cr, x, y, r * 0.15);
-    cairo_set_source_rgb(cr, trim.r, trim.g, trim.b);
     gems::setMetal(cr, gems::Metal::Gold, x - 9, y - 9, x + 9, y + 9);
     cairo_fill(cr);
 }
@@ -346,7 +345,7 @@ void drawCar(cairo_t* cr, int item)
         setColor(cr, s.body);
         cairo_fill(cr);
     }
-    for (double x : {kFrontWheelX, kRearWheelX}) wheel(cr, x, s.wheel, s.trim);
+    for (double x : {kFrontWheelX, kRearWheelX}) wheel(cr, x, s.wheel);
     if (s.model == 3) {
         // Spats half over the rear wheel.
         cairo_new_path(cr);

@@ -227,7 +227,7 @@ void poleEnd(cairo_t* cr, PoleEnd end, double x, double dir, const Rgba& metal)
         cairo_stroke(cr);
         for (int i = -1; i <= 1; ++i) {
             cairo_new_path(cr);
-            circle(cr, x + dir * (14 + i * 6), y - 80 - std::abs(i) * -4, 4);
+            circle(cr, x + dir * (14 + i * 6), y - 80 + std::abs(i) * 4, 4);
             setColor(cr, metal);
             cairo_fill(cr);
         }
@@ -240,7 +240,7 @@ void poleEnd(cairo_t* cr, PoleEnd end, double x, double dir, const Rgba& metal)
     case PoleEnd::Lotus:
         for (int i = -2; i <= 2; ++i) {
             cairo_new_path(cr);
-            petal(cr, x, y, -kPi / 2 + dir * 0 + i * 0.42, 36, 16);
+            petal(cr, x, y, -kPi / 2 + i * 0.42, 36, 16);
             setLinear(cr, x, y - 36, x, y, {{0, hex(0xF8BBD0)}, {1, hex(0xC2185B)}});
             cairo_fill_preserve(cr);
             setColor(cr, metal);
