@@ -21,7 +21,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "doli-4";
+constexpr const char* kVersion = "doli-5";
 constexpr const char* kFolder = "Resources";
 
 // The cabin, its window and the pole, design units, y down from the top edge; shared by all layers.
