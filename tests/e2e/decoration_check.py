@@ -47,10 +47,11 @@ def effects(dump, file):
     return [e for e in dump["audio"]["log"] if e["op"] == "playEffect" and e["file"] == file]
 
 
-def check_complete(d, dump, scene):
+def check_complete(d, dump, scene, celebrations=1):
+    """`celebrations`: how many fanfares the audio log (kept since launch) should hold by now."""
     d.check(dump["scene"] == scene, f"scene {dump['scene']}, not {scene}")
-    d.check(len(effects(dump, "FullParticle.mp3")) == 1,
-            f"celebration played {len(effects(dump, 'FullParticle.mp3'))} times")
+    d.check(len(effects(dump, "FullParticle.mp3")) == celebrations,
+            f"{scene}: {len(effects(dump, 'FullParticle.mp3'))} fanfares since launch, not {celebrations}")
     level, next = overlay_buttons(dump)
     d.check(level is not None and level["scaleX"] == 0, "the level button still shows")
     d.check(next is not None and next["scaleX"] > 0.85, "the next button is not shown")
