@@ -21,7 +21,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "doli-5";
+constexpr const char* kVersion = "doli-6";
 constexpr const char* kFolder = "Resources";
 
 // The cabin, its window and the pole, design units, y down from the top edge; shared by all layers.
@@ -902,14 +902,7 @@ void drawRoof(cairo_t* cr, int item)
     cairo_restore(cr);
 }
 
-// ---- the whole doli, panel, tabs, backdrop -------------------------------------------------
-
-void wholeDoli(cairo_t* cr, int body, int curtain, int roof)
-{
-    drawCabin(cr, body);
-    drawCurtains(cr, curtain);
-    drawRoof(cr, roof);
-}
+// ---- panel, tabs, backdrop -------------------------------------------------
 
 void background(cairo_t* cr, int w, int h)
 {
@@ -951,9 +944,21 @@ void panel(cairo_t* cr, int w, int h) { ornatePanel(cr, 6, 6, w - 12, h - 12, 26
 void tab(cairo_t* cr, int w, int h, int i)
 {
     pillButton(cr, 8, 8, w - 16, h - 20, buttonColors(i == 1 ? hex(0xB0122E) : i == 2 ? hex(0xC2185B) : hex(0xE0661A)), "", 1);
-    // The whole doli with this tab's own part decorated and the rest bare.
-    drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h) - 24}, {kCabL - 60, kEave - 320, kCabR - kCabL + 120, 520},
-               18, [i](cairo_t* c) { wholeDoli(c, i == 1 ? 1 : 0, i == 2 ? 1 : 0, i == 3 ? 1 : 0); });
+    // The tab's own part, large: a cabin, a curtained window, a canopy.
+    const Box target{0, 0, static_cast<double>(w), static_cast<double>(h) - 26};
+    if (i == 1)
+        drawFitted(cr, target, {kCabL - 40, kPoleY - 40, kCabR - kCabL + 80, kCabBot + 50 - kPoleY + 40}, 16,
+                   [](cairo_t* c) { drawCabin(c, 1); });
+    else if (i == 2)
+        drawFitted(cr, target, {kWinL - 24, kWinTop - 40, kWinR - kWinL + 48, kWinBot - kWinTop + 60}, 16, [](cairo_t* c) {
+            cairo_new_path(c);
+            windowPath(c);
+            setColor(c, hex(0x2A0810));
+            cairo_fill(c);
+            drawCurtains(c, 1);
+        });
+    else
+        drawFitted(cr, target, {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, 16, [](cairo_t* c) { drawRoof(c, 1); });
     static const char* const kNames[] = {"Doli", "Curtains", "Canopy"};
     TextStyle text;
     text.size = 22;
