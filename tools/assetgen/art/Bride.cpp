@@ -164,7 +164,7 @@ const HairStyle kHair[11] = {
     {0x2B1810, HairStyle::TwoBraids, HairStyle::Plain, 0, 430, 3},    // 6 two braids, gold pins
     {0x5E2A20, HairStyle::Wavy, HairStyle::Puff, 35, 400, 4},         // 7 burgundy waves, pink roses
     {0x1E1412, HairStyle::Bob, HairStyle::Plain, -25, 150, 0},        // 8 sleek bob
-    {0x3A2216, HairStyle::Straight, HairStyle::HighBun, 0, 140, 3},   // 9 bun with gold pins
+    {0x6A3A22, HairStyle::Straight, HairStyle::Puff, -30, 140, 3},     // 9 chestnut puff with gold pins
     {0x8A5A2E, HairStyle::Wavy, HairStyle::Plain, 0, 400, 2},         // 10 honey-brown, roses
 };
 
@@ -443,8 +443,8 @@ void paintEyeWhites(cairo_t* cr)
 
 Rgba irisColour(int item)
 {
-    static const uint32_t colours[11] = {0x6A4020, 0x3A2214, 0x8A6A2E, 0xB07A1E, 0x3E8A4A, 0x2F74C0,
-                                         0x7E8C98, 0x7A4AA8, 0x1AA4A8, 0xC8922E, 0x1A1414};
+    static const uint32_t colours[11] = {0x6A4020, 0x3A2214, 0x8A6A2E, 0xD0701A, 0x3E8A4A, 0x2F74C0,
+                                         0x7E8C98, 0x7A4AA8, 0x1AA4A8, 0x9CCCF4, 0xE0B040};
     return hex(colours[std::clamp(item, 0, 10)]);
 }
 
@@ -622,7 +622,7 @@ void paintBrows(cairo_t* cr)
 Rgba shadowColour(int item)
 {
     static const uint32_t colours[11] = {0, 0xE07A9A, 0xD8A838, 0xA0622E, 0x8A4AB0, 0x1E9AA0,
-                                         0x6A6A78, 0xF0A070, 0xC2186B, 0x3E9A4A, 0xB8602A};
+                                         0x6A6A78, 0xF0A070, 0xC2186B, 0x3E9A4A, 0x2A3A9A};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
 
@@ -736,7 +736,7 @@ void paintEyeliner(cairo_t* cr, int item)
 Rgba lipColour(int item)
 {
     static const uint32_t colours[11] = {0, 0xC8102E, 0x7A0F24, 0xE0457A, 0xF0644A, 0xC07A6A,
-                                         0xC2186B, 0x6A1A48, 0xE8601A, 0x9A1A4A, 0xF07A9A};
+                                         0xC2186B, 0x5A2A1A, 0xF08A1A, 0x7A2A8A, 0xF49AB8};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
 
@@ -784,7 +784,7 @@ void paintLips(cairo_t* cr, int item)
 Rgba blushColour(int item)
 {
     static const uint32_t colours[11] = {0, 0xF07A8A, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xA03A5A,
-                                         0xD08A5A, 0xF08AB0, 0xD0482E, 0xB84A6A, 0xF0906A};
+                                         0xD08A5A, 0xE8C890, 0xD0283A, 0xB84A6A, 0xC890D8};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
 
