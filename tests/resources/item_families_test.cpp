@@ -216,9 +216,8 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
     // redrawn to tell its items apart.
     const std::vector<std::string> firstVersions = {
         "DVthumb%d%d.png with (k=7,", "CarThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=2,",
-        "DVthumb%d%d.png with (k=2,", "DVthumb%d%d.png with (k=4,", "DVthumb%d%d.png with (k=5,",
-        "DoliThumb%d%d.png with (c=1,", "MVthumb%d%d.png with (k=10,", "MVthumb%d%d.png with (k=2,",
-        "MVthumb%d%d.png with (k=4,", "MVthumb%d%d.png with (k=7,", "MVthumb%d%d.png with (k=8,",
+        "DVthumb%d%d.png with (k=2,", "DVthumb%d%d.png with (k=4,", "DoliThumb%d%d.png with (c=1,",
+        "MVthumb%d%d.png with (k=8,",
     };
     int families = 0, compared = 0;
     for (const auto& family : ::families()) {

@@ -443,8 +443,8 @@ void paintEyeWhites(cairo_t* cr)
 
 Rgba irisColour(int item)
 {
-    static const uint32_t colours[11] = {0x6A4020, 0x3A2214, 0x8A6A2E, 0xD0701A, 0x3E8A4A, 0x2F74C0,
-                                         0x7E8C98, 0x7A4AA8, 0x1AA4A8, 0x9CCCF4, 0xE0B040};
+    static const uint32_t colours[11] = {0x6A4020, 0x3A2214, 0x8A9A30, 0xD0701A, 0x3E8A4A, 0x2F74C0,
+                                         0x7E8C98, 0x9A4AD0, 0x30C8C8, 0x9CCCF4, 0xF0C858};
     return hex(colours[std::clamp(item, 0, 10)]);
 }
 
@@ -670,18 +670,21 @@ struct Liner {
     double lashLength;
 };
 const Liner kLiners[11] = {
+    {},                                  // 0 none
     {0x141010, 2.0, 0, false, 5, 9},     // 1 fine line, short lashes
     {0x141010, 3.5, 18, false, 6, 11},   // 2 winged
     {0x0A0808, 6.0, 30, false, 7, 13},   // 3 bold cat-eye
     {0x5A3420, 3.0, 8, true, 6, 10},     // 4 soft brown with kajal
     {0x1E4AB8, 3.5, 16, false, 6, 11},   // 5 blue
-    {0x141010, 4.0, 24, true, 8, 14},    // 6 kohl all round, long lashes
-    {0x141010, 2.5, 0, true, 10, 16},    // 7 full lashes, kajal
+    {0xE8E4F0, 4.0, 24, true, 8, 14},    // 6 pearl-white liner all round, long lashes
+    {0x9A1A3A, 3.0, 10, true, 10, 16},   // 7 burgundy with kajal, full lashes
     {0x1E7A3A, 3.5, 20, false, 5, 10},   // 8 green wing
     {0xC89A2A, 3.5, 14, false, 6, 11},   // 9 gold
     {0x6A2A9A, 4.5, 22, true, 9, 15},    // 10 purple, long lashes
 };
 }  // namespace
+
+Rgba linerColour(int item) { return hex(kLiners[std::clamp(item, 1, 10)].colour); }
 
 void paintEyeliner(cairo_t* cr, int item)
 {
@@ -783,7 +786,7 @@ void paintLips(cairo_t* cr, int item)
 
 Rgba blushColour(int item)
 {
-    static const uint32_t colours[11] = {0, 0xF07A8A, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xA03A5A,
+    static const uint32_t colours[11] = {0, 0xF27AA8, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xA03A5A,
                                          0xD08A5A, 0xE8C890, 0xD0283A, 0xB84A6A, 0xC890D8};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
@@ -1255,9 +1258,9 @@ void paintNoseRing(cairo_t* cr, int item)
     switch (k) {
     case 1:  // gold nath with a fine chain
         through(18);
-        hoop(18, 2.6, false);
-        pearl(cr, cx - 6, cy + 17, 3);
-        gem(cr, cx + 6, cy + 17, 2.5, red());
+        hoop(18, 3.4, false);
+        pearl(cr, cx - 7, cy + 17, 4);
+        gem(cr, cx + 7, cy + 17, 3.5, red());
         chain(false);
         break;
     case 2:  // just a diamond stud
@@ -1289,7 +1292,7 @@ void paintNoseRing(cairo_t* cr, int item)
         hoop(20, 2.4, false);
         for (int i = 0; i < 5; ++i) {
             const double a = kPi * (0.2 + 0.6 * i / 4.0);
-            gem(cr, cx + 20 * std::cos(a), cy + 20 * std::sin(a), 2.8, emerald());
+            gem(cr, cx + 20 * std::cos(a), cy + 20 * std::sin(a), 3.8, emerald());
         }
         chain(false);
         break;
@@ -1300,9 +1303,12 @@ void paintNoseRing(cairo_t* cr, int item)
         hoop(19, 1.8, false);
         break;
     case 8:  // pink stones and a pearl chain
-        through(18);
-        hoop(18, 2.4, false);
-        for (int i = 0; i < 3; ++i) gem(cr, cx - 8 + i * 8, cy + 18, 2.8, magenta());
+        through(22);
+        hoop(22, 2.4, false);
+        for (int i = 0; i < 5; ++i) {
+            const double a = kPi * (0.15 + 0.7 * i / 4.0);
+            gem(cr, cx + 22 * std::cos(a), cy + 22 * std::sin(a), 4, magenta());
+        }
         chain(true);
         break;
     case 9:  // a flower stud

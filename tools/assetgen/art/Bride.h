@@ -54,5 +54,6 @@ kit::Rgba lipColour(int item);
 kit::Rgba blushColour(int item);
 kit::Rgba shadowColour(int item);
 kit::Rgba irisColour(int item);
+kit::Rgba linerColour(int item);
 
 }  // namespace assetgen::art::bride

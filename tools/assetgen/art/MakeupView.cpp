@@ -20,7 +20,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-12";
+constexpr const char* kVersion = "makeup-15";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
@@ -374,6 +374,28 @@ void powderPan(cairo_t* cr, double x, double y, double w, double h, Rgba c, Fini
     cairo_restore(cr);
 }
 
+// A kohl pencil lying from (x, y) to the right, its sharpened tip on the left.
+void linerPencil(cairo_t* cr, double x, double y, double length, Rgba c)
+{
+    const double r = 7;
+    cairo_new_path(cr);
+    polygon(cr, {{x, y}, {x + 16, y - r}, {x + 16, y + r}});
+    setColor(cr, hex(0xF2C6A0));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    polygon(cr, {{x, y}, {x + 7, y - r * 0.44}, {x + 7, y + r * 0.44}});
+    setColor(cr, c);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, x + 16, y - r, length - 16, 2 * r, 2);
+    setLinear(cr, 0, y - r, 0, y + r, {{0, lighter(c, 0.35)}, {0.5, c}, {1, darker(c, 0.35)}});
+    fillOutlined(cr, withAlpha(darker(c, 0.5), 0.8), 1);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + length - 14, y - r, 6, 2 * r);
+    setGold(cr, x + length - 14, y, x + length - 8, y);
+    cairo_fill(cr);
+}
+
 Finish shadowFinish(int n)
 {
     if (n == 2 || n == 8 || n == 10) return Finish::Shimmer;
@@ -414,7 +436,10 @@ void art::makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
         art::stylingTile(cr, w, h, deep, deepEdge, {-34, -4, 68, 96}, [n](cairo_t* c) { b::paintOneEarring(c, n); });
         break;
     case 4:
-        art::stylingTile(cr, w, h, light, lightEdge, {20, -44, 104, 64}, [n](cairo_t* c) { b::paintEyeCloseUp(c, 0, n, 0); });
+        art::stylingTile(cr, w, h, light, lightEdge, {12, -44, 110, 90}, [n](cairo_t* c) {
+            b::paintEyeCloseUp(c, 0, n, 0);
+            linerPencil(c, 20, 24, 96, b::linerColour(n));
+        });
         break;
     case 5:
         art::stylingTile(cr, w, h, light, lightEdge, {4, -54, 114, 114}, [n](cairo_t* c) {
@@ -437,7 +462,7 @@ void art::makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
             b::paintBrows(c);
             b::paintBlush(c, n);
             b::paintBlush(c, n);
-            powderPan(c, -2, 62, 66, 52, b::blushColour(n), blushFinish(n));
+            powderPan(c, -6, 58, 76, 58, b::blushColour(n), blushFinish(n));
         });
         break;
     case 8:
@@ -452,7 +477,7 @@ void art::makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
     case 10: {
         // The nath alone and as large as the tile allows, like the other jewellery: on the face
         // its fine wire is lost. Studs, plain hoops and chained naths each get their own zoom.
-        const Box stud{4, 46, 24, 24}, hoop{-2, 48, 52, 58}, chained{-10, 26, 112, 100};
+        const Box stud{4, 46, 24, 24}, hoop{-2, 48, 52, 58}, chained{-8, 40, 84, 84};
         const Box bounds = (n == 2 || n == 9) ? stud : (n == 4 || n == 5 || n == 7) ? hoop : chained;
         art::stylingTile(cr, w, h, deep, deepEdge, bounds, [n](cairo_t* c) { b::paintNoseRing(c, n); });
         break;
