@@ -216,8 +216,7 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
     // redrawn to tell its items apart.
     const std::vector<std::string> firstVersions = {
         "DVthumb%d%d.png with (k=7,", "CarThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=2,",
-        "DVthumb%d%d.png with (k=2,", "DVthumb%d%d.png with (k=4,", "DoliThumb%d%d.png with (c=1,",
-        "MVthumb%d%d.png with (k=8,",
+        "DVthumb%d%d.png with (k=2,", "DoliThumb%d%d.png with (c=1,",
     };
     int families = 0, compared = 0;
     for (const auto& family : ::families()) {

@@ -1113,36 +1113,38 @@ void paintNecklaceWith(cairo_t* cr, int item, bool shadow)
                 goldBead(cr, x * (1 + s * 0.08), y, 5 - s);
             }
         break;
-    case 9: {  // polki with green drops and pink stones
-        for (int i = 0; i <= 10; ++i) {
+    case 9: {  // broad polki collar: square settings, pink stones, long green drops
+        for (int i = 0; i <= 8; ++i) {
             double x, y;
-            curve(i / 10.0, 44, 204, x, y);
+            curve(i / 8.0, 44, 204, x, y);
             cairo_new_path(cr);
-            roundedRect(cr, x - 7, y - 7, 14, 14, 4);
-            setGold(cr, x - 7, y - 7, x + 7, y + 7);
-            cairo_fill(cr);
-            gem(cr, x, y, 4, magenta());
+            teardrop(cr, x, y + 24, 6, 12);
+            setRadial(cr, x - 2, y + 20, 1, 10, {{0, lighter(emerald(), 0.45)}, {1, emeraldDark()}});
+            fillOutlined(cr, gold(), 1.2);
             cairo_new_path(cr);
-            teardrop(cr, x, y + 18, 4, 6);
-            setColor(cr, emerald());
-            cairo_fill(cr);
+            roundedRect(cr, x - 10, y - 10, 20, 20, 5);
+            setGold(cr, x - 10, y - 10, x + 10, y + 10);
+            fillOutlined(cr, goldDark(), 1);
+            gem(cr, x, y, 6, magenta());
         }
         break;
     }
     default: {  // mangalsutra: black beads and a gold pendant
-        for (int i = 0; i <= 30; ++i) {
-            double x, y;
-            curve(i / 30.0, 90, 204, x, y);
-            cairo_new_path(cr);
-            circle(cr, x, y, 2.6);
-            setColor(cr, i % 5 == 0 ? gold() : hex(0x141010));
-            cairo_fill(cr);
-        }
+        // Two strands of black beads, the second a little lower, meeting at the pendant.
+        for (int strand = 0; strand < 2; ++strand)
+            for (int i = 0; i <= 30; ++i) {
+                double x, y;
+                curve(i / 30.0, 84 + strand * 10, 204 + strand * 2, x, y);
+                cairo_new_path(cr);
+                circle(cr, x * (1 + strand * 0.05), y, 3.4);
+                setColor(cr, i % 5 == 0 ? gold() : hex(0x141010));
+                cairo_fill(cr);
+            }
         for (double s : {-1.0, 1.0}) {
             cairo_new_path(cr);
-            ellipse(cr, s * 9, 306, 8, 12);
-            setGold(cr, s * 9 - 8, 294, s * 9 + 8, 318);
-            fillOutlined(cr, goldDark(), 1);
+            ellipse(cr, s * 12, 312, 11, 16);
+            setGold(cr, s * 12 - 11, 296, s * 12 + 11, 328);
+            fillOutlined(cr, goldDark(), 1.2);
         }
         break;
     }

@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-16";
+constexpr const char* kVersion = "dressup-17";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
