@@ -431,6 +431,45 @@ void paintHair(cairo_t* cr, int item)
     cairo_restore(cr);
 }
 
+void paintBackOfHead(cairo_t* cr, int item)
+{
+    const Rgba c = hairColour(item);
+    paintNeckAndShoulders(cr, 240);
+    // Where the face would be, the back of the head: hair combed down from the crown.
+    cairo_new_path(cr);
+    facePath(cr);
+    setLinear(cr, 0, -152, 0, 154, hairStops(c));
+    fillOutlined(cr, withAlpha(darker(c, 0.55), 0.9), 2);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    facePath(cr);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = -6; i <= 6; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, i * 3.0, -150);
+        cairo_curve_to(cr, i * 16.0, -90, i * 20.0, 40, i * 12.0, 160);
+        setColor(cr, withAlpha(i % 2 ? lighter(c, 0.35) : darker(c, 0.4), 0.55));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    paintHair(cr, item);
+    // What only the back shows: loose long hair falls over the back, a braid hangs down the middle.
+    const HairStyle& h = kHair[std::clamp(item, 0, 10)];
+    if (h.fall == HairStyle::Braid) braid(cr, 0, 110, 0, h.length + 40, c, 66, h.flowers);
+    else if ((h.fall == HairStyle::Straight || h.fall == HairStyle::Wavy) && h.length > 200) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -112, 100);
+        cairo_curve_to(cr, -130, 220, -128, h.length - 40, -118, h.length);
+        cairo_curve_to(cr, -40, h.length + 24, 40, h.length + 24, 118, h.length);
+        cairo_curve_to(cr, 128, h.length - 40, 130, 220, 112, 100);
+        cairo_close_path(cr);
+        setLinear(cr, 0, 100, 0, h.length, hairStops(c));
+        fillOutlined(cr, withAlpha(darker(c, 0.55), 0.9), 2);
+    }
+}
+
 // ---- eyes ---------------------------------------------------------------------------------
 
 void paintEyeWhites(cairo_t* cr)
