@@ -215,7 +215,7 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
     // Families whose thumbnails still look alike at 64 px today; each leaves this list when it is
     // redrawn to tell its items apart.
     const std::vector<std::string> firstVersions = {
-        "CarThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=2,", "DoliThumb%d%d.png with (c=1,",
+        "CarThumb%d%d.png with (c=2,", "DoliThumb%d%d.png with (c=1,",
     };
     int families = 0, compared = 0;
     for (const auto& family : ::families()) {
