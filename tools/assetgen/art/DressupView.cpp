@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-23";
+constexpr const char* kVersion = "dressup-24";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -533,7 +533,7 @@ void dressThumbnail(cairo_t* cr, int w, int h, int n)
 
 void bangleThumbnail(cairo_t* cr, int w, int h, int n)
 {
-    art::stylingTile(cr, w, h, hex(0x7A1838), hex(0x3E0A1C), {-50, -72, 100, 110}, [n](cairo_t* c) {
+    art::stylingTile(cr, w, h, hex(0x7A1838), hex(0x3E0A1C), {-54, -70, 108, 128}, [n](cairo_t* c) {
         // One wrist and hand with the set.
         cairo_save(c);
         cairo_new_path(c);
