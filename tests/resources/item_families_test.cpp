@@ -215,13 +215,7 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
     // Families whose thumbnails still look alike at 64 px today; each leaves this list when it is
     // redrawn to tell its items apart.
     const std::vector<std::string> firstVersions = {
-        "DVthumb%d%d.png with (k=7,",
-        "CarThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=2,", "DVthumb%d%d.png with (k=2,",
-        "DVthumb%d%d.png with (k=4,",  "DVthumb%d%d.png with (k=5,",
-        "DVthumb%d%d.png with (k=6,",  "DoliThumb%d%d.png with (c=1,", "MVthumb%d%d.png with (k=1,",
-        "MVthumb%d%d.png with (k=10,", "MVthumb%d%d.png with (k=11,",  "MVthumb%d%d.png with (k=2,",
-        "MVthumb%d%d.png with (k=4,",  "MVthumb%d%d.png with (k=5,",   "MVthumb%d%d.png with (k=6,",
-        "MVthumb%d%d.png with (k=7,",  "MVthumb%d%d.png with (k=8,",   "MVthumb%d%d.png with (k=9,",
+        "CarThumb%d%d.png with (c=2,", "DoliThumb%d%d.png with (c=1,",
     };
     int families = 0, compared = 0;
     for (const auto& family : ::families()) {

@@ -143,3 +143,20 @@ TEST(StylingImages, DressesReachTheBottomEdgeAndMeetTheNeck)
         EXPECT_LT(distanceToSolid(bangles, 401.25, 528), 16) << "hand at the waist";
     }
 }
+
+TEST(StylingImages, EveryItemLeavesAMarkOnTheBride)
+{
+    // A picked item the player cannot see on her reads as a broken button: every item layer of
+    // both levels holds at least a small solid mark (a nose stud is about 60 pixels).
+    std::vector<Placed> items;
+    for (int k = 1; k <= 11; ++k)
+        for (int n = 1; n <= 10; ++n) items.push_back(applied(k, n, 0, 0));
+    for (int k : {8, 1, 7})
+        for (int n = 1; n <= 10; ++n)
+            items.push_back({"DressupView", "DVuse" + std::to_string(k) + std::to_string(n) + ".png", 0, 0});
+    for (const Placed& item : items) {
+        SCOPED_TRACE(item.file);
+        ASSERT_FALSE(image(item).empty());
+        EXPECT_GE(solidPoints(item, 64).size(), 20u);
+    }
+}

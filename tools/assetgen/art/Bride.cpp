@@ -164,7 +164,7 @@ const HairStyle kHair[11] = {
     {0x2B1810, HairStyle::TwoBraids, HairStyle::Plain, 0, 430, 3},    // 6 two braids, gold pins
     {0x5E2A20, HairStyle::Wavy, HairStyle::Puff, 35, 400, 4},         // 7 burgundy waves, pink roses
     {0x1E1412, HairStyle::Bob, HairStyle::Plain, -25, 150, 0},        // 8 sleek bob
-    {0x3A2216, HairStyle::Straight, HairStyle::HighBun, 0, 140, 3},   // 9 bun with gold pins
+    {0x6A3A22, HairStyle::Straight, HairStyle::Puff, -30, 140, 3},     // 9 chestnut puff with gold pins
     {0x8A5A2E, HairStyle::Wavy, HairStyle::Plain, 0, 400, 2},         // 10 honey-brown, roses
 };
 
@@ -431,6 +431,45 @@ void paintHair(cairo_t* cr, int item)
     cairo_restore(cr);
 }
 
+void paintBackOfHead(cairo_t* cr, int item)
+{
+    const Rgba c = hairColour(item);
+    paintNeckAndShoulders(cr, 240);
+    // Where the face would be, the back of the head: hair combed down from the crown.
+    cairo_new_path(cr);
+    facePath(cr);
+    setLinear(cr, 0, -152, 0, 154, hairStops(c));
+    fillOutlined(cr, withAlpha(darker(c, 0.55), 0.9), 2);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    facePath(cr);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = -6; i <= 6; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, i * 3.0, -150);
+        cairo_curve_to(cr, i * 16.0, -90, i * 20.0, 40, i * 12.0, 160);
+        setColor(cr, withAlpha(i % 2 ? lighter(c, 0.35) : darker(c, 0.4), 0.55));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    paintHair(cr, item);
+    // What only the back shows: loose long hair falls over the back, a braid hangs down the middle.
+    const HairStyle& h = kHair[std::clamp(item, 0, 10)];
+    if (h.fall == HairStyle::Braid) braid(cr, 0, 110, 0, h.length + 40, c, 66, h.flowers);
+    else if ((h.fall == HairStyle::Straight || h.fall == HairStyle::Wavy) && h.length > 200) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -112, 100);
+        cairo_curve_to(cr, -130, 220, -128, h.length - 40, -118, h.length);
+        cairo_curve_to(cr, -40, h.length + 24, 40, h.length + 24, 118, h.length);
+        cairo_curve_to(cr, 128, h.length - 40, 130, 220, 112, 100);
+        cairo_close_path(cr);
+        setLinear(cr, 0, 100, 0, h.length, hairStops(c));
+        fillOutlined(cr, withAlpha(darker(c, 0.55), 0.9), 2);
+    }
+}
+
 // ---- eyes ---------------------------------------------------------------------------------
 
 void paintEyeWhites(cairo_t* cr)
@@ -443,8 +482,8 @@ void paintEyeWhites(cairo_t* cr)
 
 Rgba irisColour(int item)
 {
-    static const uint32_t colours[11] = {0x6A4020, 0x3A2214, 0x8A6A2E, 0xB07A1E, 0x3E8A4A, 0x2F74C0,
-                                         0x7E8C98, 0x7A4AA8, 0x1AA4A8, 0xC8922E, 0x1A1414};
+    static const uint32_t colours[11] = {0x6A4020, 0x3A2214, 0x8A9A30, 0xD0701A, 0x3E8A4A, 0x2F74C0,
+                                         0x7E8C98, 0x9A4AD0, 0x30C8C8, 0x9CCCF4, 0xF0C858};
     return hex(colours[std::clamp(item, 0, 10)]);
 }
 
@@ -622,7 +661,7 @@ void paintBrows(cairo_t* cr)
 Rgba shadowColour(int item)
 {
     static const uint32_t colours[11] = {0, 0xE07A9A, 0xD8A838, 0xA0622E, 0x8A4AB0, 0x1E9AA0,
-                                         0x6A6A78, 0xF0A070, 0xC2186B, 0x3E9A4A, 0xB8602A};
+                                         0x6A6A78, 0xF0A070, 0xC2186B, 0x3E9A4A, 0x2A3A9A};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
 
@@ -670,18 +709,21 @@ struct Liner {
     double lashLength;
 };
 const Liner kLiners[11] = {
+    {},                                  // 0 none
     {0x141010, 2.0, 0, false, 5, 9},     // 1 fine line, short lashes
     {0x141010, 3.5, 18, false, 6, 11},   // 2 winged
     {0x0A0808, 6.0, 30, false, 7, 13},   // 3 bold cat-eye
     {0x5A3420, 3.0, 8, true, 6, 10},     // 4 soft brown with kajal
     {0x1E4AB8, 3.5, 16, false, 6, 11},   // 5 blue
-    {0x141010, 4.0, 24, true, 8, 14},    // 6 kohl all round, long lashes
-    {0x141010, 2.5, 0, true, 10, 16},    // 7 full lashes, kajal
+    {0xE8E4F0, 4.0, 24, true, 8, 14},    // 6 pearl-white liner all round, long lashes
+    {0x9A1A3A, 3.0, 10, true, 10, 16},   // 7 burgundy with kajal, full lashes
     {0x1E7A3A, 3.5, 20, false, 5, 10},   // 8 green wing
     {0xC89A2A, 3.5, 14, false, 6, 11},   // 9 gold
     {0x6A2A9A, 4.5, 22, true, 9, 15},    // 10 purple, long lashes
 };
 }  // namespace
+
+Rgba linerColour(int item) { return hex(kLiners[std::clamp(item, 1, 10)].colour); }
 
 void paintEyeliner(cairo_t* cr, int item)
 {
@@ -736,7 +778,7 @@ void paintEyeliner(cairo_t* cr, int item)
 Rgba lipColour(int item)
 {
     static const uint32_t colours[11] = {0, 0xC8102E, 0x7A0F24, 0xE0457A, 0xF0644A, 0xC07A6A,
-                                         0xC2186B, 0x6A1A48, 0xE8601A, 0x9A1A4A, 0xF07A9A};
+                                         0xC2186B, 0x5A2A1A, 0xF08A1A, 0x7A2A8A, 0xF49AB8};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
 
@@ -783,8 +825,8 @@ void paintLips(cairo_t* cr, int item)
 
 Rgba blushColour(int item)
 {
-    static const uint32_t colours[11] = {0, 0xF07A8A, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xA03A5A,
-                                         0xD08A5A, 0xF08AB0, 0xD0482E, 0xB84A6A, 0xF0906A};
+    static const uint32_t colours[11] = {0, 0xF27AA8, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xA03A5A,
+                                         0xD08A5A, 0xE8C890, 0xD0283A, 0xB84A6A, 0xC890D8};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
 
@@ -1110,36 +1152,38 @@ void paintNecklaceWith(cairo_t* cr, int item, bool shadow)
                 goldBead(cr, x * (1 + s * 0.08), y, 5 - s);
             }
         break;
-    case 9: {  // polki with green drops and pink stones
-        for (int i = 0; i <= 10; ++i) {
+    case 9: {  // broad polki collar: square settings, pink stones, long green drops
+        for (int i = 0; i <= 8; ++i) {
             double x, y;
-            curve(i / 10.0, 44, 204, x, y);
+            curve(i / 8.0, 44, 204, x, y);
             cairo_new_path(cr);
-            roundedRect(cr, x - 7, y - 7, 14, 14, 4);
-            setGold(cr, x - 7, y - 7, x + 7, y + 7);
-            cairo_fill(cr);
-            gem(cr, x, y, 4, magenta());
+            teardrop(cr, x, y + 24, 6, 12);
+            setRadial(cr, x - 2, y + 20, 1, 10, {{0, lighter(emerald(), 0.45)}, {1, emeraldDark()}});
+            fillOutlined(cr, gold(), 1.2);
             cairo_new_path(cr);
-            teardrop(cr, x, y + 18, 4, 6);
-            setColor(cr, emerald());
-            cairo_fill(cr);
+            roundedRect(cr, x - 10, y - 10, 20, 20, 5);
+            setGold(cr, x - 10, y - 10, x + 10, y + 10);
+            fillOutlined(cr, goldDark(), 1);
+            gem(cr, x, y, 6, magenta());
         }
         break;
     }
     default: {  // mangalsutra: black beads and a gold pendant
-        for (int i = 0; i <= 30; ++i) {
-            double x, y;
-            curve(i / 30.0, 90, 204, x, y);
-            cairo_new_path(cr);
-            circle(cr, x, y, 2.6);
-            setColor(cr, i % 5 == 0 ? gold() : hex(0x141010));
-            cairo_fill(cr);
-        }
+        // Two strands of black beads, the second a little lower, meeting at the pendant.
+        for (int strand = 0; strand < 2; ++strand)
+            for (int i = 0; i <= 30; ++i) {
+                double x, y;
+                curve(i / 30.0, 84 + strand * 10, 204 + strand * 2, x, y);
+                cairo_new_path(cr);
+                circle(cr, x * (1 + strand * 0.05), y, 3.4);
+                setColor(cr, i % 5 == 0 ? gold() : hex(0x141010));
+                cairo_fill(cr);
+            }
         for (double s : {-1.0, 1.0}) {
             cairo_new_path(cr);
-            ellipse(cr, s * 9, 306, 8, 12);
-            setGold(cr, s * 9 - 8, 294, s * 9 + 8, 318);
-            fillOutlined(cr, goldDark(), 1);
+            ellipse(cr, s * 12, 312, 11, 16);
+            setGold(cr, s * 12 - 11, 296, s * 12 + 11, 328);
+            fillOutlined(cr, goldDark(), 1.2);
         }
         break;
     }
@@ -1255,9 +1299,9 @@ void paintNoseRing(cairo_t* cr, int item)
     switch (k) {
     case 1:  // gold nath with a fine chain
         through(18);
-        hoop(18, 2.6, false);
-        pearl(cr, cx - 6, cy + 17, 3);
-        gem(cr, cx + 6, cy + 17, 2.5, red());
+        hoop(18, 3.4, false);
+        pearl(cr, cx - 7, cy + 17, 4);
+        gem(cr, cx + 7, cy + 17, 3.5, red());
         chain(false);
         break;
     case 2:  // just a diamond stud
@@ -1289,7 +1333,7 @@ void paintNoseRing(cairo_t* cr, int item)
         hoop(20, 2.4, false);
         for (int i = 0; i < 5; ++i) {
             const double a = kPi * (0.2 + 0.6 * i / 4.0);
-            gem(cr, cx + 20 * std::cos(a), cy + 20 * std::sin(a), 2.8, emerald());
+            gem(cr, cx + 20 * std::cos(a), cy + 20 * std::sin(a), 3.8, emerald());
         }
         chain(false);
         break;
@@ -1300,9 +1344,12 @@ void paintNoseRing(cairo_t* cr, int item)
         hoop(19, 1.8, false);
         break;
     case 8:  // pink stones and a pearl chain
-        through(18);
-        hoop(18, 2.4, false);
-        for (int i = 0; i < 3; ++i) gem(cr, cx - 8 + i * 8, cy + 18, 2.8, magenta());
+        through(22);
+        hoop(22, 2.4, false);
+        for (int i = 0; i < 5; ++i) {
+            const double a = kPi * (0.15 + 0.7 * i / 4.0);
+            gem(cr, cx + 22 * std::cos(a), cy + 22 * std::sin(a), 4, magenta());
+        }
         chain(true);
         break;
     case 9:  // a flower stud

@@ -39,6 +39,8 @@ void paintBindi(cairo_t* cr, int item);
 void paintNoseRing(cairo_t* cr, int item);
 void paintTikka(cairo_t* cr, int item);
 
+// A hairstyle seen from behind: neck, the back of the head and the style over it, for thumbnails.
+void paintBackOfHead(cairo_t* cr, int item);
 // A necklace without its shadow on the chest, for icons.
 void paintNecklaceAlone(cairo_t* cr, int item);
 // One earring alone, hanging from (0, 0), for thumbnails.
@@ -54,5 +56,6 @@ kit::Rgba lipColour(int item);
 kit::Rgba blushColour(int item);
 kit::Rgba shadowColour(int item);
 kit::Rgba irisColour(int item);
+kit::Rgba linerColour(int item);
 
 }  // namespace assetgen::art::bride

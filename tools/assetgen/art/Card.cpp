@@ -24,7 +24,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "CardDecoration";
-constexpr const char* kVersion = "card-4";
+constexpr const char* kVersion = "card-6";
 
 // The card: 700 x 610 units. In the paper's image (730 x 650 at (395, 611)) its top-left is at
 // (15, 20); the border image (730 x 650 at (393, 610)) sees it 2 units further right and 1 lower.
@@ -1035,10 +1035,10 @@ void registerAll()
         addPicture(kFolder, "CardThumb1" + n + ".png", 140, 140, kVersion, [t](cairo_t* cr, int w, int h) {
             thumbnail(cr, w, h, hex(kPapers[t - 1].rich), cardBox(), [t](cairo_t* c) { drawPaper(c, 0, 0, t, false); });
         });
-        // A border reads best at its corner: the thumbnail shows the top-left quarter on ivory.
+        // A border reads best at its corner: the thumbnail shows the top-left corner, close, on ivory.
         addPicture(kFolder, "CardThumb2" + n + ".png", 140, 140, kVersion, [t](cairo_t* cr, int w, int h) {
             thumbnailTile(cr, w, h, hex(0xF7EBD3));
-            const Box corner{0, 0, kCardW * 0.42, kCardH * 0.42};
+            const Box corner{-28, -28, 250, 250};
             scoped(cr, [&] {
                 cairo_new_path(cr);
                 roundedRect(cr, 14, 12, w - 28, h - 28, 16);

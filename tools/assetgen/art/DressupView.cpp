@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-12";
+constexpr const char* kVersion = "dressup-24";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -404,7 +404,7 @@ struct BangleSet {
 const BangleSet kBangles[11] = {
     {},
     {{0, 0, 0, 0, 0}, 5, false, false},                                      // 1 gold stack
-    {{1, 1, 1, 1}, 5, false, false},                                         // 2 silver
+    {{1, 1, 1}, 9, false, false},                                            // 2 broad silver kadas
     {{0x1E9E6A, 0, 0x1E9E6A, 0x1E9E6A, 0, 0x1E9E6A}, 4, false, false},       // 3 green glass with gold
     {{0, 0}, 12, true, false},                                               // 4 thick kada with stones
     {{0xF4EDE0, 0xF4EDE0, 0xF4EDE0}, 6, false, false},                       // 5 pearl bracelets
@@ -533,7 +533,7 @@ void dressThumbnail(cairo_t* cr, int w, int h, int n)
 
 void bangleThumbnail(cairo_t* cr, int w, int h, int n)
 {
-    art::stylingTile(cr, w, h, hex(0x7A1838), hex(0x3E0A1C), {-60, -60, 120, 150}, [n](cairo_t* c) {
+    art::stylingTile(cr, w, h, hex(0x7A1838), hex(0x3E0A1C), {-54, -70, 108, 128}, [n](cairo_t* c) {
         // One wrist and hand with the set.
         cairo_save(c);
         cairo_new_path(c);
@@ -549,6 +549,14 @@ void bangleThumbnail(cairo_t* cr, int w, int h, int n)
         wristBangles(c, n, 0, 6, 0);
         cairo_restore(c);
     });
+}
+
+// The picker offers the five hairstyles twice; the second time the tile shows the style from
+// behind on a deep tile, so the two rows read as two views rather than copies.
+void hairFromBehind(cairo_t* cr, int w, int h, int style)
+{
+    art::stylingTile(cr, w, h, hex(0x7A1838), hex(0x3E0A1C), {-215, -300, 430, 470},
+                     [style](cairo_t* c) { b::paintBackOfHead(c, style); });
 }
 
 void categoryItem(cairo_t* cr, int w, int h, int k);
@@ -619,7 +627,8 @@ const Recipes recipes([] {
             case 1: draw = [n](cairo_t* cr, int w, int h) { dressThumbnail(cr, w, h, n); }; break;
             case 2: {
                 const int style = n <= 5 ? n - 1 : n - 6;
-                draw = [style](cairo_t* cr, int w, int h) { art::makeupThumbnail(cr, w, h, 1, style); };
+                if (n <= 5) draw = [style](cairo_t* cr, int w, int h) { art::makeupThumbnail(cr, w, h, 1, style); };
+                else draw = [style](cairo_t* cr, int w, int h) { hairFromBehind(cr, w, h, style); };
                 break;
             }
             case 3: draw = [n](cairo_t* cr, int w, int h) { art::makeupThumbnail(cr, w, h, 3, n); }; break;

@@ -8,6 +8,7 @@
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,7 +20,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-10";
+constexpr const char* kVersion = "makeup-16";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
@@ -313,6 +314,102 @@ void tabIcon(cairo_t* cr, int w, int h, int k)
     drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, 4, draw);
 }
 
+// How a pressed-powder pan's surface looks in a thumbnail.
+enum class Finish { Matte, Shimmer, TwoTone, Glitter };
+
+// A gold-rimmed pan of pressed powder across (x, y, w, h), so the colour reads at a glance
+// beside the look it gives.
+void powderPan(cairo_t* cr, double x, double y, double w, double h, Rgba c, Finish finish)
+{
+    const double r = std::min(w, h) * 0.45;
+    cairo_new_path(cr);
+    roundedRect(cr, x - 3, y - 3, w + 6, h + 6, r + 3);
+    setGold(cr, x, y, x + w, y + h);
+    fillOutlined(cr, goldDark(), 1);
+    cairo_new_path(cr);
+    roundedRect(cr, x, y, w, h, r);
+    setLinear(cr, x, y, x, y + h, {{0, lighter(c, 0.25)}, {0.5, c}, {1, darker(c, 0.2)}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, x, y, w, h, r);
+    cairo_clip(cr);
+    switch (finish) {
+    case Finish::Matte:  // the brush's swirl pressed into the powder
+        for (int i = 1; i <= 3; ++i) {
+            cairo_new_path(cr);
+            ellipse(cr, x + w / 2, y + h / 2, w * 0.12 * i, h * 0.12 * i);
+            setColor(cr, withAlpha(darker(c, 0.3), 0.35));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+        break;
+    case Finish::Shimmer:
+        for (int i = 0; i < 40; ++i) {
+            cairo_new_path(cr);
+            circle(cr, x + std::fmod(i * 37.3, w), y + std::fmod(i * 23.7, h), 1 + (i % 3) * 0.5);
+            setColor(cr, withAlpha(hex(0xFFF6D0), 0.9));
+            cairo_fill(cr);
+        }
+        break;
+    case Finish::TwoTone:  // the outer half a shade darker
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x + w / 2, y, w / 2, h);
+        setColor(cr, darker(c, 0.45));
+        cairo_fill(cr);
+        break;
+    case Finish::Glitter:
+        for (int i = 0; i < 14; ++i) {
+            cairo_new_path(cr);
+            star(cr, x + std::fmod(i * 41.9, w), y + std::fmod(i * 17.3, h), 4, 3.5, 1.2);
+            setColor(cr, withAlpha(white(), 0.95));
+            cairo_fill(cr);
+        }
+        break;
+    }
+    cairo_new_path(cr);
+    ellipse(cr, x + w * 0.3, y + h * 0.25, w * 0.22, h * 0.12);
+    setColor(cr, withAlpha(white(), 0.3));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A kohl pencil lying from (x, y) to the right, its sharpened tip on the left.
+void linerPencil(cairo_t* cr, double x, double y, double length, Rgba c)
+{
+    const double r = 7;
+    cairo_new_path(cr);
+    polygon(cr, {{x, y}, {x + 16, y - r}, {x + 16, y + r}});
+    setColor(cr, hex(0xF2C6A0));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    polygon(cr, {{x, y}, {x + 7, y - r * 0.44}, {x + 7, y + r * 0.44}});
+    setColor(cr, c);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, x + 16, y - r, length - 16, 2 * r, 2);
+    setLinear(cr, 0, y - r, 0, y + r, {{0, lighter(c, 0.35)}, {0.5, c}, {1, darker(c, 0.35)}});
+    fillOutlined(cr, withAlpha(darker(c, 0.5), 0.8), 1);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + length - 14, y - r, 6, 2 * r);
+    setGold(cr, x + length - 14, y, x + length - 8, y);
+    cairo_fill(cr);
+}
+
+Finish shadowFinish(int n)
+{
+    if (n == 2 || n == 8 || n == 10) return Finish::Shimmer;
+    if (n == 4 || n == 6 || n == 9) return Finish::TwoTone;
+    return Finish::Matte;
+}
+
+Finish blushFinish(int n)
+{
+    if (n == 7 || n == 10) return Finish::Glitter;
+    if (n == 6 || n == 9) return Finish::TwoTone;
+    return Finish::Matte;
+}
+
 }  // namespace
 
 // ---- thumbnails ------------------------------------------------------------------------------
@@ -333,53 +430,60 @@ void art::makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
         });
         break;
     case 2:
-        art::stylingTile(cr, w, h, light, lightEdge, {8, -50, 110, 80}, [n](cairo_t* c) { b::paintEyeCloseUp(c, n, 1, 0); });
+        art::stylingTile(cr, w, h, light, lightEdge, {36, -25, 50, 48}, [n](cairo_t* c) { b::paintEyeCloseUp(c, n, 1, 0); });
         break;
     case 3:
         art::stylingTile(cr, w, h, deep, deepEdge, {-34, -4, 68, 96}, [n](cairo_t* c) { b::paintOneEarring(c, n); });
         break;
     case 4:
-        art::stylingTile(cr, w, h, light, lightEdge, {8, -56, 136, 90}, [n](cairo_t* c) { b::paintEyeCloseUp(c, 0, n, 0); });
+        art::stylingTile(cr, w, h, light, lightEdge, {12, -44, 110, 90}, [n](cairo_t* c) {
+            b::paintEyeCloseUp(c, 0, n, 0);
+            linerPencil(c, 20, 24, 96, b::linerColour(n));
+        });
         break;
     case 5:
-        art::stylingTile(cr, w, h, light, lightEdge, {8, -56, 110, 86}, [n](cairo_t* c) { b::paintEyeCloseUp(c, 0, 1, n); });
+        art::stylingTile(cr, w, h, light, lightEdge, {4, -54, 114, 114}, [n](cairo_t* c) {
+            b::paintEyeCloseUp(c, 0, 1, n);
+            powderPan(c, 14, 22, 94, 34, b::shadowColour(n), shadowFinish(n));
+        });
         break;
     case 6:
-        art::stylingTile(cr, w, h, light, lightEdge, {-46, 72, 92, 60}, [n](cairo_t* c) {
+        art::stylingTile(cr, w, h, light, lightEdge, {-36, 78, 72, 44}, [n](cairo_t* c) {
             b::paintSkinPatch(c, 0, 100, 60, 40);
             b::paintLips(c, n);
         });
         break;
     case 7:
-        art::stylingTile(cr, w, h, light, lightEdge, {-10, -60, 150, 170}, [n](cairo_t* c) {
+        // The cheek with the blush on, and the compact it comes from.
+        art::stylingTile(cr, w, h, light, lightEdge, {-10, -30, 150, 150}, [n](cairo_t* c) {
             b::paintFace(c);
             b::paintEyeWhites(c);
             b::paintIrises(c, 0);
             b::paintBrows(c);
-            b::paintLips(c, 1);
             b::paintBlush(c, n);
             b::paintBlush(c, n);
+            powderPan(c, -6, 58, 76, 58, b::blushColour(n), blushFinish(n));
         });
         break;
     case 8:
-        art::stylingTile(cr, w, h, deep, deepEdge, {-96, 180, 192, 190}, [n](cairo_t* c) { b::paintNecklace(c, n); });
+        art::stylingTile(cr, w, h, deep, deepEdge, {-80, 192, 160, 124}, [n](cairo_t* c) { b::paintNecklace(c, n); });
         break;
     case 9:
-        art::stylingTile(cr, w, h, light, lightEdge, {-40, -60, 85, 66}, [n](cairo_t* c) {
+        art::stylingTile(cr, w, h, light, lightEdge, {-18, -46, 41, 40}, [n](cairo_t* c) {
             b::paintSkinPatch(c, 2.5, -26, 60, 40);
-            b::paintBrows(c);
             b::paintBindi(c, n);
         });
         break;
-    case 10:
-        art::stylingTile(cr, w, h, light, lightEdge, {-34, 18, 100, 84}, [n](cairo_t* c) {
-            b::paintFace(c);
-            b::paintLips(c, 1);
-            b::paintNoseRing(c, n);
-        });
+    case 10: {
+        // The nath alone and as large as the tile allows, like the other jewellery: on the face
+        // its fine wire is lost. Studs, plain hoops and chained naths each get their own zoom.
+        const Box stud{4, 46, 24, 24}, hoop{-2, 48, 52, 58}, chained{-8, 40, 84, 84};
+        const Box bounds = (n == 2 || n == 9) ? stud : (n == 4 || n == 5 || n == 7) ? hoop : chained;
+        art::stylingTile(cr, w, h, deep, deepEdge, bounds, [n](cairo_t* c) { b::paintNoseRing(c, n); });
         break;
+    }
     default:
-        art::stylingTile(cr, w, h, deep, deepEdge, {-46, -180, 92, 104}, [n](cairo_t* c) { b::paintTikka(c, n); });
+        art::stylingTile(cr, w, h, deep, deepEdge, {-32, -150, 64, 74}, [n](cairo_t* c) { b::paintTikka(c, n); });
         break;
     }
 }
