@@ -46,7 +46,7 @@ std::optional<ParsedScript> loadScript(const HostOptions& options, std::ostream&
 
 // Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
 // opaque, whatever alpha the drawing left behind.
-std::vector<uint8_t> screenshotPng(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
+stage::Image screenshot(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
 {
     auto* director = stage::Director::getInstance();
     screen.setDesignSize(director->getDesignSize());
@@ -55,8 +55,9 @@ std::vector<uint8_t> screenshotPng(stage::GLRenderer& screen, stage::Renderer& f
     director->drawScene();
     director->setRenderer(&frameRenderer);
     stage::Image image = screen.readScreen();
+    if (image.empty()) error = "the window could not be read";
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return stage::encodePng(image, &error);
+    return image;
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 // The frame's end, as a swap would be: the driver runs what render textures queued.
                 glFlush();
             };
-            host.shotPng = [&](std::string& shotError) { return screenshotPng(renderer, frameRenderer, shotError); };
+            host.screenshot = [&](std::string& shotError) { return screenshot(renderer, frameRenderer, shotError); };
             host.dumpJson = [&] { return stateDumpJson({screen, &written}); };
             ScriptPlayer player(std::move(host), options.outDir, out, err);
             status = player.play(parsed->script);

@@ -2,6 +2,9 @@
 #include "hosts/headless/ScriptPlayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PngWriter.h"
+#include "engine/text/FontCache.h"
 #include "game/app/HostHooks.h"
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/HostOptions.h"
@@ -24,11 +27,14 @@ namespace {
 
 stage::Director* director() { return stage::Director::getInstance(); }
 
+// The game's own font, found through its search paths, captions the contact sheet.
+constexpr const char* kCaptionFont = "DroidSans-Bold.ttf";
+
 // After the app has ended only these still act: output, checks and progress lines.
 bool runsAfterEnd(Verb verb)
 {
-    return verb == Verb::Shot || verb == Verb::Dump || verb == Verb::ExpectScene || verb == Verb::ExpectNode ||
-           verb == Verb::WaitScene || verb == Verb::Step;
+    return verb == Verb::Shot || verb == Verb::Sheet || verb == Verb::Dump || verb == Verb::ExpectScene ||
+           verb == Verb::ExpectNode || verb == Verb::WaitScene || verb == Verb::Step;
 }
 
 std::string sceneOrNone(const std::string& scene) { return scene.empty() ? "(none)" : scene; }
@@ -138,6 +144,47 @@ int ScriptPlayer::tapNode(const Script& script, const ScriptCommand& cmd)
     return kExitOk;
 }
 
+int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
+{
+    std::string error;
+    const stage::Image picture = _host.screenshot(error);
+    std::vector<uint8_t> png;
+    if (!picture.empty()) png = stage::encodePng(picture, &error);
+    if (png.empty()) {
+        _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
+                  << "\n";
+        return kExitHostFailure;
+    }
+    if (!writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd)))
+        return kExitHostFailure;
+    _sheet.add(picture, cmd.text2);
+    return kExitOk;
+}
+
+int ScriptPlayer::sheet(const Script& script, const ScriptCommand& cmd)
+{
+    const std::string font = stage::FileUtils::getInstance()->fullPathForFilename(kCaptionFont);
+    if (font.empty()) _messages << where(script, cmd) << ": sheet: no " << kCaptionFont << ", so no captions\n";
+    const stage::Image picture = _sheet.compose(font.empty() ? nullptr : stage::FontCache::instance().file(font));
+    if (picture.empty()) {
+        _messages << where(script, cmd) << ": sheet " << cmd.text << ": no shot was taken before it\n";
+        return kExitExpectFailed;
+    }
+    std::string error;
+    const std::vector<uint8_t> png = stage::encodePng(picture, &error);
+    if (png.empty()) {
+        _messages << where(script, cmd) << ": sheet " << cmd.text << ": " << error << "\n";
+        return kExitHostFailure;
+    }
+    if (!writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd)))
+        return kExitHostFailure;
+    _progress << "The pictures are in " << _outDir.string() << ": " << _sheet.size()
+              << (_sheet.size() == 1 ? " screenshot" : " screenshots") << ", and all of them on the contact sheet "
+              << (_outDir / cmd.text).string() << "\n"
+              << std::flush;
+    return kExitOk;
+}
+
 int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
 {
     switch (cmd.verb) {
@@ -190,18 +237,8 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
     case Verb::Route: hooks::route(static_cast<int>(cmd.number)); break;
     case Verb::Native: platform::callNative(cmd.text, static_cast<int>(cmd.number)); break;
     case Verb::Sdk: platform::SimulatedAdNetwork::instance().fire(cmd.text, cmd.text2); break;
-    case Verb::Shot: {
-        std::string error;
-        const std::vector<uint8_t> png = _host.shotPng(error);
-        if (png.empty()) {
-            _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
-                      << "\n";
-            return kExitHostFailure;
-        }
-        const bool written =
-            writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd));
-        return written ? kExitOk : kExitHostFailure;
-    }
+    case Verb::Shot: return shot(script, cmd);
+    case Verb::Sheet: return sheet(script, cmd);
     case Verb::Dump:
         return writeOutput(cmd.text, _host.dumpJson() + "\n", where(script, cmd)) ? kExitOk : kExitHostFailure;
     case Verb::Step: {

@@ -97,7 +97,7 @@ protected:
             if (beforeFrame) beforeFrame(frames() + 1);
             stage::Director::getInstance()->mainLoop(1.0 / 60);
         };
-        host.shotPng = [](std::string&) { return std::vector<uint8_t>{0x89, 'P', 'N', 'G'}; };
+        host.screenshot = [this](std::string&) { return nextShot ? nextShot() : stage::Image{2, 2, std::vector<uint8_t>(16, 255)}; };
         host.dumpJson = [] { return hosts::stateDumpJson({{1080, 1920}, nullptr}); };
         hosts::ScriptPlayer player(host, outDir, progress, messages);
         return player.play(parsed.script);
@@ -138,6 +138,9 @@ protected:
         layer->addChild(sprite);
         return sprite;
     }
+
+    // The picture each `shot` takes (a white 2 x 2 when unset).
+    std::function<stage::Image()> nextShot;
 
     // Called before each frame the player steps, with that frame's number (1 for the first).
     std::function<void(uint64_t)> beforeFrame;
@@ -485,3 +488,39 @@ TEST_F(Player, TapNodeFailsClearlyWhenNothingCanBeTapped)
 }
 
 }  // namespace
+
+TEST_F(Player, SheetPutsEveryShotSoFarOnOnePictureAndSaysWhereTheyAre)
+{
+    EXPECT_EQ(play("sheet early.png"), hosts::kExitExpectFailed);
+    EXPECT_NE(messages.str().find("p.script:1: sheet early.png: no shot was taken before it"), std::string::npos)
+        << messages.str();
+    EXPECT_FALSE(fs::exists(outDir / "early.png"));
+
+    int shots = 0;
+    nextShot = [&shots] {
+        const uint8_t red = shots++ == 0 ? 255 : 0;
+        stage::Image image{4, 8, {}};
+        for (int i = 0; i < 32; ++i) image.rgba.insert(image.rgba.end(), {red, 0, 255, 255});
+        return image;
+    };
+    ASSERT_EQ(play("shot a.png first\nshot b/c.png\nsheet story.png"), hosts::kExitOk);
+    EXPECT_TRUE(fs::is_regular_file(outDir / "a.png"));
+    EXPECT_TRUE(fs::is_regular_file(outDir / "b/c.png"));
+    std::ifstream in(outDir / "story.png", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const stage::Image sheet = stage::Image::decode(bytes);
+    // Two 4 x 8 tiles in cells of 282 x 54, one above the other, each centred in its 270-wide place.
+    ASSERT_EQ(sheet.width, 12 + 282);
+    ASSERT_EQ(sheet.height, 12 + 2 * 54);
+    auto at = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * sheet.width + x) * 4;
+        return std::vector<int>{sheet.rgba[i], sheet.rgba[i + 1], sheet.rgba[i + 2]};
+    };
+    EXPECT_EQ(at(12 + 134, 12 + 4), (std::vector<int>{255, 0, 255}));
+    EXPECT_EQ(at(12 + 134, 66 + 4), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(at(12 + 120, 66 + 4), (std::vector<int>{24, 24, 24}));
+    EXPECT_NE(progress.str().find("The pictures are in " + outDir.string() + ": 2 screenshots, and all of them "
+                                  "on the contact sheet " + (outDir / "story.png").string()),
+              std::string::npos)
+        << progress.str();
+}
