@@ -11,6 +11,7 @@
 #include "hosts/common/WrittenFiles.h"
 #include "hosts/headless/DemoScript.h"
 #include "hosts/headless/DiscardingRenderer.h"
+#include "hosts/headless/EngineMessages.h"
 #include "hosts/headless/ScriptPlayer.h"
 #include "hosts/headless/StateDump.h"
 
@@ -79,6 +80,8 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
         return kExitHostFailure;
     }
 
+    // From here on the engine's warnings are kept too, so a dump can show them (a missing resource).
+    const EngineMessages messages;
     AppConfig config;
     config.screen = screen;
     config.resourceDir = options.resourceDir;
@@ -128,7 +131,7 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 glFlush();
             };
             host.screenshot = [&](std::string& shotError) { return screenshot(renderer, frameRenderer, shotError); };
-            host.dumpJson = [&] { return stateDumpJson({screen, &written}); };
+            host.dumpJson = [&] { return stateDumpJson({screen, &written, &messages}); };
             ScriptPlayer player(std::move(host), options.outDir, out, err);
             status = player.play(parsed->script);
         }
