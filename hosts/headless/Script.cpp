@@ -42,6 +42,27 @@ std::vector<std::string> splitWords(std::string_view s)
 
 std::optional<double> parseDecimal(const std::string& text) { return parsePlainDecimal(text); }
 
+// Far beyond any screen, yet every value up to it is an exact-enough float.
+constexpr double kMaxCoordinate = 1e7;
+
+// One coordinate: "" and `out` set, else what is wrong with it (`usage` when it is no number).
+std::string readCoordinate(const std::string& word, float& out, const std::string& usage)
+{
+    const auto value = parseDecimal(word);
+    if (!value) {
+        // Digits that do not fit a double are a number too, just far too large.
+        const bool digits = !word.empty() && word.find_first_not_of("-.0123456789") == std::string::npos &&
+                            word.find_first_of("0123456789") != std::string::npos;
+        if (!digits) return usage;
+    }
+    if (!value || *value < -kMaxCoordinate || *value > kMaxCoordinate) {
+        const std::string shown = word.size() > 24 ? word.substr(0, 20) + "... (" + std::to_string(word.size()) + " characters)" : word;
+        return "coordinate " + shown + " is out of range (at most 10000000 either way)";
+    }
+    out = static_cast<float>(*value);
+    return "";
+}
+
 std::optional<int64_t> parseInteger(const std::string& text, int64_t min, int64_t max)
 {
     int64_t value = 0;
@@ -153,9 +174,10 @@ std::string readPath(const std::vector<std::string>& words, ScriptCommand& cmd)
         cmd.number = *steps;
     }
     for (size_t i = 0; i < coordinates; i += 2) {
-        const auto x = parseDecimal(words[i]), y = parseDecimal(words[i + 1]);
-        if (!x || !y) return usage;
-        cmd.points.push_back({static_cast<float>(*x), static_cast<float>(*y)});
+        stage::Vec2 p;
+        for (size_t k = 0; k < 2; ++k)
+            if (std::string error = readCoordinate(words[i + k], k ? p.y : p.x, usage); !error.empty()) return error;
+        cmd.points.push_back(p);
     }
     if (cmd.points.size() < 2) return "path needs at least two points: " + usage.substr(9);
     return "";
@@ -207,10 +229,13 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
                           ScriptCommand& cmd)
 {
     const std::string usage = "expected \"" + std::string(info.usage) + "\"";
-    auto point = [&](size_t first, stage::Vec2& out) {
-        const auto x = parseDecimal(words[first]), y = parseDecimal(words[first + 1]);
-        if (x && y) out = {static_cast<float>(*x), static_cast<float>(*y)};
-        return x && y;
+    // "" when words[first] and words[first + 1] are a good point, else what is wrong.
+    auto point = [&](size_t first, stage::Vec2& out) -> std::string {
+        stage::Vec2 p;
+        for (size_t k = 0; k < 2; ++k)
+            if (std::string error = readCoordinate(words[first + k], k ? p.y : p.x, usage); !error.empty()) return error;
+        out = p;
+        return "";
     };
     // A word that is no number is a usage error; a number out of range says so.
     auto seconds = [&](const std::string& word, const char* what) -> std::string {
@@ -226,10 +251,13 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
     case Args::None:
         return words.empty() ? "" : usage;
     case Args::Point:
-        return words.size() == 2 && point(0, cmd.p1) ? "" : usage;
-    case Args::Drag:
-        if (words.size() != 5 || !point(0, cmd.p1) || !point(2, cmd.p2)) return usage;
+        return words.size() == 2 ? point(0, cmd.p1) : usage;
+    case Args::Drag: {
+        if (words.size() != 5) return usage;
+        if (std::string error = point(0, cmd.p1); !error.empty()) return error;
+        if (std::string error = point(2, cmd.p2); !error.empty()) return error;
         return seconds(words[4], "drag");
+    }
     case Args::Seconds:
         return words.size() == 1 ? seconds(words[0], "wait") : usage;
     case Args::Count: {
@@ -334,6 +362,8 @@ ParsedScript parseScript(std::string_view text, const std::string& name)
     ParsedScript result;
     result.script.name = name;
     FingerCheck finger;
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the first command.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int lineNumber = 0;
     for (size_t pos = 0; pos <= text.size();) {
         const size_t newline = std::min(text.find('\n', pos), text.size());

@@ -203,12 +203,41 @@ TEST(ScriptParse, MalformedLinesNameFileAndLine)
         {"expect globals x", "bad.script:1: expected \"expect scene NAME\""},
         {"step", "bad.script:1: expected \"step TEXT\""},
         {"Wait 1", "bad.script:1: unknown command \"Wait\""},
+        {"tap 10000001 5", "bad.script:1: coordinate 10000001 is out of range"},
+        {"tap 5 -10000000.5", "bad.script:1: coordinate -10000000.5 is out of range"},
+        {"drag 0 0 1e3 4 1", "bad.script:1: expected \"drag X1 Y1 X2 Y2 SECONDS\""},
+        {"path 0 0 99999999 0", "bad.script:1: coordinate 99999999 is out of range"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseScript(c.script, "bad.script");
         ASSERT_FALSE(parsed.ok()) << "accepted: " << c.script;
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << "script: " << c.script << "\nerror: " << parsed.error;
     }
+}
+
+TEST(ScriptParse, HugeNumbersSayTheyAreOutOfRangeAndWhere)
+{
+    // 301 digits still fit a double (about 1e300) but no float; 400 digits fit neither.
+    for (size_t digits : {301u, 400u}) {
+        const std::string script = "wait 1\ntap " + std::string(digits, '7') + " 5";
+        const auto parsed = parseScript(script, "big.script");
+        ASSERT_FALSE(parsed.ok()) << digits << " digits accepted";
+        EXPECT_EQ(parsed.error.rfind("big.script:2: coordinate 77777777777777777777... (" + std::to_string(digits) +
+                                         " characters) is out of range",
+                                     0),
+                  0u)
+            << parsed.error;
+    }
+}
+
+TEST(ScriptParse, ALeadingByteOrderMarkIsNoPartOfTheFirstCommand)
+{
+    const auto parsed = parseScript("\xEF\xBB\xBFwait 1\ntap 1 2", "bom.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.script.commands.size(), 2u);
+    EXPECT_EQ(parsed.script.commands[0].verb, Verb::Wait);
+    // Anywhere else it is an unknown command, named as such.
+    EXPECT_FALSE(parseScript("wait 1\n\xEF\xBB\xBFwait 1", "bom.script").ok());
 }
 
 TEST(ScriptParse, TheOneFingerMustBeDownToMoveOrLift)
