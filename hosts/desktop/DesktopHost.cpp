@@ -245,7 +245,8 @@ int runDesktop(const HostOptions& options, std::ostream& out, std::ostream& err)
         shutDownApp();
         return kExitHostFailure;
     }
-    out << "wedding: " << device.width << "x" << device.height << " device; Escape is the back key.\n";
+    out << "wedding: " << device.width << "x" << device.height
+        << " device; the mouse is the finger, Escape or Backspace the back key; the game pauses without focus.\n";
     window.run();
     window.close();
     shutDownApp();
