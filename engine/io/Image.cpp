@@ -162,7 +162,12 @@ Image Image::decode(const std::vector<uint8_t>& bytes, std::string* error)
 Image Image::load(const std::string& name)
 {
     const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(name);
-    if (bytes.empty()) return {};
+    if (bytes.empty()) {
+        // A missing file has had its warning; an empty one gets its own.
+        if (FileUtils::getInstance()->isFileExist(name))
+            log::warnOnce("undecodable:" + name, "cannot decode image \"" + name + "\": the file is empty");
+        return {};
+    }
     std::string error;
     Image image = decode(bytes, &error);
     if (image.empty()) log::warnOnce("undecodable:" + name, "cannot decode image \"" + name + "\": " + error);

@@ -53,6 +53,33 @@ GlyphBitmap copyBitmap(FT_BitmapGlyph bitmapGlyph)
 
 }  // namespace
 
+namespace {
+
+uint32_t bigEndian(const std::vector<uint8_t>& b, size_t at, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + i];
+    return v;
+}
+
+// Every table the directory of an sfnt (TrueType/OpenType) file lists lies inside the file.
+// Collections and other formats are left to FreeType.
+bool tablesWithinFile(const std::vector<uint8_t>& b)
+{
+    if (b.size() < 12) return false;
+    const uint32_t tag = bigEndian(b, 0, 4);
+    if (tag != 0x00010000 && tag != 0x4F54544F /* OTTO */ && tag != 0x74727565 /* true */) return true;
+    const size_t tables = bigEndian(b, 4, 2);
+    if (b.size() < 12 + 16 * tables) return false;
+    for (size_t i = 0; i < tables; ++i) {
+        const uint64_t offset = bigEndian(b, 12 + 16 * i + 8, 4), length = bigEndian(b, 12 + 16 * i + 12, 4);
+        if (offset + length > b.size()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<FontFile> FontFile::load(const std::string& fullPath)
 {
     std::shared_ptr<FontFile> file(new FontFile());
@@ -70,6 +97,11 @@ std::shared_ptr<FontFile> FontFile::load(const std::string& fullPath)
     file->_face = face;
     if (!FT_IS_SCALABLE(face)) {
         log::warnOnce("font:" + fullPath, "font \"" + fullPath + "\" has no outlines; its labels stay empty");
+        return nullptr;
+    }
+    // A cut file still opens (its table directory is at the start) and then draws nothing.
+    if (!tablesWithinFile(bytes)) {
+        log::warnOnce("font:" + fullPath, "font \"" + fullPath + "\" is cut short (its tables run past the end); its labels stay empty");
         return nullptr;
     }
     file->_unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000.0f;

@@ -5,9 +5,12 @@
 #include "game/activities/decoration/CarDecoration.h"
 #include "game/activities/decoration/DoliDecoration.h"
 #include "game/activities/decoration/NamePopup.h"
+#include "game/activities/henna/MehndiSelection.h"
 #include "game/activities/story/ChatView.h"
 #include "game/activities/story/WeddingView.h"
+#include "game/activities/styling/DressUp.h"
 #include "game/activities/styling/FaceSpa.h"
+#include "game/activities/styling/MakeUp.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelScreen.h"
 #include "game/app/Loading.h"
@@ -36,8 +39,10 @@ void NextScene1()
     case 4: replaceWith(DoliDecoration::createScene()); break;
     case 5: replaceWith(CarDecoration::createScene()); break;
     case 6: replaceWith(FaceSpa::createScene()); break;
-    case 7: isHandMehndi = true; break;   // the henna scenes come with their level
-    case 8: isHandMehndi = false; break;
+    case 7: isHandMehndi = true; replaceWith(MehndiSelection::createScene()); break;
+    case 8: isHandMehndi = false; replaceWith(MehndiSelection::createScene()); break;
+    case 9: replaceWith(MakeUp::createScene()); break;
+    case 10: replaceWith(DressUp::createScene()); break;
     case 11: replaceWith(WeddingView::createScene()); break;
     case 100: replaceWith(MainScreen::createScene()); break;
     default: break;  // codes without a scene leave the loading scene showing

@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -78,4 +81,28 @@ TEST_F(GameSoundsTest, EveryFileDecodesAtASensibleLengthAndIsHeard)
         EXPECT_EQ(clipped, 0u) << c.file;
         Mix_FreeChunk(chunk);
     }
+}
+
+TEST_F(GameSoundsTest, TheDryerLoopRunsOnAcrossItsSeam)
+{
+    // Roughness (mean absolute second difference) of 64 samples across the seam, end into start,
+    // against the same measure everywhere inside the loop: a tick at the seam stands out.
+    Mix_Chunk* chunk = Mix_LoadWAV((sounds / "MehndiDry.mp3").string().c_str());
+    ASSERT_NE(chunk, nullptr) << Mix_GetError();
+    const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
+    const size_t n = chunk->alen / sizeof(int16_t);
+    ASSERT_GT(n, 4096u);
+    const auto at = [&](size_t i) { return static_cast<double>(pcm[i % n]); };
+    const auto roughness = [&](size_t start) {
+        double sum = 0;
+        for (size_t i = start + 1; i < start + 63; ++i) sum += std::abs(at(i + 1) - 2 * at(i) + at(i - 1));
+        return sum / 62;
+    };
+    const double seam = roughness(n - 32);
+    std::vector<double> inside;
+    for (size_t start = 32; start + 64 < n; start += 31) inside.push_back(roughness(start));
+    std::sort(inside.begin(), inside.end());
+    const double p90 = inside[inside.size() * 9 / 10];
+    EXPECT_LT(seam, p90) << "the seam is rougher than 90% of the loop";
+    Mix_FreeChunk(chunk);
 }

@@ -161,3 +161,23 @@ TEST_F(MixerTest, RecorderInFrontKeepsThePlaybackIds)
     EXPECT_FALSE(playback->isBackgroundMusicPlaying());
     EXPECT_EQ(recorder.isBackgroundMusicPlaying(), playback->isBackgroundMusicPlaying());
 }
+
+TEST_F(MixerTest, EmptyAndCutFilesWarnOnceEachAndNothingBreaks)
+{
+    std::ofstream(soundDir / "empty.mp3", std::ios::binary);
+    {
+        std::ifstream in(std::string(WEDDING_RESOURCE_DIR) + "/Sounds/tap button.mp3", std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_GT(bytes.size(), 200u);
+        std::ofstream(soundDir / "cut.mp3", std::ios::binary).write(bytes.data(), 100);  // the header and a little
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (const char* name : {"empty.mp3", "cut.mp3"}) {
+            const unsigned id = mixer->playEffect(name, false, 1, 0, 1);
+            EXPECT_NE(id, 0u) << name;
+        }
+        mixer->playBackgroundMusic("empty.mp3", true);
+    }
+    EXPECT_LE(warningsMentioning("cut.mp3"), 1);  // a cut frame may still decode to a click
+    EXPECT_EQ(warningsMentioning("empty.mp3"), 1);
+}

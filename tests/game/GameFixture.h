@@ -41,7 +41,7 @@ protected:
         std::filesystem::remove_all(writable);
         hosts::AppConfig config;
         config.screen = {width, height};
-        config.resourceDir = WEDDING_RESOURCE_DIR;
+        config.resourceDir = resourceDir;
         config.writableDir = writable.string();
         config.adPlacements = std::move(ads);
         config.onEnd = [this] { ++endCount; };
@@ -186,6 +186,7 @@ protected:
     static int effectCount(const std::string& file);
 
     hosts::TouchInput finger;
+    std::string resourceDir = WEDDING_RESOURCE_DIR;  // set before launch() to play other files
     std::filesystem::path writable;
     int endCount = 0;
     int screenWidth = 0;

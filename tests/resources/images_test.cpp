@@ -389,6 +389,9 @@ TEST(GeneratedImages, HennaDesignsStayOnTheHandAndLeg)
             // As the application scene shows them: the hand flipped vertically.
             EXPECT_LE(outsideFraction({hand, 384, 549, true}, {{"HMHand.png", 384, 555, true}}), 0.005);
             EXPECT_LE(outsideFraction({leg, 390, 444}, {{"LMLeg.png", 389, 518}}), 0.005);
+            // The red preview as the selection scene shows it, 6 units below the unflipped hand.
+            if (kind == "RedMehndi")
+                EXPECT_LE(outsideFraction({hand, 384, 474}, {{"HMHand.png", 384, 480}}), 0.005);
         }
     }
 }

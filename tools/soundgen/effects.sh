@@ -41,6 +41,8 @@ particleSound[1-4].mp3)
     sx -n -r $RATE -c 1 "$SCRATCH/air.wav" synth 2.25 pinknoise gain -12 bandpass 1400 0.7q lowpass 6000
     seamless_loop "$SCRATCH/air.wav" "$SCRATCH/air_loop.wav" 2
     mix "$wav" "$SCRATCH/hum.wav" "$SCRATCH/whine.wav" "$SCRATCH/air_loop.wav"
+    finish_loop "$wav" "$out"
+    exit 0
     ;;
 
 "MaskSfx.mp3")

@@ -6,6 +6,7 @@ set -euo pipefail
 export LC_ALL=C
 
 RATE=44100
+SOUNDGEN_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SF2=${SOUNDGEN_SF2:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
 
 # Every run gets its own scratch folder, so the per-file build commands can run in parallel.
@@ -60,6 +61,24 @@ finish() {
     sx "$in" -r "$RATE" -c 1 -b 16 "$SCRATCH/final.wav" gain -n -1.5
     # No ID3 tag and no replay-gain analysis: the file is the encoded audio and LAME's gapless header.
     lame --quiet --noreplaygain -m m -b "$bitrate" --resample 44.1 "$SCRATCH/final.wav" "$SCRATCH/final.mp3"
+    check_mp3 "$SCRATCH/final.mp3" "$(basename "$out")"
+    mkdir -p "$(dirname "$out")"
+    mv -f "$SCRATCH/final.mp3" "$out"
+}
+
+# finish_loop IN OUT [KBPS]: as finish, for a loop. It is encoded with 2048 samples of its own end
+# before it and of its start after it, so the encoder sees the loop's real neighbours at both ends
+# and leaves no tick at the seam; the LAME tag then counts them as delay and padding (mp3loop.py),
+# so gapless decoders play exactly the loop.
+finish_loop() {
+    local in=$1 out=$2 bitrate=${3:-96} context=2048 samples
+    sx "$in" -r "$RATE" -c 1 -b 16 "$SCRATCH/final.wav" gain -n -1.5
+    samples=$(sox --i -s "$SCRATCH/final.wav")
+    sx "$SCRATCH/final.wav" "$SCRATCH/loop_head.wav" trim 0 "${context}s"
+    sx "$SCRATCH/final.wav" "$SCRATCH/loop_end.wav" trim "$((samples - context))s"
+    sx "$SCRATCH/loop_end.wav" "$SCRATCH/final.wav" "$SCRATCH/loop_head.wav" "$SCRATCH/wrapped.wav"
+    lame --quiet --noreplaygain -m m -b "$bitrate" --resample 44.1 "$SCRATCH/wrapped.wav" "$SCRATCH/final.mp3"
+    python3 "$SOUNDGEN_DIR/mp3loop.py" "$SCRATCH/final.mp3" "$context"
     check_mp3 "$SCRATCH/final.mp3" "$(basename "$out")"
     mkdir -p "$(dirname "$out")"
     mv -f "$SCRATCH/final.mp3" "$out"

@@ -65,33 +65,16 @@ void drawBangles(cairo_t* cr, double x, double y, double angle, double size, int
 void gem(cairo_t* cr, double x, double y, double r, Color c);
 void pearl(cairo_t* cr, double x, double y, double r);
 
-// ---- bodies and dresses (design space) -------------------------------------------------------
-void drawMakeupVeil(cairo_t* cr);   // behind the head (MVbody3)
-void drawMakeupBody(cairo_t* cr);   // shoulders, chest, blouse (MVbody)
-struct DressStyle {
-    Color main, second, trim;
-    int pattern;  // 0 buttis, 1 stripes, 2 checks, 3 flowers, 4 paisley
-    bool saree;
-};
-DressStyle dressStyle(int item);    // 1..10
-void drawDressBase(cairo_t* cr, int item);
-void drawDressOverlay(cairo_t* cr, int item);
-void drawDressAccessory(cairo_t* cr, int item);  // DVuse7n at both wrists
+// ---- bodies (design space) -------------------------------------------------------
 void drawSpaBody(cairo_t* cr);      // SVcharacter
 void spaBodyPath(cairo_t* cr);      // its outline, face-local in the spa frame
 
 // ---- hands, feet, henna (design space) -------------------------------------------------------
 // The two hands as the henna view shows them (fingers down), one foot pair as the leg scenes show.
 void handShapes(cairo_t* cr, const std::function<void()>& each);  // calls each() after each shape path
-void drawHands(cairo_t* cr);
-void drawNails(cairo_t* cr);
 void drawHandAlone(cairo_t* cr);   // one hand around (0,0), fingers up, y up
 void footShapes(cairo_t* cr, const std::function<void()>& each);
-void drawFeet(cairo_t* cr);
 void drawFootAlone(cairo_t* cr);
-// Henna design n (1..10) in the given colour, for the hands or the feet.
-void drawHandHenna(cairo_t* cr, int design, Color ink);
-void drawFootHenna(cairo_t* cr, int design, Color ink);
 
 // ---- whole pictures --------------------------------------------------------------------------
 void drawWholeHead(cairo_t* cr, const FaceFrame& f);
@@ -105,11 +88,6 @@ void itemFit(cairo_t* cr, int w, int h, double cx, double cy, double size, doubl
 // (cx, cy) (y up) fills the tile's inner area, clipped to the tile.
 void itemInTile(cairo_t* cr, int w, int h, Color tile, double cx, double cy, double size,
                 const std::function<void(cairo_t*)>& paint);
-// A round skin patch for thumbnails that show makeup on skin.
-void skinPatch(cairo_t* cr, double cx, double cy, double r);
-// Thumbnail pictures shared by the makeup and dress-up item panels.
-void drawMakeupThumb(cairo_t* cr, int w, int h, int category, int item, Color tile);
-void drawDressThumb(cairo_t* cr, int w, int h, int item, Color tile);
 
 // ---- masks -----------------------------------------------------------------------------------
 // An A8 mask the size of the target, filled by `shapes` in the current user space and shrunk by
@@ -118,7 +96,5 @@ cairo_surface_t* insetMask(cairo_t* cr, const std::function<void(cairo_t*)>& sha
 // Paints `body` through `mask` (device-space A8 surface of the target's size).
 void paintMasked(cairo_t* cr, cairo_surface_t* mask, const std::function<void()>& body);
 
-// A design-space frame for a sprite the game flips vertically: the stored image is the mirror.
-void flippedDesignSpace(cairo_t* cr, int width, int height, double cx, double cy);
 
 }  // namespace firstA

@@ -22,19 +22,5 @@ void drawFacialSteamer(cairo_t* cr, int w, int h);
 void drawMistSprayer(cairo_t* cr, int w, int h);
 void drawLather(cairo_t* cr, int w, int h);
 
-// makeup and dress-up
-void drawMakeupTab(cairo_t* cr, int w, int h);
-void drawItemPanel(cairo_t* cr, int w, int h);
-void drawMakeupIcon(cairo_t* cr, int w, int h, int category);
-void drawDressTab(cairo_t* cr, int w, int h, int category);
-
-// henna
-void drawHennaPanel(cairo_t* cr, int w, int h);
-void drawHennaIcon(cairo_t* cr, int w, int h, int tool);
-void drawHennaCone(cairo_t* cr, int w, int h);
-void drawDryer(cairo_t* cr, int w, int h, double fanX, double fanY, double fanR);
-void drawFanBlades(cairo_t* cr, int w, int h);
-void drawWarmAir(cairo_t* cr, int w, int h);
-void drawLemonPad(cairo_t* cr, int w, int h);
 
 }  // namespace firstA

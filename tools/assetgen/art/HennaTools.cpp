@@ -1,0 +1,370 @@
+// The henna levels' room and tools: the background, the two panels, the cone, the hand fan that
+// dries the paste, the lemon-and-sugar pad, the hand shower, and their four panel buttons.
+// Pictures in image pixels, y down.
+#include "kit/Backdrop.h"
+#include "kit/Blur.h"
+#include "kit/Design.h"
+#include "kit/Paint.h"
+#include "kit/Patterns.h"
+#include "kit/Ui.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace assetgen {
+
+namespace {
+
+using namespace kit;
+using namespace kit::palette;
+
+constexpr const char* kFolder = "MehndiView";
+constexpr const char* kVersion = "henna-tools-2";
+
+using Painter = std::function<void(cairo_t*, int, int)>;
+
+void background(cairo_t* cr, int w, int h)
+{
+    BackdropStyle style;
+    style.top = hex(0x6E1A2A);
+    style.middle = hex(0xA8402E);
+    style.bottom = hex(0xD9803A);
+    style.mandalaY = 0.5;
+    style.mandalaRadius = 0.46;
+    style.mandalaAlpha = 0.12;
+    style.garlands = false;
+    style.bokehCount = 30;
+    style.seed = "henna-room";
+    backdrop(cr, w, h, style);
+    // Paisleys in the corners, faint as a printed cloth.
+    for (int i = 0; i < 4; ++i) {
+        const double x = i % 2 ? w * 0.86 : w * 0.14, y = i < 2 ? h * 0.2 : h * 0.82;
+        paisley(cr, x, y, 90, i % 2 ? kPi * 0.8 : kPi * 0.2, withAlpha(goldLight(), 0.14), withAlpha(white(), 0.03), 2.5);
+    }
+    vignette(cr, w, h, 0.25);
+}
+
+void panel(cairo_t* cr, int w, int h)
+{
+    ornatePanel(cr, 4, 4, w - 8, h - 8, 28, hex(0x8A2030), hex(0x5A0E1C));
+    for (int i = 0; i < 7; ++i) {
+        MandalaStyle faint;
+        faint.line = withAlpha(goldLight(), 0.16);
+        faint.lineWidth = 1.5;
+        mandala(cr, 55 + i * 110.0, h / 2.0, h * 0.3, faint);
+    }
+}
+
+// ---- the cone: its tip 60 left of and 100 below the finger (the image centre) ---------------
+
+void cone(cairo_t* cr, int w, int h)
+{
+    const double tipX = w / 2.0 - 60, tipY = h / 2.0 + 100;
+    const double topX = w / 2.0 + 38, topY = 30;
+    const double length = std::hypot(topX - tipX, topY - tipY);
+    const double angle = std::atan2(topY - tipY, topX - tipX);
+    cairo_save(cr);
+    cairo_translate(cr, tipX, tipY);
+    cairo_rotate(cr, angle);
+    const double body = length * 0.82;
+    auto half = [&](double x) { return 2.5 + x * 0.14; };
+    auto bodyPath = [&](cairo_t* c) {
+        cairo_move_to(c, 0, -half(0));
+        cairo_line_to(c, body, -half(body));
+        cairo_curve_to(c, body + 6, -half(body) * 0.6, body + 6, half(body) * 0.6, body, half(body));
+        cairo_line_to(c, 0, half(0));
+        cairo_close_path(c);
+    };
+    dropShadow(cr, bodyPath, 6, 3, 5, withAlpha(ink(), 0.35));
+    // Paste seen through the clear wrap, with a bright sheen along one side.
+    cairo_new_path(cr);
+    bodyPath(cr);
+    setLinear(cr, 0, -half(body), 0, half(body),
+              {{0, hex(0x3E2A10)}, {0.3, hex(0x6E4A1C)}, {0.45, hex(0xB4843E)}, {0.6, hex(0x6A461A)}, {1, hex(0x33220C)}});
+    fillOutlined(cr, hex(0x2A1808), 1.5);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    bodyPath(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 8, -1.5);
+    cairo_line_to(cr, body, -half(body) * 0.45);
+    cairo_line_to(cr, body, -half(body) * 0.15);
+    cairo_line_to(cr, 8, -0.5);
+    cairo_close_path(cr);
+    setColor(cr, withAlpha(white(), 0.45));
+    cairo_fill(cr);
+    // Gold foil bands with red tape between them.
+    for (double x : {body * 0.55, body * 0.78}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x, -40, 9, 80);
+        setGold(cr, x, -half(x), x + 9, half(x));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, body * 0.55 + 9, -40, body * 0.23 - 9, 80);
+    setLinear(cr, 0, -half(body), 0, half(body), {{0, hex(0xE0304A)}, {0.45, hex(0xF27080)}, {1, hex(0x8A1024)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double x = body * 0.58 + i * body * 0.05;
+        cairo_new_path(cr);
+        circle(cr, x + 3, 0, 2.2);
+        setColor(cr, goldLight());
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // The twisted top and its thread.
+    const double r = half(body);
+    cairo_new_path(cr);
+    cairo_move_to(cr, body + 2, -r * 0.9);
+    cairo_curve_to(cr, body + 14, -r * 0.4, body + 18, -r * 0.2, length, -r * 0.55);
+    cairo_line_to(cr, length + 4, r * 0.5);
+    cairo_curve_to(cr, body + 18, r * 0.2, body + 14, r * 0.4, body + 2, r * 0.9);
+    cairo_close_path(cr);
+    setLinear(cr, body, -r, body, r, {{0, goldLight()}, {0.5, gold()}, {1, goldDark()}});
+    fillOutlined(cr, goldDark(), 1.2);
+    for (double t : {0.35, 0.65}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, body + 6, (t - 0.5) * r * 1.4);
+        cairo_line_to(cr, length, (t - 0.5) * r * 0.8);
+        setColor(cr, withAlpha(goldDark(), 0.7));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, body + 9, -r * 0.6);
+    cairo_curve_to(cr, body + 30, -r * 1.6, body + 34, -r * 0.1, body + 12, r * 0.2);
+    setColor(cr, red());
+    cairo_set_line_width(cr, 2.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // A bead of paste at the tip.
+    cairo_new_path(cr);
+    circle(cr, -2, 0, 3.4);
+    setColor(cr, hex(0x3A2410));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// ---- the hand fan: its blades turn at (109, 210) from the lower left -------------------------
+
+constexpr double kFanX = 109, kFanFromBottom = 210, kFanRing = 50;
+
+void fanBody(cairo_t* cr, int w, int h, bool withBlades)
+{
+    const double fx = kFanX, fy = h - kFanFromBottom;
+    auto handle = [&](cairo_t* c) { roundedRect(c, fx - 22, fy + 40, 44, h - fy - 48, 20); };
+    dropShadow(cr, handle, 6, 3, 5, withAlpha(ink(), 0.35));
+    cairo_new_path(cr);
+    handle(cr);
+    setLinear(cr, fx - 22, 0, fx + 22, 0, {{0, hex(0xB0104A)}, {0.35, hex(0xF0508A)}, {0.6, hex(0xD82870)}, {1, hex(0x80083A)}});
+    fillOutlined(cr, hex(0x60062C), 1.5);
+    // Switch and grip ridges.
+    cairo_new_path(cr);
+    roundedRect(cr, fx - 8, fy + 70, 16, 26, 7);
+    setLinear(cr, 0, fy + 70, 0, fy + 96, {{0, hex(0xFFF2B0)}, {1, hex(0xE0A020)}});
+    fillOutlined(cr, goldDark(), 1);
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, fx - 14, fy + 120 + i * 14);
+        cairo_line_to(cr, fx + 14, fy + 120 + i * 14);
+        setColor(cr, withAlpha(hex(0x60062C), 0.5));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    if (withBlades) {
+        for (int i = 0; i < 5; ++i) {
+            cairo_new_path(cr);
+            petal(cr, fx, fy, i * 2 * kPi / 5, kFanRing * 0.85, kFanRing * 0.5);
+            setColor(cr, withAlpha(hex(0x7FD0F0), 0.9));
+            fillOutlined(cr, hex(0x3A90B8), 1);
+        }
+    }
+    // The ring: hollow, so the turning blades behind it show; a grille across it.
+    cairo_new_path(cr);
+    circle(cr, fx, fy, kFanRing + 8);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, fx, fy, kFanRing - 2, 2 * kPi, 0);
+    setLinear(cr, fx - kFanRing, fy - kFanRing, fx + kFanRing, fy + kFanRing,
+              {{0, hex(0xF8A0C0)}, {0.5, hex(0xE03C7C)}, {1, hex(0x90104A)}});
+    fillOutlined(cr, hex(0x60062C), 1.5);
+    for (int i = -3; i <= 3; ++i) {
+        const double y = fy + i * 13;
+        const double half = std::sqrt(std::max(0.0, (kFanRing - 2) * (kFanRing - 2) - (i * 13.0) * (i * 13.0)));
+        cairo_new_path(cr);
+        cairo_move_to(cr, fx - half, y);
+        cairo_line_to(cr, fx + half, y);
+        setColor(cr, withAlpha(white(), 0.55));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    circle(cr, fx, fy, 9);
+    setRadial(cr, fx - 3, fy - 3, 1, 10, {{0, white()}, {1, hex(0xC0C8D0)}});
+    fillOutlined(cr, hex(0x707880), 1);
+}
+
+void fanBlades(cairo_t* cr, int w, int h)
+{
+    const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 2;
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5;
+        cairo_new_path(cr);
+        petal(cr, cx, cy, a, r, r * 0.62);
+        setLinear(cr, cx, cy, cx + std::cos(a) * r, cy + std::sin(a) * r,
+                  {{0, withAlpha(hex(0xE8F8FF), 0.95)}, {1, withAlpha(hex(0x58B8E8), 0.9)}});
+        fillOutlined(cr, withAlpha(hex(0x2A80B0), 0.9), 1.2);
+    }
+    cairo_new_path(cr);
+    circle(cr, cx, cy, r * 0.2);
+    setColor(cr, hex(0x3A90B8));
+    cairo_fill(cr);
+}
+
+void warmAir(cairo_t* cr, int w, int h)
+{
+    setRadial(cr, w / 2.0, h / 2.0, 0, w / 2.0,
+              {{0, withAlpha(hex(0xFFF4D8), 0.5)}, {0.5, withAlpha(hex(0xFFD890), 0.22)}, {1, withAlpha(hex(0xFFD890), 0)}});
+    cairo_paint(cr);
+}
+
+// ---- the pad: a cotton puff soaked in lemon and sugar, half a lemon on it ----------------------
+
+void lemonPad(cairo_t* cr, int w, int h)
+{
+    const double cx = w / 2.0, cy = h / 2.0 + 8;
+    auto puff = [&](cairo_t* c) {
+        for (int i = 0; i < 9; ++i) {
+            const double a = i * 2 * kPi / 9;
+            cairo_new_sub_path(c);
+            cairo_arc(c, cx + std::cos(a) * 36, cy + std::sin(a) * 26, 20, 0, 2 * kPi);
+        }
+        cairo_new_sub_path(c);
+        cairo_arc(c, cx, cy, 38, 0, 2 * kPi);
+    };
+    dropShadow(cr, puff, 6, 2, 5, withAlpha(ink(), 0.35));
+    cairo_new_path(cr);
+    puff(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    setRadial2(cr, cx - 16, cy - 18, 4, cx, cy, 62, {{0, white()}, {0.7, hex(0xF2F0EA)}, {1, hex(0xCFC8BC)}});
+    cairo_fill(cr);
+    // Lemon half, cut face up.
+    const double lx = cx + 8, ly = cy - 18, lr = 30;
+    cairo_new_path(cr);
+    ellipse(cr, lx, ly + 4, lr + 2, lr * 0.78 + 4);
+    setLinear(cr, lx - lr, ly, lx + lr, ly, {{0, hex(0xE8B800)}, {0.5, hex(0xFFE040)}, {1, hex(0xC89A00)}});
+    fillOutlined(cr, hex(0xA07800), 1.2);
+    cairo_new_path(cr);
+    ellipse(cr, lx, ly, lr - 3, lr * 0.78 - 3);
+    setColor(cr, hex(0xFFF6C0));
+    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 2 * kPi / 9;
+        cairo_save(cr);
+        cairo_translate(cr, lx, ly);
+        cairo_scale(cr, 1, 0.78);
+        cairo_new_path(cr);
+        petal(cr, std::cos(a) * 4, std::sin(a) * 4, a, lr - 9, 9);
+        setRadial(cr, 0, 0, 2, lr, {{0, hex(0xFFF0A0)}, {1, hex(0xF8D030)}});
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    // Sugar crystals.
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2.4, d = 30 + (i * 7) % 22;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.7, 3, 3);
+        setColor(cr, withAlpha(white(), 0.95));
+        cairo_fill(cr);
+    }
+}
+
+// ---- the hand shower: its water leaves at (0.85 w, 0.72 h) from the lower left ---------------
+
+void shower(cairo_t* cr, int w, int h)
+{
+    const double hx = 0.85 * w - 14, hy = (1 - 0.72) * h + 4;  // the head's centre, just behind the spout
+    const double gx = 0.14 * w, gy = 0.9 * h;
+    const double angle = std::atan2(hy - gy, hx - gx);
+    auto handle = [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, gx, gy);
+        cairo_rotate(c, angle);
+        const double len = std::hypot(hx - gx, hy - gy);
+        cairo_move_to(c, 0, -11);
+        cairo_line_to(c, len - 20, -8);
+        cairo_line_to(c, len - 20, 8);
+        cairo_line_to(c, 0, 11);
+        cairo_arc(c, 0, 0, 11, kPi / 2, 3 * kPi / 2);
+        cairo_close_path(c);
+        cairo_restore(c);
+    };
+    auto head = [&](cairo_t* c) { ellipse(c, hx, hy, 30, 30); };
+    dropShadow(cr, handle, 5, 3, 5, withAlpha(ink(), 0.35));
+    dropShadow(cr, head, 5, 3, 5, withAlpha(ink(), 0.35));
+    cairo_new_path(cr);
+    handle(cr);
+    setLinear(cr, gx - 10, gy - 10, gx + 10, gy + 10, {{0, hex(0xF4F6F8)}, {0.5, hex(0x9AA4AE)}, {1, hex(0x5A646E)}});
+    fillOutlined(cr, hex(0x48505A), 1.4);
+    cairo_new_path(cr);
+    head(cr);
+    setRadial2(cr, hx - 10, hy - 12, 2, hx, hy, 32, {{0, white()}, {0.6, hex(0xB8C2CC)}, {1, hex(0x6A747E)}});
+    fillOutlined(cr, hex(0x48505A), 1.6);
+    // The spray face, turned towards the water's way out, with its nozzles.
+    cairo_save(cr);
+    cairo_translate(cr, hx + 6, hy + 4);
+    cairo_rotate(cr, 0.5);
+    cairo_new_path(cr);
+    ellipse(cr, 0, 0, 20, 14);
+    setColor(cr, hex(0x5A646E));
+    cairo_fill(cr);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 2 * kPi / 12;
+        cairo_new_path(cr);
+        circle(cr, std::cos(a) * 12, std::sin(a) * 8, 1.8);
+        setColor(cr, hex(0xCFE8F8));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    circle(cr, 0, 0, 2);
+    setColor(cr, hex(0xCFE8F8));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// ---- the panel buttons: each tool, small, on a round cream button ----------------------------
+
+void iconOf(cairo_t* cr, int w, int h, const Painter& tool, int toolW, int toolH)
+{
+    roundButton(cr, w / 2.0, h / 2.0, w / 2.0 - 4, buttonColors(hex(0xFFE6C0)), [&](cairo_t* c) {
+        const double k = 2.9 / std::max(toolW, toolH);
+        cairo_scale(c, k, k);
+        cairo_translate(c, -toolW / 2.0, -toolH / 2.0);
+        tool(c, toolW, toolH);
+    });
+}
+
+void add(const std::string& file, int w, int h, Painter paint) { addPicture(kFolder, file, w, h, kVersion, std::move(paint)); }
+
+const Recipes recipes([] {
+    add("LMBg.jpg", 768, 1024, background);
+    add("HMPanel.png", 768, 180, panel);
+    add("LMPanel.png", 768, 240, panel);
+    add("HMTool1.png", 160, 240, cone);
+    add("HMTool2.png", 220, 260, [](cairo_t* cr, int w, int h) { fanBody(cr, w, h, false); });
+    add("HMTool21.png", 88, 88, fanBlades);
+    add("HMTool22.png", 200, 200, warmAir);
+    add("HMTool3.png", 130, 130, lemonPad);
+    add("HMTool4.png", 200, 200, shower);
+    add("HMPanelTool1.png", 110, 110, [](cairo_t* cr, int w, int h) { iconOf(cr, w, h, cone, 160, 240); });
+    add("HMPanelTool2.png", 110, 110, [](cairo_t* cr, int w, int h) {
+        iconOf(cr, w, h, [](cairo_t* c, int tw, int th) { fanBody(c, tw, th, true); }, 220, 260);
+    });
+    add("HMPanelTool3.png", 110, 110, [](cairo_t* cr, int w, int h) { iconOf(cr, w, h, lemonPad, 130, 130); });
+    add("HMPanelTool4.png", 110, 110, [](cairo_t* cr, int w, int h) { iconOf(cr, w, h, shower, 200, 200); });
+});
+
+}  // namespace
+
+}  // namespace assetgen

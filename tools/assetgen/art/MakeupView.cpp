@@ -1,0 +1,436 @@
+// The makeup level's pictures: the bride cut into her sixteen layers, the eleven categories of
+// items on one registration each, their thumbnails, the tabs and their icons, panel and room.
+#include "art/Bride.h"
+#include "art/StylingTiles.h"
+#include "kit/Backdrop.h"
+#include "kit/Blur.h"
+#include "kit/Design.h"
+#include "kit/Paint.h"
+#include "kit/Patterns.h"
+
+#include <cmath>
+#include <string>
+
+namespace assetgen {
+
+using namespace kit;
+using namespace kit::palette;
+namespace b = art::bride;
+
+namespace {
+
+constexpr const char* kVersion = "makeup-10";
+constexpr const char* kFolder = "MakeupView";
+
+DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
+{
+    return [paint](cairo_t* cr) {
+        cairo_save(cr);
+        b::makeupFrame(cr);
+        paint(cr);
+        cairo_restore(cr);
+    };
+}
+
+std::string useName(int k, int n) { return "MVuse" + std::to_string(k) + std::to_string(n) + ".png"; }
+
+// The room: warm rose walls, an arched alcove behind the bride, curtains and a marigold swag.
+void makeupRoom(cairo_t* cr, int w, int h)
+{
+    BackdropStyle style;
+    style.top = hex(0x7A1030);
+    style.middle = hex(0xD0507A);
+    style.bottom = hex(0xF2A27A);
+    style.mandalaY = 0.4;
+    style.mandalaAlpha = 0.12;
+    style.garlands = false;
+    style.bokehCount = 30;
+    style.seed = "makeup-room";
+    backdrop(cr, w, h, style);
+    // The alcove.
+    auto arch = [&](cairo_t* c, double inset) {
+        const double x0 = 120 + inset, x1 = w - 120 - inset, top = 150 + inset;
+        const double r = (x1 - x0) / 2;
+        cairo_move_to(c, x0, h);
+        cairo_line_to(c, x0, top + r);
+        cairo_arc(c, (x0 + x1) / 2, top + r, r, kPi, 2 * kPi);
+        cairo_line_to(c, x1, h);
+        cairo_close_path(c);
+    };
+    dropShadow(cr, [&](cairo_t* c) { arch(c, 0); }, 12, 0, 4, withAlpha(ink(), 0.35));
+    cairo_new_path(cr);
+    arch(cr, 0);
+    setGold(cr, 120, 0, w - 120, 0);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    arch(cr, 12);
+    setLinear(cr, 0, 150, 0, h, {{0, hex(0xF7D6DA)}, {0.6, hex(0xF2B8C4)}, {1, hex(0xE890A8)}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    arch(cr, 12);
+    cairo_clip(cr);
+    MandalaStyle m;
+    m.line = withAlpha(white(), 0.4);
+    mandala(cr, w / 2.0, 420, 250, m);
+    cairo_restore(cr);
+    // Curtains at both sides.
+    for (int side : {0, 1}) {
+        const double x0 = side ? w : 0, dir = side ? -1 : 1;
+        auto curtain = [&](cairo_t* c) {
+            cairo_move_to(c, x0, 0);
+            cairo_line_to(c, x0 + dir * 175, 0);
+            cairo_curve_to(c, x0 + dir * 120, 320, x0 + dir * 70, 430, x0 + dir * 115, h);
+            cairo_line_to(c, x0, h);
+            cairo_close_path(c);
+        };
+        dropShadow(cr, curtain, 10, static_cast<int>(dir * 5), 0, withAlpha(ink(), 0.4));
+        cairo_new_path(cr);
+        curtain(cr);
+        setLinear(cr, x0, 0, x0 + dir * 175, 0, {{0, hex(0x6A0A22)}, {0.6, hex(0xB8102E)}, {1, hex(0x8A0E2A)}});
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        curtain(cr);
+        cairo_clip(cr);
+        for (int i = 1; i < 5; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x0 + dir * i * 34, 0);
+            cairo_curve_to(cr, x0 + dir * i * 26, 320, x0 + dir * i * 14, 430, x0 + dir * i * 24, h);
+            setColor(cr, withAlpha(hex(0x3A0010), 0.3));
+            cairo_set_line_width(cr, 7);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 + dir * 175, 0);
+        cairo_curve_to(cr, x0 + dir * 120, 320, x0 + dir * 70, 430, x0 + dir * 115, h);
+        setGold(cr, 0, 0, w, 0);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+    }
+    garlandSwag(cr, -10, 40, w + 10, 40, 70, 16);
+}
+
+// The strip under the thumbnails: a gold lip at the top, then deep magenta that ends plain.
+void itemPanel(cairo_t* cr, int w, int h)
+{
+    cairo_rectangle(cr, 0, 0, w, h);
+    setLinear(cr, 0, 0, 0, h, {{0, hex(0xD23C7A)}, {0.35, hex(0xB0205E)}, {0.75, hex(0x8E1648)}, {1, hex(0x8E1648)}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 14, w, h * 0.6);
+    cairo_clip(cr);
+    MandalaStyle m;
+    m.line = withAlpha(white(), 0.16);
+    m.petals = 12;
+    for (int i = 0; i < 6; ++i) mandala(cr, 64 + i * 128, 90, 56, m);
+    cairo_restore(cr);
+    // Below the mandalas the cloth hangs in pleats, the same in every row, so the rows the game
+    // stretches below the image carry them on to the screen's edge.
+    cairo_pattern_t* pleats = linear(0, 0, 32, 0, {{0, hex(0x5E0C30)}, {0.55, hex(0xB82A66)}, {1, hex(0x5E0C30)}});
+    cairo_pattern_set_extend(pleats, CAIRO_EXTEND_REPEAT);
+    cairo_rectangle(cr, 0, 190, w, h - 190);
+    cairo_set_source(cr, pleats);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pleats);
+    cairo_rectangle(cr, 0, 176, w, 14);
+    setGold(cr, 0, 176, 0, 190);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, w, 14);
+    setGold(cr, 0, 0, 0, 14);
+    cairo_fill(cr);
+    for (int i = 0; i < 48; ++i) {
+        cairo_new_path(cr);
+        circle(cr, 8 + i * 16, 20, 3);
+        setColor(cr, withAlpha(goldLight(), 0.9));
+        cairo_fill(cr);
+    }
+}
+
+// The category tab: a glossy rose tile with a gold rim.
+void categoryTab(cairo_t* cr, int w, int h)
+{
+    auto body = [&](cairo_t* c) { roundedRect(c, 6, 5, w - 12, h - 12, 20); };
+    dropShadow(cr, body, 4, 0, 3, withAlpha(ink(), 0.45));
+    cairo_new_path(cr);
+    body(cr);
+    setGold(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, 11, 10, w - 22, h - 22, 16);
+    setLinear(cr, 0, 10, 0, h - 12, {{0, hex(0xFFD0E2)}, {0.5, hex(0xF27AAA)}, {1, hex(0xD04A86)}});
+    cairo_fill(cr);
+    gloss(cr, [&](cairo_t* c) { roundedRect(c, 11, 10, w - 22, h - 22, 16); }, 10, h * 0.5, 0.5);
+}
+
+// ---- tab icons ---------------------------------------------------------------------------------
+
+void iconComb(cairo_t* cr)
+{
+    cairo_new_path(cr);
+    roundedRect(cr, -34, -14, 68, 14, 6);
+    setGold(cr, -34, -14, 34, 0);
+    fillOutlined(cr, goldDark(), 1.5);
+    for (int i = 0; i < 12; ++i) {
+        cairo_new_path(cr);
+        roundedRect(cr, -31 + i * 5.4, -2, 3, 26, 1.5);
+        setGold(cr, -34, 0, 34, 24);
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    circle(cr, 0, -7, 4);
+    setColor(cr, red());
+    cairo_fill(cr);
+}
+
+void iconPencil(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_rotate(cr, -0.7);
+    cairo_new_path(cr);
+    roundedRect(cr, -34, -6, 52, 12, 3);
+    setLinear(cr, 0, -6, 0, 6, {{0, hex(0x5A3A9A)}, {1, hex(0x2A1A5A)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    polygon(cr, {{18, -6}, {34, 0}, {18, 6}});
+    setColor(cr, hex(0xF2C6A0));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    polygon(cr, {{28, -2.4}, {34, 0}, {28, 2.4}});
+    setColor(cr, hex(0x141010));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -22, -6, 5, 12);
+    setGold(cr, -22, 0, -17, 0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void iconPalette(cairo_t* cr)
+{
+    cairo_new_path(cr);
+    roundedRect(cr, -34, -24, 68, 48, 8);
+    setLinear(cr, 0, -24, 0, 24, {{0, hex(0x3A2A3A)}, {1, hex(0x1A1020)}});
+    fillOutlined(cr, gold(), 2);
+    for (int i = 0; i < 6; ++i) {
+        const double x = -22 + (i % 3) * 22, y = -10 + (i / 3) * 20;
+        cairo_new_path(cr);
+        circle(cr, x, y, 8);
+        setRadial2(cr, x - 3, y - 3, 1, x, y, 8,
+                   {{0, lighter(b::shadowColour(1 + i * 2 % 10), 0.5)}, {1, b::shadowColour(1 + (i * 2) % 10)}});
+        cairo_fill(cr);
+    }
+}
+
+void iconLipstick(cairo_t* cr)
+{
+    cairo_new_path(cr);
+    roundedRect(cr, -12, 2, 24, 32, 3);
+    setGold(cr, -12, 0, 12, 0);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -9, 2);
+    cairo_line_to(cr, -9, -20);
+    cairo_line_to(cr, 9, -32);
+    cairo_line_to(cr, 9, 2);
+    cairo_close_path(cr);
+    setLinear(cr, -9, 0, 9, 0, {{0, hex(0xE0304A)}, {0.4, hex(0xF06A7A)}, {1, hex(0x9A1030)}});
+    cairo_fill(cr);
+}
+
+void iconBrush(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_rotate(cr, 0.6);
+    cairo_new_path(cr);
+    roundedRect(cr, -4, 0, 8, 34, 3);
+    setLinear(cr, -4, 0, 4, 0, {{0, hex(0x4A2A1A)}, {1, hex(0x8A5A3A)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -5, -4, 10, 8);
+    setGold(cr, -5, 0, 5, 0);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    teardrop(cr, 0, -14, 11, 22);
+    setLinear(cr, 0, -36, 0, -4, {{0, hex(0xF08AA0)}, {1, hex(0xC05A6A)}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    circle(cr, -20, 18, 12);
+    setRadial(cr, -20, 18, 2, 12, {{0, withAlpha(b::blushColour(1), 0.9)}, {1, withAlpha(b::blushColour(1), 0.2)}});
+    cairo_fill(cr);
+}
+
+void iconEye(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_scale(cr, 0.6, 0.6);
+    cairo_translate(cr, -61, 0);
+    b::paintEyeCloseUp(cr, 5, 2, 0);
+    cairo_restore(cr);
+}
+
+void iconDot(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_scale(cr, 2.6, 2.6);
+    cairo_translate(cr, -2.5, 26);
+    b::paintBindi(cr, 1);
+    cairo_restore(cr);
+}
+
+// Icon k inside a w x h picture (about 68 units across in the icon's frame).
+void tabIcon(cairo_t* cr, int w, int h, int k)
+{
+    Box bounds{-38, -38, 76, 76};
+    std::function<void(cairo_t*)> draw;
+    switch (k) {
+    case 1: draw = iconComb; break;
+    case 2: draw = iconEye; break;
+    case 3:
+        bounds = {-30, -2, 60, 72};
+        draw = [](cairo_t* c) { b::paintOneEarring(c, 1); };
+        break;
+    case 4: draw = iconPencil; break;
+    case 5: draw = iconPalette; break;
+    case 6: draw = iconLipstick; break;
+    case 7: draw = iconBrush; break;
+    case 8:
+        bounds = {-72, 190, 144, 100};
+        draw = [](cairo_t* c) { b::paintNecklaceAlone(c, 1); };
+        break;
+    case 9: draw = iconDot; break;
+    case 10:
+        bounds = {-12, 40, 60, 60};
+        draw = [](cairo_t* c) { b::paintNoseRing(c, 3); };
+        break;
+    default:
+        bounds = {-24, -180, 48, 100};
+        draw = [](cairo_t* c) { b::paintTikka(c, 1); };
+        break;
+    }
+    drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, 4, draw);
+}
+
+}  // namespace
+
+// ---- thumbnails ------------------------------------------------------------------------------
+
+void art::makeupThumbnail(cairo_t* cr, int w, int h, int k, int n)
+{
+    const Rgba light = hex(0xFFE4EC), lightEdge = hex(0xF2A6C0);  // makeup: a soft pink tile
+    const Rgba deep = hex(0x7A1838), deepEdge = hex(0x3E0A1C);    // jewellery: a deep maroon tile
+    switch (k) {
+    case 1:
+        art::stylingTile(cr, w, h, hex(0xFBE3EA), hex(0xE59AB4), {-215, -300, 430, 470}, [n](cairo_t* c) {
+            b::paintFace(c);
+            b::paintEyeWhites(c);
+            b::paintIrises(c, 0);
+            b::paintBrows(c);
+            b::paintLips(c, 1);
+            b::paintHair(c, n);
+        });
+        break;
+    case 2:
+        art::stylingTile(cr, w, h, light, lightEdge, {8, -50, 110, 80}, [n](cairo_t* c) { b::paintEyeCloseUp(c, n, 1, 0); });
+        break;
+    case 3:
+        art::stylingTile(cr, w, h, deep, deepEdge, {-34, -4, 68, 96}, [n](cairo_t* c) { b::paintOneEarring(c, n); });
+        break;
+    case 4:
+        art::stylingTile(cr, w, h, light, lightEdge, {8, -56, 136, 90}, [n](cairo_t* c) { b::paintEyeCloseUp(c, 0, n, 0); });
+        break;
+    case 5:
+        art::stylingTile(cr, w, h, light, lightEdge, {8, -56, 110, 86}, [n](cairo_t* c) { b::paintEyeCloseUp(c, 0, 1, n); });
+        break;
+    case 6:
+        art::stylingTile(cr, w, h, light, lightEdge, {-46, 72, 92, 60}, [n](cairo_t* c) {
+            b::paintSkinPatch(c, 0, 100, 60, 40);
+            b::paintLips(c, n);
+        });
+        break;
+    case 7:
+        art::stylingTile(cr, w, h, light, lightEdge, {-10, -60, 150, 170}, [n](cairo_t* c) {
+            b::paintFace(c);
+            b::paintEyeWhites(c);
+            b::paintIrises(c, 0);
+            b::paintBrows(c);
+            b::paintLips(c, 1);
+            b::paintBlush(c, n);
+            b::paintBlush(c, n);
+        });
+        break;
+    case 8:
+        art::stylingTile(cr, w, h, deep, deepEdge, {-96, 180, 192, 190}, [n](cairo_t* c) { b::paintNecklace(c, n); });
+        break;
+    case 9:
+        art::stylingTile(cr, w, h, light, lightEdge, {-40, -60, 85, 66}, [n](cairo_t* c) {
+            b::paintSkinPatch(c, 2.5, -26, 60, 40);
+            b::paintBrows(c);
+            b::paintBindi(c, n);
+        });
+        break;
+    case 10:
+        art::stylingTile(cr, w, h, light, lightEdge, {-34, 18, 100, 84}, [n](cairo_t* c) {
+            b::paintFace(c);
+            b::paintLips(c, 1);
+            b::paintNoseRing(c, n);
+        });
+        break;
+    default:
+        art::stylingTile(cr, w, h, deep, deepEdge, {-46, -180, 92, 104}, [n](cairo_t* c) { b::paintTikka(c, n); });
+        break;
+    }
+}
+
+namespace {
+
+struct ItemLayer {
+    int k;
+    double x, y;
+    int w, h;
+    void (*paint)(cairo_t*, int);
+};
+
+const ItemLayer kItems[11] = {
+    {1, 404, 686, 520, 920, b::paintHair},      {2, 392, 740, 210, 50, b::paintIrises},
+    {3, 396, 658, 340, 140, b::paintEarrings},  {4, 392, 746, 300, 76, b::paintEyeliner},
+    {5, 390, 743, 230, 96, b::paintEyeShadow},  {6, 392, 644, 96, 70, b::paintLips},
+    {7, 400, 674, 320, 140, b::paintBlush},     {8, 398, 443, 240, 260, b::paintNecklace},
+    {9, 395, 764, 70, 70, b::paintBindi},       {10, 451, 666, 180, 210, b::paintNoseRing},
+    {11, 391, 869, 250, 260, b::paintTikka},
+};
+
+const Recipes recipes([] {
+    std::vector<DesignLayer> layers = {
+        {"MVbody3.png", 413, 516, 580, 1180, inMakeupFrame(b::paintVeilBehind)},
+        {"MVeyeWhite.png", 392, 741, 210, 50, inMakeupFrame(b::paintEyeWhites)},
+        {"MVbody.png", 330, 311, 660, 740, inMakeupFrame(b::paintBust)},
+        {"MVface.png", 394, 758, 300, 360, inMakeupFrame(b::paintFace)},
+        {"MVuseEyeBrow.png", 394, 774, 230, 44, inMakeupFrame(b::paintBrows)},
+    };
+    for (const ItemLayer& item : kItems) {
+        for (int n = item.k <= 2 ? 0 : 1; n <= 10; ++n) {
+            auto paint = item.paint;
+            layers.push_back({useName(item.k, n), item.x, item.y, item.w, item.h,
+                              inMakeupFrame([paint, n](cairo_t* cr) { paint(cr, n); })});
+        }
+    }
+    addDesignLayers(kFolder, kVersion, kFullQuality, layers);
+
+    for (int k = 1; k <= 11; ++k) {
+        for (int n = 1; n <= 10; ++n)
+            addPicture(kFolder, "MVthumb" + std::to_string(k) + std::to_string(n) + ".png", 150, 150, kVersion,
+                       [k, n](cairo_t* cr, int w, int h) { art::makeupThumbnail(cr, w, h, k, n); });
+        addPicture(kFolder, "MVtool" + std::to_string(k) + ".png", 84, 84, kVersion,
+                   [k](cairo_t* cr, int w, int h) { tabIcon(cr, w, h, k); });
+    }
+    addPicture(kFolder, "MakeUpPanel.png", 126, 104, kVersion, categoryTab);
+    addPicture(kFolder, "MVpanel1.png", 768, 320, kVersion, itemPanel);
+    addPicture(kFolder, "MVbg.jpg", 768, 1024, kVersion, makeupRoom);
+});
+
+}  // namespace
+
+}  // namespace assetgen
