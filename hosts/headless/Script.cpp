@@ -100,6 +100,7 @@ enum class Args {
     Path,       // X1 Y1 X2 Y2 ... [STEPS]
     WaitScene,  // NAME [SECONDS]
     FileCaption,  // FILE [CAPTION...]
+    Anchor,       // SELECTOR at X Y, or off
     Selector,   // SELECTOR
 };
 
@@ -139,6 +140,7 @@ const std::map<std::string, VerbInfo, std::less<>>& verbTable()
         {"wait-scene", {Verb::WaitScene, Args::WaitScene, "wait-scene NAME [SECONDS]"}},
         {"tap-node", {Verb::TapNode, Args::Selector, "tap-node SELECTOR"}},
         {"sheet", {Verb::Sheet, Args::File, "sheet FILE"}},
+        {"anchor", {Verb::Anchor, Args::Anchor, "anchor SELECTOR at X Y\" or \"anchor off"}},
     };
     return table;
 }
@@ -314,6 +316,18 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
         cmd.text = words[0];
         cmd.text2 = words.size() == 2 ? words[1] : std::to_string(kDefaultWaitSceneSeconds);
         return seconds(words.size() == 2 ? words[1] : cmd.text2, "wait-scene");
+    case Args::Anchor: {
+        if (words.size() == 1 && words[0] == "off") return "";
+        cmd.number = 1;
+        std::string_view after;
+        if (std::string error = readSelector(rest, cmd.selector, after); !error.empty()) return error;
+        const std::vector<std::string> place = splitWords(after);
+        if (cmd.selector.terms.empty() || place.size() != 3 || place[0] != "at") return usage;
+        const auto x = parseDecimal(place[1]), y = parseDecimal(place[2]);
+        if (!x || !y) return usage;
+        cmd.p1 = {static_cast<float>(*x), static_cast<float>(*y)};
+        return "";
+    }
     case Args::Selector: {
         std::string_view after;
         if (std::string error = readSelector(rest, cmd.selector, after); !error.empty()) return error;

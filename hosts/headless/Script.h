@@ -40,6 +40,7 @@ enum class Verb {
     ExpectNode,  // selector, text = field, text2 = value
     TapNode,     // selector
     Sheet,       // text = file under --out
+    Anchor,      // selector, p1 = where the script's numbers have the node; number = 0 for "anchor off"
 };
 
 // Moves along each segment of a `path` when the script does not say.

@@ -39,15 +39,9 @@ bool runsAfterEnd(Verb verb)
 
 std::string sceneOrNone(const std::string& scene) { return scene.empty() ? "(none)" : scene; }
 
-stage::Vec2 toWindow(Verb verb, const stage::Vec2& point)
+bool isPixelVerb(Verb verb)
 {
-    switch (verb) {
-    case Verb::PixelTap:
-    case Verb::PixelDown:
-    case Verb::PixelMove:
-    case Verb::PixelUp: return point;
-    default: return designToWindow(point);
-    }
+    return verb == Verb::PixelTap || verb == Verb::PixelDown || verb == Verb::PixelMove || verb == Verb::PixelUp;
 }
 
 }  // namespace
@@ -185,8 +179,37 @@ int ScriptPlayer::sheet(const Script& script, const ScriptCommand& cmd)
     return kExitOk;
 }
 
+stage::Vec2 ScriptPlayer::scriptToWindow(const stage::Vec2& point) const
+{
+    return designToWindow(point + _anchorShift);
+}
+
+int ScriptPlayer::anchor(const Script& script, const ScriptCommand& cmd)
+{
+    if (cmd.number == 0) {
+        _anchorShift = {};
+        return kExitOk;
+    }
+    const SceneNodes nodes;
+    const auto found = nodes.select(cmd.selector);
+    const JsonValue* box = found.empty() ? nullptr : found.front()->fields->find("box");
+    if (!box || box->items.size() != 4) {
+        _messages << where(script, cmd) << ": " << cmd.source << " failed: no node matches " << cmd.selector.source
+                  << "\n";
+        return kExitExpectFailed;
+    }
+    // The box's centre, in the main layer's space as script points are.
+    const stage::Vec2 centre{static_cast<float>(box->items[0].number + box->items[2].number / 2),
+                             static_cast<float>(box->items[1].number + box->items[3].number / 2)};
+    _anchorShift = centre - cmd.p1;
+    return kExitOk;
+}
+
 int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
 {
+    const auto toWindow = [this](Verb verb, const stage::Vec2& point) {
+        return isPixelVerb(verb) ? point : scriptToWindow(point);
+    };
     switch (cmd.verb) {
     case Verb::Wait:
     case Verb::Frames: frames(cmd.frames); break;
@@ -207,11 +230,11 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
         _touch.up(toWindow(cmd.verb, cmd.p1));
         frames(1);
         break;
-    case Verb::Drag: drag(designToWindow(cmd.p1), designToWindow(cmd.p2), cmd.frames); break;
+    case Verb::Drag: drag(scriptToWindow(cmd.p1), scriptToWindow(cmd.p2), cmd.frames); break;
     case Verb::Path: {
         // Every point is placed on the glass when the path starts, as a drag's are.
         std::vector<stage::Vec2> window;
-        for (const stage::Vec2& p : cmd.points) window.push_back(designToWindow(p));
+        for (const stage::Vec2& p : cmd.points) window.push_back(scriptToWindow(p));
         path(window, cmd.number);
         break;
     }
@@ -239,6 +262,7 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
     case Verb::Sdk: platform::SimulatedAdNetwork::instance().fire(cmd.text, cmd.text2); break;
     case Verb::Shot: return shot(script, cmd);
     case Verb::Sheet: return sheet(script, cmd);
+    case Verb::Anchor: return anchor(script, cmd);
     case Verb::Dump:
         return writeOutput(cmd.text, _host.dumpJson() + "\n", where(script, cmd)) ? kExitOk : kExitHostFailure;
     case Verb::Step: {

@@ -43,6 +43,9 @@ private:
     int tapNode(const Script& script, const ScriptCommand& cmd);
     int shot(const Script& script, const ScriptCommand& cmd);
     int sheet(const Script& script, const ScriptCommand& cmd);
+    int anchor(const Script& script, const ScriptCommand& cmd);
+    // A design point of the script, moved by the anchor, in window pixels.
+    stage::Vec2 scriptToWindow(const stage::Vec2& point) const;
 
     void frames(int64_t count);
     void tap(const stage::Vec2& windowPoint);
@@ -60,6 +63,7 @@ private:
     TouchInput _touch;
     int _stepsDone = 0;
     ContactSheet _sheet;  // every shot so far, for `sheet`
+    stage::Vec2 _anchorShift;  // added to every design point since the last `anchor`
 };
 
 }  // namespace hosts

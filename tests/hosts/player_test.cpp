@@ -524,3 +524,28 @@ TEST_F(Player, SheetPutsEveryShotSoFarOnOnePictureAndSaysWhereTheyAre)
               std::string::npos)
         << progress.str();
 }
+
+TEST_F(Player, AnAnchorMovesTheDesignPointsAfterItWithItsNode)
+{
+    // The node's box centre is at (200, 300); the script's numbers have it at (190, 280).
+    addSprite("Hand.png", {200, 300}, {100, 50});
+    ASSERT_EQ(play("tap 5 5\nanchor image=Hand.png at 190 280\ntap 5 5\ndrag 0 0 10 0 0.02\n"
+                   "path 0 0 0 10 1\nptap 540 960\nanchor off\ntap 5 5"),
+              hosts::kExitOk);
+    // tap, tap, drag (down, one move, up), path (down, one move, up), ptap, tap: 14 touches.
+    ASSERT_EQ(layer->touches.size(), 14u);
+    expectTouch(0, stage::TouchPhase::Began, {5, 5});
+    expectTouch(2, stage::TouchPhase::Began, {15, 25});
+    expectTouch(3, stage::TouchPhase::Ended, {15, 25});
+    expectTouch(4, stage::TouchPhase::Began, {10, 20});
+    expectTouch(6, stage::TouchPhase::Ended, {20, 20});
+    expectTouch(8, stage::TouchPhase::Moved, {10, 30});
+    expectTouch(10, stage::TouchPhase::Began, {384, 512});  // window pixels stay where they are
+    expectTouch(12, stage::TouchPhase::Began, {5, 5});
+
+    EXPECT_EQ(play("anchor image=Foot.png at 1 2\ntap 5 5"), hosts::kExitExpectFailed);
+    EXPECT_NE(messages.str().find("p.script:1: anchor image=Foot.png at 1 2 failed: no node matches image=Foot.png"),
+              std::string::npos)
+        << messages.str();
+    EXPECT_EQ(layer->touches.size(), 14u);
+}

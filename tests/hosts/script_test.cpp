@@ -104,6 +104,15 @@ TEST(ScriptParse, AShotsCaptionIsTheRestOfItsLineOrItsFileName)
         EXPECT_EQ(parsed.script.commands[0].text, c.file) << c.line;
         EXPECT_EQ(parsed.script.commands[0].text2, c.caption) << c.line;
     }
+    const auto anchors = parseScript("anchor image=HMHand.png in=MehndiView at 384 725.67\nanchor off", "s.script");
+    ASSERT_TRUE(anchors.ok()) << anchors.error;
+    EXPECT_EQ(anchors.script.commands[0].verb, Verb::Anchor);
+    EXPECT_EQ(anchors.script.commands[0].number, 1);
+    EXPECT_EQ(anchors.script.commands[0].selector.terms.size(), 2u);
+    EXPECT_EQ(anchors.script.commands[0].p1, stage::Vec2(384, 725.67f));
+    EXPECT_EQ(anchors.script.commands[1].verb, Verb::Anchor);
+    EXPECT_EQ(anchors.script.commands[1].number, 0);
+
     const auto sheet = parseScript("sheet out/story.png", "s.script");
     ASSERT_TRUE(sheet.ok()) << sheet.error;
     EXPECT_EQ(sheet.script.commands[0].verb, Verb::Sheet);
@@ -194,6 +203,12 @@ TEST(ScriptParse, MalformedLinesNameFileAndLine)
         {"shot", "bad.script:1: expected \"shot FILE [CAPTION]\""},
         {"shot ../escape.png level 1", "bad.script:1: \"../escape.png\" must be a relative file name inside --out"},
         {"sheet", "bad.script:1: expected \"sheet FILE\""},
+        {"anchor", "bad.script:1: expected \"anchor SELECTOR at X Y\" or \"anchor off\""},
+        {"anchor image=a.png", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor image=a.png at 1", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor image=a.png 1 2", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor image=a.png at x 2", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor at 1 2", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
         {"sheet story.png level 1", "bad.script:1: expected \"sheet FILE\""},
         {"sheet /tmp/story.png", "bad.script:1: \"/tmp/story.png\" must be a relative file name inside --out"},
         {"shot ../escape.png", "bad.script:1: \"../escape.png\" must be a relative file name inside --out"},
