@@ -13,6 +13,10 @@ LEVELS = [
     (1, "ChatView", "ChatView"),
     (3, "NamePopup", "CardDecoration"),
     (6, "FaceSpa", "FaceSpa"),
+    (7, "MehndiSelection", "MehndiView"),
+    (8, "MehndiSelection", "MehndiView"),
+    (9, "MakeUp", "MakeUp"),
+    (10, "DressUp", "DressUp"),
     (11, "WeddingView", "WeddingView"),
 ]
 SHOTS = ["story/00-splash.png", "story/01-home.png", "story/02-loading.png", "story/03-levels.png"] + [
