@@ -86,8 +86,9 @@ TEST_P(HennaSelectionLayout, BodyPreviewPanelStripAndOverlayButtonsSitWhereTheTa
     expectAt(next, 768 - 0.55f * nextSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * nextSize.height - lowered);
     expectAt(nextSprite(), next->getPosition().x, next->getPosition().y);
     EXPECT_EQ(nextSprite()->getScaleX(), 0);
-    if (!s.hand) EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
-
+    if (!s.hand) {
+        EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
+    }
     EXPECT_FLOAT_EQ(selection->getScaleX(), iSx);
     EXPECT_FLOAT_EQ(selection->getScaleY(), iSy);
 }

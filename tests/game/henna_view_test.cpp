@@ -303,7 +303,9 @@ TEST_F(HennaView, ToolsTwoAndThreeCountOnlyMovesInsideAZone)
             moveTo(rubSpot());
             EXPECT_EQ(counter->getTag(), 255) << "done";
             EXPECT_EQ(stepBursts(view), 2);
-            if (n == 2) EXPECT_FALSE(looping("MehndiDry.mp3"));
+            if (n == 2) {
+                EXPECT_FALSE(looping("MehndiDry.mp3"));
+            }
             rub(rubSpot(), 5);
             EXPECT_EQ(counter->getTag(), 255);
             wait(0.5);

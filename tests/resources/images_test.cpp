@@ -390,8 +390,9 @@ TEST(GeneratedImages, HennaDesignsStayOnTheHandAndLeg)
             EXPECT_LE(outsideFraction({hand, 384, 549, true}, {{"HMHand.png", 384, 555, true}}), 0.005);
             EXPECT_LE(outsideFraction({leg, 390, 444}, {{"LMLeg.png", 389, 518}}), 0.005);
             // The red preview as the selection scene shows it, 6 units below the unflipped hand.
-            if (kind == "RedMehndi")
+            if (kind == "RedMehndi") {
                 EXPECT_LE(outsideFraction({hand, 384, 474}, {{"HMHand.png", 384, 480}}), 0.005);
+            }
         }
     }
 }

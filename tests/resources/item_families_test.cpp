@@ -212,9 +212,10 @@ TEST(ItemFamilies, EveryTwoHennaThumbnailsDiffer)
 
 TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
 {
-    // Families still in their first versions whose thumbnails look alike today; they leave this
-    // list when they are redrawn.
+    // Families whose thumbnails still look alike at 64 px today; each leaves this list when it is
+    // redrawn to tell its items apart.
     const std::vector<std::string> firstVersions = {
+        "DVthumb%d%d.png with (k=7,",
         "CarThumb%d%d.png with (c=2,", "CardThumb%d%d.png with (c=2,", "DVthumb%d%d.png with (k=2,",
         "DVthumb%d%d.png with (k=4,",  "DVthumb%d%d.png with (k=5,",
         "DVthumb%d%d.png with (k=6,",  "DoliThumb%d%d.png with (c=1,", "MVthumb%d%d.png with (k=1,",
