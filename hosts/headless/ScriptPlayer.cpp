@@ -15,6 +15,7 @@
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
 #include <fstream>
+#include <future>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -44,6 +45,29 @@ bool isPixelVerb(Verb verb)
     return verb == Verb::PixelTap || verb == Verb::PixelDown || verb == Verb::PixelMove || verb == Verb::PixelUp;
 }
 
+// Writes `data` as `file`, whole: next to it first, then renamed, so a reader never sees half a file.
+// Returns what went wrong, or "".
+std::string writeWhole(const fs::path& file, std::string_view data)
+{
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const fs::path partial = fs::path(file).concat(".partial");
+    bool written = false;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        written = static_cast<bool>(out.flush());
+    }
+    if (written) fs::rename(partial, file, ec);
+    if (written && !ec) return "";
+    const std::string error = "cannot write " + file.string() + (ec ? ": " + ec.message() : "");
+    fs::remove(partial, ec);
+    return error;
+}
+
+// How many shots may be encoded at once while the game plays on (each holds one screen's pixels).
+constexpr size_t kShotsInFlight = 3;
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(PlayerHost host, fs::path outDir, std::ostream& progress, std::ostream& messages)
@@ -61,9 +85,12 @@ int ScriptPlayer::play(const Script& script)
     _stepsDone = 0;
     for (const ScriptCommand& cmd : script.commands) {
         if (director()->isEnded() && !runsAfterEnd(cmd.verb)) continue;
-        if (const int status = run(script, cmd); status != kExitOk) return status;
+        if (const int status = run(script, cmd); status != kExitOk) {
+            finishShots();
+            return status;
+        }
     }
-    return kExitOk;
+    return finishShots();
 }
 
 int ScriptPlayer::expectScene(const Script& script, const ScriptCommand& cmd)
@@ -141,22 +168,49 @@ int ScriptPlayer::tapNode(const Script& script, const ScriptCommand& cmd)
 int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
 {
     std::string error;
-    const stage::Image picture = _host.screenshot(error);
-    std::vector<uint8_t> png;
-    if (!picture.empty()) png = stage::encodePng(picture, &error);
-    if (png.empty()) {
+    stage::Image picture = _host.screenshot(error);
+    if (picture.empty()) {
         _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
                   << "\n";
         return kExitHostFailure;
     }
-    if (!writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd)))
-        return kExitHostFailure;
     _sheet.add(picture, cmd.text2);
+    // PNG encoding is most of a shot's cost: it runs beside the game, which does not need the file.
+    if (_pendingShots.size() >= kShotsInFlight)
+        if (const int status = finishOldestShot(); status != kExitOk) return status;
+    const std::string whereText = where(script, cmd) + ": shot " + cmd.text + ": ";
+    _pendingShots.push_back(std::async(std::launch::async, [picture = std::move(picture), file = _outDir / cmd.text,
+                                                            whereText]() -> std::string {
+        std::string encodeError;
+        const std::vector<uint8_t> png = stage::encodePng(picture, &encodeError);
+        if (png.empty()) return whereText + (encodeError.empty() ? "no picture" : encodeError);
+        const std::string writeError = writeWhole(file, {reinterpret_cast<const char*>(png.data()), png.size()});
+        return writeError.empty() ? "" : whereText + writeError;
+    }));
     return kExitOk;
+}
+
+int ScriptPlayer::finishOldestShot()
+{
+    const std::string error = _pendingShots.front().get();
+    _pendingShots.pop_front();
+    if (error.empty()) return kExitOk;
+    _messages << error << "\n";
+    return kExitHostFailure;
+}
+
+int ScriptPlayer::finishShots()
+{
+    int status = kExitOk;
+    while (!_pendingShots.empty())
+        if (const int s = finishOldestShot(); s != kExitOk && status == kExitOk) status = s;
+    return status;
 }
 
 int ScriptPlayer::sheet(const Script& script, const ScriptCommand& cmd)
 {
+    // The line that follows says the pictures are there: so they must be.
+    if (const int status = finishShots(); status != kExitOk) return status;
     const std::string font = stage::FileUtils::getInstance()->fullPathForFilename(kCaptionFont);
     if (font.empty()) _messages << where(script, cmd) << ": sheet: no " << kCaptionFont << ", so no captions\n";
     const stage::Image picture = _sheet.compose(font.empty() ? nullptr : stage::FontCache::instance().file(font));
@@ -336,24 +390,9 @@ void ScriptPlayer::clearText(const std::string& whereText)
 
 bool ScriptPlayer::writeOutput(const std::string& name, std::string_view data, const std::string& whereText)
 {
-    const fs::path file = _outDir / name;
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    // Written next to the target and renamed, so a reader never sees half a file.
-    const fs::path partial = fs::path(file).concat(".partial");
-    bool written = false;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        written = static_cast<bool>(out.flush());
-    }
-    if (written) fs::rename(partial, file, ec);
-    if (!written || ec) {
-        _messages << whereText << ": cannot write " << file.string() << (ec ? ": " + ec.message() : "") << "\n";
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
+    const std::string error = writeWhole(_outDir / name, data);
+    if (!error.empty()) _messages << whereText << ": " << error << "\n";
+    return error.empty();
 }
 
 }  // namespace hosts

@@ -7,8 +7,10 @@
 #include "hosts/headless/Script.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -44,6 +46,9 @@ private:
     int shot(const Script& script, const ScriptCommand& cmd);
     int sheet(const Script& script, const ScriptCommand& cmd);
     int anchor(const Script& script, const ScriptCommand& cmd);
+    // Waits for the oldest shot still being written, or for all; kExitHostFailure when one failed.
+    int finishOldestShot();
+    int finishShots();
     // A design point of the script, moved by the anchor, in window pixels.
     stage::Vec2 scriptToWindow(const stage::Vec2& point) const;
 
@@ -63,6 +68,7 @@ private:
     TouchInput _touch;
     int _stepsDone = 0;
     ContactSheet _sheet;  // every shot so far, for `sheet`
+    std::deque<std::future<std::string>> _pendingShots;  // each gives what went wrong, or ""
     stage::Vec2 _anchorShift;  // added to every design point since the last `anchor`
 };
 

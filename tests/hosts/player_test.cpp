@@ -549,3 +549,13 @@ TEST_F(Player, AnAnchorMovesTheDesignPointsAfterItWithItsNode)
         << messages.str();
     EXPECT_EQ(layer->touches.size(), 14u);
 }
+
+TEST_F(Player, AShotThatCannotBeWrittenFailsTheRunNamingItsLine)
+{
+    fs::create_directories(outDir);
+    std::ofstream(outDir / "taken") << "a file where a folder is wanted";
+    EXPECT_EQ(play("shot fine.png\nshot taken/x.png\nwait 1\nstep on"), hosts::kExitHostFailure);
+    EXPECT_NE(messages.str().find("p.script:2: shot taken/x.png: cannot write"), std::string::npos) << messages.str();
+    EXPECT_TRUE(fs::is_regular_file(outDir / "fine.png"));
+    EXPECT_FALSE(fs::exists(outDir / "taken/x.png.partial"));
+}
