@@ -5,6 +5,7 @@
 #include "game/activities/decoration/CarDecoration.h"
 #include "game/activities/decoration/DoliDecoration.h"
 #include "game/activities/decoration/NamePopup.h"
+#include "game/activities/decoration/RingDecoration.h"
 #include "game/activities/henna/MehndiSelection.h"
 #include "game/activities/story/ChatView.h"
 #include "game/activities/story/WeddingView.h"
@@ -35,6 +36,7 @@ void NextScene1()
     switch (tempNext) {
     case 0: replaceWith(LevelScreen::createScene()); break;
     case 1: replaceWith(ChatView::createScene()); break;
+    case 2: replaceWith(RingDecoration::createScene()); break;
     case 3: case 50: replaceWith(NamePopup::createScene()); break;
     case 4: replaceWith(DoliDecoration::createScene()); break;
     case 5: replaceWith(CarDecoration::createScene()); break;

@@ -15,6 +15,20 @@
 
 class DecorationTest : public GameTest {
 protected:
+    // Like enter(), and counts the calls hiding the "home" banner made on the frame that builds the scene.
+    int enterCountingBannerHides(int routeCode, const std::string& sceneClass)
+    {
+        wait(2.1);
+        hooks::route(routeCode);
+        int before = callCount("ads", "hide", "home");
+        for (int i = 0; i < 600 && scene() != sceneClass; ++i) {
+            before = callCount("ads", "hide", "home");
+            frames(1);
+        }
+        EXPECT_EQ(scene(), sceneClass);
+        return callCount("ads", "hide", "home") - before;
+    }
+
     // Buttons whose image starts with `prefix`, in child order.
     static std::vector<stage::ui::Button*> buttonsNamed(stage::Node* root, const std::string& prefix)
     {

@@ -206,3 +206,24 @@ TEST_F(Car, TheFifthThumbnailIsReachedByDraggingTheStrip)
     EXPECT_EQ(decoration->getTextureName(), "Car25.png");
     EXPECT_TRUE(decoration->isVisible());
 }
+
+// After a close tap the panel is free again at 0.4 s while the strip is still sliding out, with no
+// category open: a thumbnail caught then must do nothing (there is no item sprite for "no category").
+TEST_F(Car, AThumbnailTappedWhileTheStripLeavesDoesNothing)
+{
+    open();
+    openCategory(2);
+    tapClose();
+    wait(0.45);
+    const float stripX = strip->getPositionX();
+    ASSERT_GT(stripX, 20);
+    ASSERT_LT(stripX, 400) << "still sliding out";
+    const size_t mark = soundMark();
+    tap(stripX + 110 + 20, panelY());
+    EXPECT_TRUE(effectsSince(mark).empty());
+    EXPECT_TRUE(sparkles(car).empty());
+    EXPECT_FALSE(decoration->isVisible());
+    EXPECT_EQ(carSprite->getTextureName(), "Car11.png");
+    wait(3);
+    EXPECT_EQ(effectCount("FullParticle.mp3"), 0);
+}

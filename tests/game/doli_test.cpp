@@ -10,7 +10,7 @@ protected:
     void open(int width = 1080, int height = 1920)
     {
         launch(width, height);
-        enter(4, "DoliDecoration");
+        bannerHides = enterCountingBannerHides(4, "DoliDecoration");
         doli = layer<DoliDecoration>();
         ASSERT_NE(doli, nullptr);
         tabs = buttonsNamed(doli, "DoliTool");
@@ -47,6 +47,7 @@ protected:
     Sprite *panel = nullptr, *close = nullptr, *background = nullptr;
     Sprite* items[4] = {};
     ui::ScrollView* strip = nullptr;
+    int bannerHides = 0;
 };
 
 TEST_F(Doli, StartsBareWithTheTabsShownAndTheStripParkedRight)
@@ -116,6 +117,7 @@ TEST_F(Doli, ScreenAdjustmentsOfPanelAndOverlay)
         if (c.bannerHidden) {
             EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
         }
+        EXPECT_EQ(bannerHides, c.bannerHidden ? 1 : 0);
 
         // The banner stays hidden for the whole visit on short screens; tall screens leave it alone.
         wait(3);
@@ -297,4 +299,24 @@ TEST_F(Doli, OpeningACategoryShowsTheStripFromItsLeftEnd)
     EXPECT_NEAR(strip->getInnerContainerPosition().x, 0, 1e-3);
     tapThumbnail(1);
     EXPECT_EQ(items[2]->getTextureName(), "Doli21.png");
+}
+
+// A screen wider than 3:4 squeezes the layer in x about its centre: taps still land on the tabs,
+// the strip and the close button, and the parked strip stays out of sight.
+TEST_F(Doli, PlaysOnAWideScreen)
+{
+    open(1600, 1920);
+    ASSERT_NEAR(iSx, 0.9f, 1e-4);
+    EXPECT_NEAR(panelY(), 918, 1e-2);
+    EXPECT_GT(doli->convertToWorldSpace(strip->getPosition()).x, 768) << "parked beyond the right edge";
+    EXPECT_LT(doli->convertToWorldSpace({634 - 1000 + 100, 0}).x, 0) << "tabs slid out lie beyond the left edge";
+    openCategory(2);
+    tapThumbnail(3);
+    EXPECT_EQ(items[2]->getTextureName(), "Doli23.png");
+    wait(0.5);
+    closeCategory();
+    EXPECT_NEAR(tabs[0]->getPositionX(), 134, 1e-3);
+    openCategory(1);
+    tapThumbnail(4);
+    EXPECT_EQ(items[1]->getTextureName(), "Doli14.png");
 }
