@@ -11,7 +11,10 @@ from checks import Checks, effects, find, interstitial_requests
 # The levels the story plays, in order, with the scene each opens on and the scene it ends in.
 LEVELS = [
     (1, "ChatView", "ChatView"),
+    (2, "RingDecoration", "RingDecoration"),
     (3, "NamePopup", "CardDecoration"),
+    (4, "DoliDecoration", "DoliDecoration"),
+    (5, "CarDecoration", "CarDecoration"),
     (6, "FaceSpa", "FaceSpa"),
     (7, "MehndiSelection", "MehndiView"),
     (8, "MehndiSelection", "MehndiView"),
