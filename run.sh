@@ -9,11 +9,15 @@ case "${1:-}" in
 Usage: ./run.sh [--headless] [game options]
   Installs what is missing (as root; otherwise prints the apt-get line), builds into build/,
   then plays the game:
-  - with a display (DISPLAY or WAYLAND_DISPLAY set): opens the game's window;
-    the mouse is the finger, Escape is the back key.
-  - without a display, or with --headless: plays the built-in demo (launch, home,
-    level selection, the chat, next, level selection) and writes a screenshot of each
-    step into out/demo/.
+  - with a display (DISPLAY or WAYLAND_DISPLAY set): opens the game's window; the mouse is the
+    finger, Escape or Backspace is the back key, typing goes into the focused box, and the game
+    pauses while the window is minimised or has lost focus.
+  - without a display, or with --headless: plays the built-in demo, the whole story: launch, home,
+    level selection, then every level in order, each entered by a tap on its picture and played to
+    its end, its next button leading on, to the ceremony's end. One line per step; a screenshot of
+    each level at its start and when done in out/demo/levels/ (launch, home and level selection in
+    out/demo/story/), and every one of them as a captioned tile on out/demo/story.png.
+    --screen WxH plays it on another phone (default 1080x1920).
   Other options go to build/wedding (see build/wedding --help).
 USAGE
         exit 0 ;;

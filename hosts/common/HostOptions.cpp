@@ -93,6 +93,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             uint64_t seed = 0;
             if (!parseUnsigned(value, seed)) return fail("--seed wants a non-negative integer, got \"" + value + "\"");
             o.seed = seed;
+        } else if (name == "--repeat") {
+            if (!takeValue(value)) return result;
+            uint64_t times = 0;
+            if (!parseUnsigned(value, times) || times < 1 || times > kMaxRepeat)
+                return fail("--repeat wants a whole number from 1 to " + std::to_string(kMaxRepeat) + ", got \"" +
+                            value + "\"");
+            o.repeat = static_cast<int>(times);
         } else if (name == "--script") {
             if (!takeValue(value)) return result;
             if (value.empty()) return fail("--script wants a file name (or - for standard input)");
@@ -121,15 +128,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         }
     }
     if (o.script && !o.headless) return fail("--script needs --headless");
+    if (o.repeat != 1 && !o.headless) return fail("--repeat needs --headless");
     return result;
 }
 
 std::string usageText()
 {
     return "Usage: wedding [--headless] [--screen WxH] [--seed N] [--script FILE|-] [--out DIR]\n"
-           "               [--writable DIR] [--ads LIST] [--resources DIR] [--help]\n"
+           "               [--writable DIR] [--ads LIST] [--resources DIR] [--repeat N] [--help]\n"
            "\n"
-           "Without --headless the game opens a window (mouse = finger, Escape = back key).\n"
+           "Without --headless the game opens a window (mouse = finger, Escape or Backspace = back key).\n"
            "  --headless       play a script on a fixed 1/60 s clock with no window or sound device\n"
            "  --screen WxH     the simulated device's screen in pixels\n"
            "                   (default 1080x1920 headless, 540x960 in a window)\n"
@@ -140,6 +148,8 @@ std::string usageText()
            "  --ads LIST       ad placements the simulated SDK has: home,top_banner,gameover or none\n"
            "                   (default all three)\n"
            "  --resources DIR  the generated resources (default: those of the build)\n"
+           "  --repeat N       headless: launch the app and play the script N times in one process,\n"
+           "                   printing the memory in use after each play (default 1)\n"
            "\n"
            "Exit status: 0 done, 1 an expect failed, 2 bad command line or script, 3 the host could not run.\n"
            "The script language and the state dump are described in docs/automation.md.\n";

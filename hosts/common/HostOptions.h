@@ -18,6 +18,8 @@ struct ScreenSize {
 // The simulated phone when --screen is not given.
 inline constexpr ScreenSize kHeadlessDefaultScreen{1080, 1920};
 inline constexpr ScreenSize kDesktopDefaultScreen{540, 960};
+// The most plays --repeat allows.
+inline constexpr int kMaxRepeat = 1000;
 // Fixed so headless runs repeat without --seed.
 inline constexpr uint64_t kHeadlessDefaultSeed = 20180101;
 
@@ -31,6 +33,7 @@ struct HostOptions {
     std::optional<std::string> writableDir;  // default: <out>/writable
     std::set<std::string> adPlacements{"home", "top_banner", "gameover"};
     std::string resourceDir;  // default: the generated resources of the build
+    int repeat = 1;           // headless: how many times the app is launched and the script played, in one process
 
     ScreenSize screenOrDefault() const { return screen.value_or(headless ? kHeadlessDefaultScreen : kDesktopDefaultScreen); }
     std::string writableOrDefault() const;

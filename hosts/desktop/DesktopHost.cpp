@@ -6,11 +6,10 @@
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "game/app/HostHooks.h"
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/TextInput.h"
-#include "hosts/common/TouchInput.h"
 #include "hosts/desktop/AdPlaceholders.h"
+#include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/WindowFit.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
@@ -28,7 +27,7 @@ namespace {
 
 class DesktopWindow {
 public:
-    DesktopWindow(ScreenSize device, std::ostream& err) : _device(device), _err(err) {}
+    DesktopWindow(ScreenSize device, std::ostream& err) : _device(device), _err(err), _input(device) {}
     ~DesktopWindow() { close(); }
 
     bool open();
@@ -38,25 +37,17 @@ public:
 
 private:
     void handle(const SDL_Event& event);
-    void handleKey(const SDL_KeyboardEvent& key);
-    void handleWindow(const SDL_WindowEvent& window);
-    void updateLifecycle();
     void syncTextInput();
     void drawFrame();
     void waitForNextFrame();
-    stage::Vec2 toDevicePixels(int x, int y) const;
 
     ScreenSize _device;
     std::ostream& _err;
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     std::unique_ptr<stage::GLRenderer> _renderer;
-    TouchInput _touch;
+    DesktopInput _input;
     AdPlaceholders _ads;
-    bool _quit = false;
-    bool _minimised = false;
-    bool _focused = true;
-    bool _inBackground = false;
     bool _vsync = false;
     uint64_t _lastFrame = 0;
 };
@@ -150,13 +141,13 @@ void DesktopWindow::run()
     if (auto* view = stage::Director::getInstance()->getOpenGLView())
         SDL_SetWindowTitle(_window, view->getViewName().c_str());
     _lastFrame = SDL_GetPerformanceCounter();
-    while (!_quit) {
+    while (!_input.quitRequested()) {
         SDL_Event event;
         // Minimised, nothing is drawn: sleep until something happens.
-        if (_minimised && SDL_WaitEventTimeout(&event, 250)) handle(event);
+        if (_input.minimised() && SDL_WaitEventTimeout(&event, 250)) handle(event);
         while (SDL_PollEvent(&event)) handle(event);
-        if (_quit || stage::Director::getInstance()->isEnded()) break;
-        if (_minimised) continue;
+        if (_input.quitRequested() || stage::Director::getInstance()->isEnded()) break;
+        if (_input.minimised()) continue;
         syncTextInput();
         drawFrame();
         waitForNextFrame();
@@ -196,96 +187,14 @@ void DesktopWindow::waitForNextFrame()
     _lastFrame = now > due + frameTicks ? now : due;
 }
 
-stage::Vec2 DesktopWindow::toDevicePixels(int x, int y) const
-{
-    int windowW = 1, windowH = 1;
-    SDL_GetWindowSize(_window, &windowW, &windowH);
-    return {static_cast<float>(x) * _device.width / static_cast<float>(std::max(1, windowW)),
-            static_cast<float>(y) * _device.height / static_cast<float>(std::max(1, windowH))};
-}
-
 void DesktopWindow::handle(const SDL_Event& event)
 {
-    auto& ads = platform::SimulatedAdNetwork::instance();
-    switch (event.type) {
-    case SDL_QUIT: _quit = true; break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT) break;
-        // A full-screen ad covers the game: the click closes it and reaches nothing else.
-        if (ads.isInterstitialShowing()) {
-            ads.closeInterstitial();
-            break;
-        }
-        _touch.down(toDevicePixels(event.button.x, event.button.y));
-        break;
-    case SDL_MOUSEMOTION:
-        if (_touch.isDown()) _touch.move(toDevicePixels(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) _touch.up(toDevicePixels(event.button.x, event.button.y));
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: handleKey(event.key); break;
-    case SDL_TEXTINPUT:
-        if (hasFocusedEditBox()) typeIntoFocusedEditBox(event.text.text);
-        break;
-    case SDL_WINDOWEVENT: handleWindow(event.window); break;
-    default: break;
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION) {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(_window, &width, &height);
+        _input.setWindowSize(width, height);
     }
-}
-
-// The clipboard's text into the focused edit box (Ctrl+V).
-static void pasteClipboard()
-{
-    if (!SDL_HasClipboardText()) return;
-    char* text = SDL_GetClipboardText();
-    if (text) pasteIntoFocusedEditBox(text);
-    SDL_free(text);
-}
-
-void DesktopWindow::handleKey(const SDL_KeyboardEvent& key)
-{
-    const bool pressed = key.type == SDL_KEYDOWN;
-    const SDL_Keycode code = key.keysym.sym;
-    if (hasFocusedEditBox()) {
-        if (!pressed) return;
-        if (code == SDLK_BACKSPACE) deleteBackwardInFocusedEditBox();
-        else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) pasteClipboard();
-        else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) closeKeyboard();
-        else if (code == SDLK_ESCAPE) closeKeyboard();
-        return;
-    }
-    if ((code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) && !key.repeat)
-        stage::Director::getInstance()->getEventDispatcher()->dispatchKey(stage::KeyCode::BACK, pressed);
-}
-
-void DesktopWindow::handleWindow(const SDL_WindowEvent& window)
-{
-    switch (window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: _minimised = true; break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED: _minimised = false; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        _focused = false;
-        _touch.cancel();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-    case SDL_WINDOWEVENT_CLOSE: _quit = true; break;
-    default: break;
-    }
-    updateLifecycle();
-}
-
-void DesktopWindow::updateLifecycle()
-{
-    // A phone app is in the background while it cannot be used: minimised or without focus.
-    const bool background = _minimised || !_focused;
-    if (background == _inBackground) return;
-    _inBackground = background;
-    if (background) hooks::enterBackground();
-    else hooks::enterForeground();
+    _input.handle(event);
 }
 
 void DesktopWindow::syncTextInput()
@@ -336,7 +245,8 @@ int runDesktop(const HostOptions& options, std::ostream& out, std::ostream& err)
         shutDownApp();
         return kExitHostFailure;
     }
-    out << "wedding: " << device.width << "x" << device.height << " device; Escape is the back key.\n";
+    out << "wedding: " << device.width << "x" << device.height
+        << " device; the mouse is the finger, Escape or Backspace the back key; the game pauses without focus.\n";
     window.run();
     window.close();
     shutDownApp();

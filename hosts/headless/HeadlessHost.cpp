@@ -7,16 +7,22 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
+#include "game/app/GameState.h"
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/WrittenFiles.h"
 #include "hosts/headless/DemoScript.h"
 #include "hosts/headless/DiscardingRenderer.h"
+#include "hosts/headless/EngineMessages.h"
 #include "hosts/headless/ScriptPlayer.h"
 #include "hosts/headless/StateDump.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -46,7 +52,7 @@ std::optional<ParsedScript> loadScript(const HostOptions& options, std::ostream&
 
 // Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
 // opaque, whatever alpha the drawing left behind.
-std::vector<uint8_t> screenshotPng(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
+stage::Image screenshot(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
 {
     auto* director = stage::Director::getInstance();
     screen.setDesignSize(director->getDesignSize());
@@ -55,8 +61,25 @@ std::vector<uint8_t> screenshotPng(stage::GLRenderer& screen, stage::Renderer& f
     director->drawScene();
     director->setRenderer(&frameRenderer);
     stage::Image image = screen.readScreen();
+    if (image.empty()) error = "the window could not be read";
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return stage::encodePng(image, &error);
+    return image;
+}
+
+// "resident 412.3 MB, peak 430.1 MB": what the process holds now, and the most it has held.
+std::string memoryInUse()
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1);
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    if (statm >> pages >> resident)
+        text << "resident " << static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6
+             << " MB, ";
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    text << "peak " << static_cast<double>(usage.ru_maxrss) / 1e3 << " MB";
+    return text.str();
 }
 
 }  // namespace
@@ -84,13 +107,17 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
     config.writableDir = options.writableOrDefault();
     config.seed = options.seed.value_or(kHeadlessDefaultSeed);
     config.adPlacements = options.adPlacements;
-    config.audio = std::make_unique<stage::AudioRecorder>();
-    std::string error;
-    if (!prepareApp(config, error)) {
+    auto prepare = [&] {
+        config.audio = std::make_unique<stage::AudioRecorder>();
+        std::string error;
+        if (prepareApp(config, error)) return true;
         err << "wedding: " << error << "\n";
-        return kExitHostFailure;
-    }
-    const WrittenFiles written(config.writableDir);
+        return false;
+    };
+    // The engine's warnings are kept too, so a dump can show them (a missing resource).
+    std::optional<EngineMessages> messages;
+    messages.emplace();
+    if (!prepare()) return kExitHostFailure;
 
     auto context = stage::HeadlessContext::create(screen.width, screen.height);
     if (!context->ok()) {
@@ -100,22 +127,29 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
     }
     auto* director = stage::Director::getInstance();
     int status = kExitOk;
-    {
-        stage::GLRendererOptions rendererOptions;
-        rendererOptions.viewportWidth = screen.width;
-        rendererOptions.viewportHeight = screen.height;
-        rendererOptions.designSize = director->getDesignSize();
-        rendererOptions.screenFramebuffer = context->getFramebuffer();
-        stage::GLRenderer renderer(rendererOptions);
-        if (!renderer.ok()) {
-            err << "wedding: " << renderer.error() << "\n";
-            shutDownApp();
-            return kExitHostFailure;
-        }
-        // Render textures draw through the GL renderer; the screen is only drawn for shots.
-        DiscardingRenderer frameRenderer(&renderer);
-        director->setRenderer(&frameRenderer);
+    stage::GLRendererOptions rendererOptions;
+    rendererOptions.viewportWidth = screen.width;
+    rendererOptions.viewportHeight = screen.height;
+    rendererOptions.designSize = director->getDesignSize();
+    rendererOptions.screenFramebuffer = context->getFramebuffer();
+    stage::GLRenderer renderer(rendererOptions);
+    if (!renderer.ok()) {
+        err << "wedding: " << renderer.error() << "\n";
+        shutDownApp();
+        return kExitHostFailure;
+    }
+    // Render textures draw through the GL renderer; the screen is only drawn for shots.
+    DiscardingRenderer frameRenderer(&renderer);
 
+    for (int round = 1; round <= options.repeat && status == kExitOk; ++round) {
+        if (round > 1) {
+            // A fresh start, as a new process would make it: the globals' load values, an empty log.
+            resetGameStateToLoadValues();
+            messages.emplace();
+            if (!prepare()) return kExitHostFailure;
+        }
+        const WrittenFiles written(config.writableDir);
+        director->setRenderer(&frameRenderer);
         if (!launchApp()) {
             err << "wedding: the game failed to launch\n";
             status = kExitHostFailure;
@@ -126,8 +160,8 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 // The frame's end, as a swap would be: the driver runs what render textures queued.
                 glFlush();
             };
-            host.shotPng = [&](std::string& shotError) { return screenshotPng(renderer, frameRenderer, shotError); };
-            host.dumpJson = [&] { return stateDumpJson({screen, &written}); };
+            host.screenshot = [&](std::string& shotError) { return screenshot(renderer, frameRenderer, shotError); };
+            host.dumpJson = [&] { return stateDumpJson({screen, &written, &*messages}); };
             ScriptPlayer player(std::move(host), options.outDir, out, err);
             status = player.play(parsed->script);
         }
@@ -136,6 +170,11 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
         director->reset();
         stage::TextureCache::getInstance()->removeAllTextures();
         shutDownApp();
+#ifdef __GLIBC__
+        // Freed memory goes back to the system, so what stays resident is what the run still holds.
+        if (options.repeat > 1) malloc_trim(0);
+#endif
+        if (options.repeat > 1) out << "play " << round << "/" << options.repeat << ": " << memoryInUse() << "\n";
     }
     return status;
 }

@@ -99,6 +99,8 @@ enum class Args {
     Expect,     // scene NAME | node SELECTOR FIELD VALUE
     Path,       // X1 Y1 X2 Y2 ... [STEPS]
     WaitScene,  // NAME [SECONDS]
+    FileCaption,  // FILE [CAPTION...]
+    Anchor,       // SELECTOR at X Y, or off
     Selector,   // SELECTOR
 };
 
@@ -130,13 +132,15 @@ const std::map<std::string, VerbInfo, std::less<>>& verbTable()
         {"route", {Verb::Route, Args::Integer, "route CODE"}},
         {"native", {Verb::Native, Args::Native, "native checkBanner|adSourceReady INT"}},
         {"sdk", {Verb::Sdk, Args::Sdk, "sdk EVENT PLACEMENT"}},
-        {"shot", {Verb::Shot, Args::File, "shot FILE"}},
+        {"shot", {Verb::Shot, Args::FileCaption, "shot FILE [CAPTION]"}},
         {"dump", {Verb::Dump, Args::File, "dump FILE"}},
         {"expect", {Verb::ExpectScene, Args::Expect, "expect scene NAME\" or \"expect node SELECTOR FIELD VALUE"}},
         {"step", {Verb::Step, Args::Rest, "step TEXT"}},
         {"path", {Verb::Path, Args::Path, "path X1 Y1 X2 Y2 ... [STEPS]"}},
         {"wait-scene", {Verb::WaitScene, Args::WaitScene, "wait-scene NAME [SECONDS]"}},
         {"tap-node", {Verb::TapNode, Args::Selector, "tap-node SELECTOR"}},
+        {"sheet", {Verb::Sheet, Args::File, "sheet FILE"}},
+        {"anchor", {Verb::Anchor, Args::Anchor, "anchor SELECTOR at X Y\" or \"anchor off"}},
     };
     return table;
 }
@@ -178,6 +182,22 @@ std::string readPath(const std::vector<std::string>& words, ScriptCommand& cmd)
         cmd.points.push_back(p);
     }
     if (cmd.points.size() < 2) return "path needs at least two points: " + usage.substr(9);
+    return "";
+}
+
+// FILE [CAPTION]: a file under --out, and the rest as written (blanks inside kept) as its caption,
+// by default the file's name.
+std::string readFile(const std::vector<std::string>& words, std::string_view rest, ScriptCommand& cmd)
+{
+    if (!isSafeOutputName(words[0])) {
+        std::string error = "\"";
+        error += words[0];
+        error += "\" must be a relative file name inside --out (no \"..\")";
+        return error;
+    }
+    cmd.text = words[0];
+    cmd.text2 = words.size() > 1 ? std::string(trim(rest.substr(words[0].size())))
+                                 : std::filesystem::path(words[0]).stem().string();
     return "";
 }
 
@@ -257,10 +277,10 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
     }
     case Args::File:
         if (words.size() != 1) return usage;
-        if (!isSafeOutputName(words[0]))
-            return "\"" + words[0] + "\" must be a relative file name inside --out (no \"..\")";
-        cmd.text = words[0];
-        return "";
+        return readFile(words, rest, cmd);
+    case Args::FileCaption:
+        if (words.empty()) return usage;
+        return readFile(words, rest, cmd);
     case Args::Rest:
         cmd.text = std::string(rest);
         return cmd.text.empty() && info.verb == Verb::Step ? usage : "";
@@ -296,6 +316,18 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
         cmd.text = words[0];
         cmd.text2 = words.size() == 2 ? words[1] : std::to_string(kDefaultWaitSceneSeconds);
         return seconds(words.size() == 2 ? words[1] : cmd.text2, "wait-scene");
+    case Args::Anchor: {
+        if (words.size() == 1 && words[0] == "off") return "";
+        cmd.number = 1;
+        std::string_view after;
+        if (std::string error = readSelector(rest, cmd.selector, after); !error.empty()) return error;
+        const std::vector<std::string> place = splitWords(after);
+        if (cmd.selector.terms.empty() || place.size() != 3 || place[0] != "at") return usage;
+        const auto x = parseDecimal(place[1]), y = parseDecimal(place[2]);
+        if (!x || !y) return usage;
+        cmd.p1 = {static_cast<float>(*x), static_cast<float>(*y)};
+        return "";
+    }
     case Args::Selector: {
         std::string_view after;
         if (std::string error = readSelector(rest, cmd.selector, after); !error.empty()) return error;

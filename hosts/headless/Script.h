@@ -31,7 +31,7 @@ enum class Verb {
     Route,       // number
     Native,      // text = method name, number
     Sdk,         // text = event, text2 = placement
-    Shot,        // text = file under --out
+    Shot,        // text = file under --out, text2 = its caption on the contact sheet
     Dump,        // text = file under --out
     ExpectScene, // text = class name
     Step,        // text = what the step is, for the progress line
@@ -39,6 +39,8 @@ enum class Verb {
     WaitScene,   // text = class name, frames = timeout, text2 = the timeout as written
     ExpectNode,  // selector, text = field, text2 = value
     TapNode,     // selector
+    Sheet,       // text = file under --out
+    Anchor,      // selector, p1 = where the script's numbers have the node; number = 0 for "anchor off"
 };
 
 // Moves along each segment of a `path` when the script does not say.

@@ -2,6 +2,9 @@
 #include "hosts/headless/ScriptPlayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PngWriter.h"
+#include "engine/text/FontCache.h"
 #include "game/app/HostHooks.h"
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/HostOptions.h"
@@ -12,6 +15,7 @@
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
 #include <fstream>
+#include <future>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -24,25 +28,45 @@ namespace {
 
 stage::Director* director() { return stage::Director::getInstance(); }
 
+// The game's own font, found through its search paths, captions the contact sheet.
+constexpr const char* kCaptionFont = "DroidSans-Bold.ttf";
+
 // After the app has ended only these still act: output, checks and progress lines.
 bool runsAfterEnd(Verb verb)
 {
-    return verb == Verb::Shot || verb == Verb::Dump || verb == Verb::ExpectScene || verb == Verb::ExpectNode ||
-           verb == Verb::WaitScene || verb == Verb::Step;
+    return verb == Verb::Shot || verb == Verb::Sheet || verb == Verb::Dump || verb == Verb::ExpectScene ||
+           verb == Verb::ExpectNode || verb == Verb::WaitScene || verb == Verb::Step;
 }
 
 std::string sceneOrNone(const std::string& scene) { return scene.empty() ? "(none)" : scene; }
 
-stage::Vec2 toWindow(Verb verb, const stage::Vec2& point)
+bool isPixelVerb(Verb verb)
 {
-    switch (verb) {
-    case Verb::PixelTap:
-    case Verb::PixelDown:
-    case Verb::PixelMove:
-    case Verb::PixelUp: return point;
-    default: return designToWindow(point);
-    }
+    return verb == Verb::PixelTap || verb == Verb::PixelDown || verb == Verb::PixelMove || verb == Verb::PixelUp;
 }
+
+// Writes `data` as `file`, whole: next to it first, then renamed, so a reader never sees half a file.
+// Returns what went wrong, or "".
+std::string writeWhole(const fs::path& file, std::string_view data)
+{
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const fs::path partial = fs::path(file).concat(".partial");
+    bool written = false;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        written = static_cast<bool>(out.flush());
+    }
+    if (written) fs::rename(partial, file, ec);
+    if (written && !ec) return "";
+    const std::string error = "cannot write " + file.string() + (ec ? ": " + ec.message() : "");
+    fs::remove(partial, ec);
+    return error;
+}
+
+// How many shots may be encoded at once while the game plays on (each holds one screen's pixels).
+constexpr size_t kShotsInFlight = 3;
 
 }  // namespace
 
@@ -61,9 +85,12 @@ int ScriptPlayer::play(const Script& script)
     _stepsDone = 0;
     for (const ScriptCommand& cmd : script.commands) {
         if (director()->isEnded() && !runsAfterEnd(cmd.verb)) continue;
-        if (const int status = run(script, cmd); status != kExitOk) return status;
+        if (const int status = run(script, cmd); status != kExitOk) {
+            finishShots();
+            return status;
+        }
     }
-    return kExitOk;
+    return finishShots();
 }
 
 int ScriptPlayer::expectScene(const Script& script, const ScriptCommand& cmd)
@@ -138,8 +165,105 @@ int ScriptPlayer::tapNode(const Script& script, const ScriptCommand& cmd)
     return kExitOk;
 }
 
+int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
+{
+    std::string error;
+    stage::Image picture = _host.screenshot(error);
+    if (picture.empty()) {
+        _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
+                  << "\n";
+        return kExitHostFailure;
+    }
+    _sheet.add(picture, cmd.text2);
+    // PNG encoding is most of a shot's cost: it runs beside the game, which does not need the file.
+    if (_pendingShots.size() >= kShotsInFlight)
+        if (const int status = finishOldestShot(); status != kExitOk) return status;
+    const std::string whereText = where(script, cmd) + ": shot " + cmd.text + ": ";
+    _pendingShots.push_back(std::async(std::launch::async, [picture = std::move(picture), file = _outDir / cmd.text,
+                                                            whereText]() -> std::string {
+        std::string encodeError;
+        const std::vector<uint8_t> png = stage::encodePng(picture, &encodeError);
+        if (png.empty()) return whereText + (encodeError.empty() ? "no picture" : encodeError);
+        const std::string writeError = writeWhole(file, {reinterpret_cast<const char*>(png.data()), png.size()});
+        return writeError.empty() ? "" : whereText + writeError;
+    }));
+    return kExitOk;
+}
+
+int ScriptPlayer::finishOldestShot()
+{
+    const std::string error = _pendingShots.front().get();
+    _pendingShots.pop_front();
+    if (error.empty()) return kExitOk;
+    _messages << error << "\n";
+    return kExitHostFailure;
+}
+
+int ScriptPlayer::finishShots()
+{
+    int status = kExitOk;
+    while (!_pendingShots.empty())
+        if (const int s = finishOldestShot(); s != kExitOk && status == kExitOk) status = s;
+    return status;
+}
+
+int ScriptPlayer::sheet(const Script& script, const ScriptCommand& cmd)
+{
+    // The line that follows says the pictures are there: so they must be.
+    if (const int status = finishShots(); status != kExitOk) return status;
+    const std::string font = stage::FileUtils::getInstance()->fullPathForFilename(kCaptionFont);
+    if (font.empty()) _messages << where(script, cmd) << ": sheet: no " << kCaptionFont << ", so no captions\n";
+    const stage::Image picture = _sheet.compose(font.empty() ? nullptr : stage::FontCache::instance().file(font));
+    if (picture.empty()) {
+        _messages << where(script, cmd) << ": sheet " << cmd.text << ": no shot was taken before it\n";
+        return kExitExpectFailed;
+    }
+    std::string error;
+    const std::vector<uint8_t> png = stage::encodePng(picture, &error);
+    if (png.empty()) {
+        _messages << where(script, cmd) << ": sheet " << cmd.text << ": " << error << "\n";
+        return kExitHostFailure;
+    }
+    if (!writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd)))
+        return kExitHostFailure;
+    _progress << "The pictures are in " << _outDir.string() << ": " << _sheet.size()
+              << (_sheet.size() == 1 ? " screenshot" : " screenshots") << ", and all of them on the contact sheet "
+              << (_outDir / cmd.text).string() << "\n"
+              << std::flush;
+    return kExitOk;
+}
+
+stage::Vec2 ScriptPlayer::scriptToWindow(const stage::Vec2& point) const
+{
+    return designToWindow(point + _anchorShift);
+}
+
+int ScriptPlayer::anchor(const Script& script, const ScriptCommand& cmd)
+{
+    if (cmd.number == 0) {
+        _anchorShift = {};
+        return kExitOk;
+    }
+    const SceneNodes nodes;
+    const auto found = nodes.select(cmd.selector);
+    const JsonValue* box = found.empty() ? nullptr : found.front()->fields->find("box");
+    if (!box || box->items.size() != 4) {
+        _messages << where(script, cmd) << ": " << cmd.source << " failed: no node matches " << cmd.selector.source
+                  << "\n";
+        return kExitExpectFailed;
+    }
+    // The box's centre, in the main layer's space as script points are.
+    const stage::Vec2 centre{static_cast<float>(box->items[0].number + box->items[2].number / 2),
+                             static_cast<float>(box->items[1].number + box->items[3].number / 2)};
+    _anchorShift = centre - cmd.p1;
+    return kExitOk;
+}
+
 int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
 {
+    const auto toWindow = [this](Verb verb, const stage::Vec2& point) {
+        return isPixelVerb(verb) ? point : scriptToWindow(point);
+    };
     switch (cmd.verb) {
     case Verb::Wait:
     case Verb::Frames: frames(cmd.frames); break;
@@ -160,11 +284,11 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
         _touch.up(toWindow(cmd.verb, cmd.p1));
         frames(1);
         break;
-    case Verb::Drag: drag(designToWindow(cmd.p1), designToWindow(cmd.p2), cmd.frames); break;
+    case Verb::Drag: drag(scriptToWindow(cmd.p1), scriptToWindow(cmd.p2), cmd.frames); break;
     case Verb::Path: {
         // Every point is placed on the glass when the path starts, as a drag's are.
         std::vector<stage::Vec2> window;
-        for (const stage::Vec2& p : cmd.points) window.push_back(designToWindow(p));
+        for (const stage::Vec2& p : cmd.points) window.push_back(scriptToWindow(p));
         path(window, cmd.number);
         break;
     }
@@ -190,18 +314,9 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
     case Verb::Route: hooks::route(static_cast<int>(cmd.number)); break;
     case Verb::Native: platform::callNative(cmd.text, static_cast<int>(cmd.number)); break;
     case Verb::Sdk: platform::SimulatedAdNetwork::instance().fire(cmd.text, cmd.text2); break;
-    case Verb::Shot: {
-        std::string error;
-        const std::vector<uint8_t> png = _host.shotPng(error);
-        if (png.empty()) {
-            _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
-                      << "\n";
-            return kExitHostFailure;
-        }
-        const bool written =
-            writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd));
-        return written ? kExitOk : kExitHostFailure;
-    }
+    case Verb::Shot: return shot(script, cmd);
+    case Verb::Sheet: return sheet(script, cmd);
+    case Verb::Anchor: return anchor(script, cmd);
     case Verb::Dump:
         return writeOutput(cmd.text, _host.dumpJson() + "\n", where(script, cmd)) ? kExitOk : kExitHostFailure;
     case Verb::Step: {
@@ -275,24 +390,9 @@ void ScriptPlayer::clearText(const std::string& whereText)
 
 bool ScriptPlayer::writeOutput(const std::string& name, std::string_view data, const std::string& whereText)
 {
-    const fs::path file = _outDir / name;
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    // Written next to the target and renamed, so a reader never sees half a file.
-    const fs::path partial = fs::path(file).concat(".partial");
-    bool written = false;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        written = static_cast<bool>(out.flush());
-    }
-    if (written) fs::rename(partial, file, ec);
-    if (!written || ec) {
-        _messages << whereText << ": cannot write " << file.string() << (ec ? ": " + ec.message() : "") << "\n";
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
+    const std::string error = writeWhole(_outDir / name, data);
+    if (!error.empty()) _messages << whereText << ": " << error << "\n";
+    return error.empty();
 }
 
 }  // namespace hosts

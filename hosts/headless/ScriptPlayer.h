@@ -1,12 +1,16 @@
 // Plays a parsed script against the running app: input as real events, fixed frames, shots and dumps.
 #pragma once
 
+#include "engine/io/Image.h"
 #include "hosts/common/TouchInput.h"
+#include "hosts/headless/ContactSheet.h"
 #include "hosts/headless/Script.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -18,8 +22,8 @@ namespace hosts {
 struct PlayerHost {
     // Advances the app by one 1/60 s frame (main loop, ad SDK tick, drawing).
     std::function<void()> stepFrame;
-    // The framebuffer (screen size) as PNG bytes; empty with `error` set on failure.
-    std::function<std::vector<uint8_t>(std::string& error)> shotPng;
+    // The framebuffer (screen size, opaque); an empty image with `error` set on failure.
+    std::function<stage::Image(std::string& error)> screenshot;
     // The state dump, as JSON text.
     std::function<std::string()> dumpJson;
 };
@@ -39,6 +43,14 @@ private:
     int waitScene(const Script& script, const ScriptCommand& cmd);
     int expectNode(const Script& script, const ScriptCommand& cmd);
     int tapNode(const Script& script, const ScriptCommand& cmd);
+    int shot(const Script& script, const ScriptCommand& cmd);
+    int sheet(const Script& script, const ScriptCommand& cmd);
+    int anchor(const Script& script, const ScriptCommand& cmd);
+    // Waits for the oldest shot still being written, or for all; kExitHostFailure when one failed.
+    int finishOldestShot();
+    int finishShots();
+    // A design point of the script, moved by the anchor, in window pixels.
+    stage::Vec2 scriptToWindow(const stage::Vec2& point) const;
 
     void frames(int64_t count);
     void tap(const stage::Vec2& windowPoint);
@@ -55,6 +67,9 @@ private:
     std::ostream& _messages;
     TouchInput _touch;
     int _stepsDone = 0;
+    ContactSheet _sheet;  // every shot so far, for `sheet`
+    std::deque<std::future<std::string>> _pendingShots;  // each gives what went wrong, or ""
+    stage::Vec2 _anchorShift;  // added to every design point since the last `anchor`
 };
 
 }  // namespace hosts

@@ -13,6 +13,7 @@
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/WrittenFiles.h"
+#include "hosts/headless/EngineMessages.h"
 #include "platform/CallLog.h"
 
 #include <map>
@@ -159,6 +160,11 @@ std::string stateDumpJson(const DumpSources& sources)
     json.endArray();
     json.field("ended", director()->isEnded());
     json.field("paused", director()->isPaused());
+    json.key("messages").beginArray();
+    if (sources.messages)
+        for (const EngineMessages::Message& m : sources.messages->all())
+            json.beginObject().field("t", m.time).field("level", levelName(m.level)).field("text", m.text).endObject();
+    json.endArray();
     json.endObject();
     return json.str();
 }

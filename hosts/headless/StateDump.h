@@ -14,11 +14,13 @@ class Writer;
 
 namespace hosts {
 
+class EngineMessages;
 class WrittenFiles;
 
 struct DumpSources {
     ScreenSize screen;
     const WrittenFiles* files = nullptr;  // the writable folder; null lists none
+    const EngineMessages* messages = nullptr;  // the engine's log; null lists none
 };
 
 std::string stateDumpJson(const DumpSources& sources);

@@ -1,4 +1,5 @@
 // The state dump: valid JSON of the documented shape, text escaped so it reads back exactly.
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventListener.h"
 #include "engine/render/Texture.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "hosts/common/WrittenFiles.h"
+#include "hosts/headless/EngineMessages.h"
 #include "hosts/headless/StateDump.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,27 @@ TEST_F(StateDump, FilesAreThoseWrittenSinceTheStart)
     std::ofstream(folder / "sub" / "x.txt") << "x";
     EXPECT_EQ(dump(&files)["files"], (json{"sub/x.txt", "wedding.png"}));
     fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateDump, MessagesListTheEnginesWarningsInOrderWithTheirTime)
+{
+    EXPECT_EQ(dump()["messages"], json::array());  // no log given
+    const hosts::EngineMessages messages;
+    stage::log::warn("missing file \"Level12.jpg\" (not in any search path)");
+    stage::Director::getInstance()->mainLoop(1.0 / 60);
+    stage::log::error("cannot read \"x\"");
+    const std::string text = hosts::stateDumpJson({{1080, 1920}, nullptr, &messages});
+    const json listed = json::parse(text)["messages"];
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]["level"], "warning");
+    EXPECT_EQ(listed[0]["text"], "missing file \"Level12.jpg\" (not in any search path)");
+    EXPECT_EQ(listed[1]["level"], "error");
+    EXPECT_EQ(listed[1]["text"], "cannot read \"x\"");
+    EXPECT_LT(listed[0]["t"].get<double>(), listed[1]["t"].get<double>());
 }
 
 }  // namespace

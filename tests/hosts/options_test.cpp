@@ -29,7 +29,7 @@ TEST(HostOptions, EveryOptionInBothSpellings)
 {
     const auto parsed = parseCommandLine({"--headless", "--screen", "1440x3120", "--seed=42", "--script", "-",
                                           "--out=/tmp/o", "--writable", "/tmp/w", "--ads", "home,gameover",
-                                          "--resources", "/tmp/r"});
+                                          "--resources", "/tmp/r", "--repeat=20"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.screenOrDefault(), (hosts::ScreenSize{1440, 3120}));
@@ -39,6 +39,8 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     EXPECT_EQ(o.writableOrDefault(), "/tmp/w");
     EXPECT_EQ(o.adPlacements, (std::set<std::string>{"home", "gameover"}));
     EXPECT_EQ(o.resourceDir, "/tmp/r");
+    EXPECT_EQ(o.repeat, 20);
+    EXPECT_EQ(parseCommandLine({"--headless"}).options.repeat, 1);
 
     const auto none = parseCommandLine({"--headless", "--ads", "none"});
     ASSERT_TRUE(none.ok()) << none.error;
@@ -67,6 +69,10 @@ TEST(HostOptions, MistakesAreUsageErrors)
         {{"--headless", "extra"}, "unexpected argument \"extra\""},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--script", "x.script"}, "--script needs --headless"},
+        {{"--headless", "--repeat", "0"}, "--repeat wants a whole number from 1 to 1000, got \"0\""},
+        {{"--headless", "--repeat", "1001"}, "--repeat wants a whole number from 1 to 1000"},
+        {{"--headless", "--repeat", "2.5"}, "--repeat wants a whole number"},
+        {{"--repeat", "2"}, "--repeat needs --headless"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.args);

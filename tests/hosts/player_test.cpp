@@ -97,7 +97,7 @@ protected:
             if (beforeFrame) beforeFrame(frames() + 1);
             stage::Director::getInstance()->mainLoop(1.0 / 60);
         };
-        host.shotPng = [](std::string&) { return std::vector<uint8_t>{0x89, 'P', 'N', 'G'}; };
+        host.screenshot = [this](std::string&) { return nextShot ? nextShot() : stage::Image{2, 2, std::vector<uint8_t>(16, 255)}; };
         host.dumpJson = [] { return hosts::stateDumpJson({{1080, 1920}, nullptr}); };
         hosts::ScriptPlayer player(host, outDir, progress, messages);
         return player.play(parsed.script);
@@ -138,6 +138,9 @@ protected:
         layer->addChild(sprite);
         return sprite;
     }
+
+    // The picture each `shot` takes (a white 2 x 2 when unset).
+    std::function<stage::Image()> nextShot;
 
     // Called before each frame the player steps, with that frame's number (1 for the first).
     std::function<void(uint64_t)> beforeFrame;
@@ -485,3 +488,74 @@ TEST_F(Player, TapNodeFailsClearlyWhenNothingCanBeTapped)
 }
 
 }  // namespace
+
+TEST_F(Player, SheetPutsEveryShotSoFarOnOnePictureAndSaysWhereTheyAre)
+{
+    EXPECT_EQ(play("sheet early.png"), hosts::kExitExpectFailed);
+    EXPECT_NE(messages.str().find("p.script:1: sheet early.png: no shot was taken before it"), std::string::npos)
+        << messages.str();
+    EXPECT_FALSE(fs::exists(outDir / "early.png"));
+
+    int shots = 0;
+    nextShot = [&shots] {
+        const uint8_t red = shots++ == 0 ? 255 : 0;
+        stage::Image image{4, 8, {}};
+        for (int i = 0; i < 32; ++i) image.rgba.insert(image.rgba.end(), {red, 0, 255, 255});
+        return image;
+    };
+    ASSERT_EQ(play("shot a.png first\nshot b/c.png\nsheet story.png"), hosts::kExitOk);
+    EXPECT_TRUE(fs::is_regular_file(outDir / "a.png"));
+    EXPECT_TRUE(fs::is_regular_file(outDir / "b/c.png"));
+    std::ifstream in(outDir / "story.png", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const stage::Image sheet = stage::Image::decode(bytes);
+    // Two 4 x 8 tiles in cells of 282 x 54, one above the other, each centred in its 270-wide place.
+    ASSERT_EQ(sheet.width, 12 + 282);
+    ASSERT_EQ(sheet.height, 12 + 2 * 54);
+    auto at = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * sheet.width + x) * 4;
+        return std::vector<int>{sheet.rgba[i], sheet.rgba[i + 1], sheet.rgba[i + 2]};
+    };
+    EXPECT_EQ(at(12 + 134, 12 + 4), (std::vector<int>{255, 0, 255}));
+    EXPECT_EQ(at(12 + 134, 66 + 4), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(at(12 + 120, 66 + 4), (std::vector<int>{24, 24, 24}));
+    EXPECT_NE(progress.str().find("The pictures are in " + outDir.string() + ": 2 screenshots, and all of them "
+                                  "on the contact sheet " + (outDir / "story.png").string()),
+              std::string::npos)
+        << progress.str();
+}
+
+TEST_F(Player, AnAnchorMovesTheDesignPointsAfterItWithItsNode)
+{
+    // The node's box centre is at (200, 300); the script's numbers have it at (190, 280).
+    addSprite("Hand.png", {200, 300}, {100, 50});
+    ASSERT_EQ(play("tap 5 5\nanchor image=Hand.png at 190 280\ntap 5 5\ndrag 0 0 10 0 0.02\n"
+                   "path 0 0 0 10 1\nptap 540 960\nanchor off\ntap 5 5"),
+              hosts::kExitOk);
+    // tap, tap, drag (down, one move, up), path (down, one move, up), ptap, tap: 14 touches.
+    ASSERT_EQ(layer->touches.size(), 14u);
+    expectTouch(0, stage::TouchPhase::Began, {5, 5});
+    expectTouch(2, stage::TouchPhase::Began, {15, 25});
+    expectTouch(3, stage::TouchPhase::Ended, {15, 25});
+    expectTouch(4, stage::TouchPhase::Began, {10, 20});
+    expectTouch(6, stage::TouchPhase::Ended, {20, 20});
+    expectTouch(8, stage::TouchPhase::Moved, {10, 30});
+    expectTouch(10, stage::TouchPhase::Began, {384, 512});  // window pixels stay where they are
+    expectTouch(12, stage::TouchPhase::Began, {5, 5});
+
+    EXPECT_EQ(play("anchor image=Foot.png at 1 2\ntap 5 5"), hosts::kExitExpectFailed);
+    EXPECT_NE(messages.str().find("p.script:1: anchor image=Foot.png at 1 2 failed: no node matches image=Foot.png"),
+              std::string::npos)
+        << messages.str();
+    EXPECT_EQ(layer->touches.size(), 14u);
+}
+
+TEST_F(Player, AShotThatCannotBeWrittenFailsTheRunNamingItsLine)
+{
+    fs::create_directories(outDir);
+    std::ofstream(outDir / "taken") << "a file where a folder is wanted";
+    EXPECT_EQ(play("shot fine.png\nshot taken/x.png\nwait 1\nstep on"), hosts::kExitHostFailure);
+    EXPECT_NE(messages.str().find("p.script:2: shot taken/x.png: cannot write"), std::string::npos) << messages.str();
+    EXPECT_TRUE(fs::is_regular_file(outDir / "fine.png"));
+    EXPECT_FALSE(fs::exists(outDir / "taken/x.png.partial"));
+}

@@ -84,6 +84,41 @@ TEST(ScriptParse, EveryVerbWithItsArguments)
     EXPECT_EQ(parsed.script.stepCount, 1);
 }
 
+TEST(ScriptParse, AShotsCaptionIsTheRestOfItsLineOrItsFileName)
+{
+    const struct {
+        const char* line;
+        const char* file;
+        const char* caption;
+    } cases[] = {
+        {"shot a.png", "a.png", "a"},
+        {"shot levels/03-card.png", "levels/03-card.png", "03-card"},
+        {"shot 03.png 3 invitation:  the card   # done", "03.png", "3 invitation:  the card"},
+        {"shot\tx.png\tthe end\t", "x.png", "the end"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseScript(c.line, "s.script");
+        ASSERT_TRUE(parsed.ok()) << c.line << ": " << parsed.error;
+        ASSERT_EQ(parsed.script.commands.size(), 1u);
+        EXPECT_EQ(parsed.script.commands[0].verb, Verb::Shot);
+        EXPECT_EQ(parsed.script.commands[0].text, c.file) << c.line;
+        EXPECT_EQ(parsed.script.commands[0].text2, c.caption) << c.line;
+    }
+    const auto anchors = parseScript("anchor image=HMHand.png in=MehndiView at 384 725.67\nanchor off", "s.script");
+    ASSERT_TRUE(anchors.ok()) << anchors.error;
+    EXPECT_EQ(anchors.script.commands[0].verb, Verb::Anchor);
+    EXPECT_EQ(anchors.script.commands[0].number, 1);
+    EXPECT_EQ(anchors.script.commands[0].selector.terms.size(), 2u);
+    EXPECT_EQ(anchors.script.commands[0].p1, stage::Vec2(384, 725.67f));
+    EXPECT_EQ(anchors.script.commands[1].verb, Verb::Anchor);
+    EXPECT_EQ(anchors.script.commands[1].number, 0);
+
+    const auto sheet = parseScript("sheet out/story.png", "s.script");
+    ASSERT_TRUE(sheet.ok()) << sheet.error;
+    EXPECT_EQ(sheet.script.commands[0].verb, Verb::Sheet);
+    EXPECT_EQ(sheet.script.commands[0].text, "out/story.png");
+}
+
 TEST(ScriptParse, CommentsBlankLinesAndLineNumbers)
 {
     const auto parsed = parseScript("# a whole-line comment\n"
@@ -165,7 +200,17 @@ TEST(ScriptParse, MalformedLinesNameFileAndLine)
         {"sdk received", "bad.script:1: expected \"sdk EVENT PLACEMENT\""},
         {"sdk exploded home", "bad.script:1: unknown ad event \"exploded\""},
         {"sdk received footer", "bad.script:1: unknown ad placement \"footer\""},
-        {"shot", "bad.script:1: expected \"shot FILE\""},
+        {"shot", "bad.script:1: expected \"shot FILE [CAPTION]\""},
+        {"shot ../escape.png level 1", "bad.script:1: \"../escape.png\" must be a relative file name inside --out"},
+        {"sheet", "bad.script:1: expected \"sheet FILE\""},
+        {"anchor", "bad.script:1: expected \"anchor SELECTOR at X Y\" or \"anchor off\""},
+        {"anchor image=a.png", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor image=a.png at 1", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor image=a.png 1 2", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor image=a.png at x 2", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"anchor at 1 2", "bad.script:1: expected \"anchor SELECTOR at X Y\""},
+        {"sheet story.png level 1", "bad.script:1: expected \"sheet FILE\""},
+        {"sheet /tmp/story.png", "bad.script:1: \"/tmp/story.png\" must be a relative file name inside --out"},
         {"shot ../escape.png", "bad.script:1: \"../escape.png\" must be a relative file name inside --out"},
         {"dump /tmp/x.json", "bad.script:1: \"/tmp/x.json\" must be a relative file name inside --out"},
         {"dump a/../../x.json", "bad.script:1: \"a/../../x.json\" must be a relative file name"},

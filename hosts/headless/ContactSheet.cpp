@@ -1,0 +1,133 @@
+// Contact sheet: box-filtered thumbnails on a dark ground, each with its caption centred below.
+#include "hosts/headless/ContactSheet.h"
+
+#include "engine/text/Font.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextRaster.h"
+#include "engine/text/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hosts {
+namespace {
+
+constexpr float kCaptionFontSize = 19;
+
+// `picture` copied into `sheet` with its top-left corner at (left, top), clipped to the sheet.
+void blit(stage::Image& sheet, const stage::Image& picture, int left, int top)
+{
+    for (int y = 0; y < picture.height; ++y) {
+        const int sy = top + y;
+        if (sy < 0 || sy >= sheet.height) continue;
+        for (int x = 0; x < picture.width; ++x) {
+            const int sx = left + x;
+            if (sx < 0 || sx >= sheet.width) continue;
+            const size_t from = (static_cast<size_t>(y) * picture.width + x) * 4;
+            const size_t to = (static_cast<size_t>(sy) * sheet.width + sx) * 4;
+            // Premultiplied "over" an opaque ground.
+            const unsigned a = picture.rgba[from + 3];
+            for (int c = 0; c < 3; ++c)
+                sheet.rgba[to + c] = static_cast<uint8_t>(
+                    picture.rgba[from + c] + (sheet.rgba[to + c] * (255u - a) + 127u) / 255u);
+            sheet.rgba[to + 3] = 255;
+        }
+    }
+}
+
+// The caption in white, shrunk to fit the box when it is long, centred in it.
+void drawCaption(stage::Image& sheet, stage::FontFile& font, const std::string& caption, int left, int top,
+                 int width, int height)
+{
+    stage::TextLayoutOptions options;
+    options.fontSize = kCaptionFontSize;
+    options.box = {static_cast<float>(width), static_cast<float>(height)};
+    options.hAlign = stage::TextHAlignment::CENTER;
+    options.vAlign = stage::TextVAlignment::CENTER;
+    options.shrinkToFit = true;
+    const stage::TextLayout layout = stage::layoutText(font, stage::utf8::decode(caption), options);
+    auto face = stage::FontCache::instance().face(
+        stage::FontCache::instance().file(font.path()), layout.fontSize);
+    if (!face || !face->isValid()) return;
+    stage::TextStyle style;
+    style.textColor = {235, 235, 235, 255};
+    const stage::RasterisedText text = stage::rasteriseText(*face, layout, style, 1, true);
+    if (text.image.empty()) return;
+    // The layout's space has y up from the box's bottom; the sheet's rows go down from the top.
+    const int x = left + static_cast<int>(std::lround(text.rect.origin.x));
+    const int y = top + height - static_cast<int>(std::lround(text.rect.origin.y + text.rect.size.height));
+    blit(sheet, text.image, x, y);
+}
+
+}  // namespace
+
+stage::Image ContactSheet::shrink(const stage::Image& image, int width)
+{
+    if (image.empty() || width <= 0) return {};
+    if (width >= image.width) return image;
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(image.height) * width / image.width)));
+    stage::Image out;
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    for (int y = 0; y < height; ++y) {
+        const int y0 = static_cast<int>(static_cast<int64_t>(y) * image.height / height);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<int64_t>(y + 1) * image.height / height));
+        for (int x = 0; x < width; ++x) {
+            const int x0 = static_cast<int>(static_cast<int64_t>(x) * image.width / width);
+            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<int64_t>(x + 1) * image.width / width));
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const size_t i = (static_cast<size_t>(sy) * image.width + sx) * 4;
+                    for (int c = 0; c < 4; ++c) sum[c] += image.rgba[i + c];
+                }
+            const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            const size_t o = (static_cast<size_t>(y) * width + x) * 4;
+            for (int c = 0; c < 4; ++c) out.rgba[o + c] = static_cast<uint8_t>((sum[c] + n / 2) / n);
+        }
+    }
+    return out;
+}
+
+void ContactSheet::add(const stage::Image& shot, std::string caption)
+{
+    _tiles.push_back({shrink(shot, kTileWidth), std::move(caption)});
+}
+
+int ContactSheet::columnsFor(size_t count, int cellWidth, int cellHeight)
+{
+    if (count == 0) return 0;
+    // c columns make a sheet c * w wide and (count / c) * h tall: equal when c = sqrt(count * h / w).
+    const double balanced = std::sqrt(static_cast<double>(count) * cellHeight / std::max(1, cellWidth));
+    return static_cast<int>(std::clamp<double>(std::ceil(balanced), 1, static_cast<double>(count)));
+}
+
+stage::Image ContactSheet::compose(const std::shared_ptr<stage::FontFile>& font) const
+{
+    if (_tiles.empty()) return {};
+    int tileHeight = 0;
+    for (const Tile& t : _tiles) tileHeight = std::max(tileHeight, t.picture.height);
+    const int cellWidth = kTileWidth + kGap, cellHeight = tileHeight + kCaptionHeight + kGap;
+    const int columns = columnsFor(_tiles.size(), cellWidth, cellHeight);
+    const int rows = static_cast<int>((_tiles.size() + columns - 1) / columns);
+
+    stage::Image sheet;
+    sheet.width = kGap + columns * cellWidth;
+    sheet.height = kGap + rows * cellHeight;
+    sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, kBackground);
+    for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
+    for (size_t i = 0; i < _tiles.size(); ++i) {
+        const int left = kGap + static_cast<int>(i % columns) * cellWidth;
+        const int top = kGap + static_cast<int>(i / columns) * cellHeight;
+        const Tile& tile = _tiles[i];
+        // A shorter picture sits centred in its cell.
+        blit(sheet, tile.picture, left + (kTileWidth - tile.picture.width) / 2,
+             top + (tileHeight - tile.picture.height) / 2);
+        if (font) drawCaption(sheet, *font, tile.caption, left, top + tileHeight, kTileWidth, kCaptionHeight);
+    }
+    return sheet;
+}
+
+}  // namespace hosts

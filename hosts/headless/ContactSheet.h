@@ -1,0 +1,46 @@
+// A contact sheet: every screenshot of a run as a small captioned tile, in rows, in the order taken.
+#pragma once
+
+#include "engine/io/Image.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stage {
+class FontFile;
+}
+
+namespace hosts {
+
+class ContactSheet {
+public:
+    // Tiles are this many pixels wide, as tall as the shot's shape needs; the caption goes below.
+    static constexpr int kTileWidth = 270;
+    static constexpr int kCaptionHeight = 34;
+    static constexpr int kGap = 12;
+    static constexpr uint8_t kBackground = 24;  // a dark grey, so light and dark pictures both stand out
+
+    // Keeps a shrunk copy of `shot` (straight colour, opaque) with its caption.
+    void add(const stage::Image& shot, std::string caption);
+
+    size_t size() const { return _tiles.size(); }
+
+    // Columns for `count` tiles of `cellWidth` x `cellHeight`: about as wide as the sheet is tall.
+    static int columnsFor(size_t count, int cellWidth, int cellHeight);
+
+    // The sheet, opaque; captions are drawn with `font` (none when it is null). Empty without tiles.
+    stage::Image compose(const std::shared_ptr<stage::FontFile>& font) const;
+
+    // `image` shrunk to `width` pixels across (never grown), each pixel the mean of those it covers.
+    static stage::Image shrink(const stage::Image& image, int width);
+
+private:
+    struct Tile {
+        stage::Image picture;
+        std::string caption;
+    };
+    std::vector<Tile> _tiles;
+};
+
+}  // namespace hosts
