@@ -99,7 +99,7 @@ class Runner:
         self.args = args
         self.runs = 0
 
-    def play(self, lines, out, screen, seed):
+    def play(self, lines, out, screen, seed, retried=False):
         """Plays a script; returns (failure or None, final dump or None)."""
         os.makedirs(out, exist_ok=True)
         script = os.path.join(out, "run.script")
@@ -118,6 +118,10 @@ class Runner:
                                     capture_output=True, text=True, errors="replace", timeout=self.args.timeout, env=env)
         except subprocess.TimeoutExpired:
             return ("hang", f"no exit within {self.args.timeout} s"), None
+        # GCC 12's leak checker now and then crashes itself at exit while another thread is
+        # just gone; that says nothing about the game, so the same run is played once more.
+        if "LeakSanitizer has encountered a fatal error" in result.stderr and not retried:
+            return self.play(lines, out, screen, seed, retried=True)
         if any(mark in result.stderr for mark in SANITIZER_MARKS):
             first = next(l for l in result.stderr.splitlines() if any(m in l for m in SANITIZER_MARKS))
             return ("sanitizer", first.strip()), None
