@@ -46,7 +46,7 @@ std::optional<ParsedScript> loadScript(const HostOptions& options, std::ostream&
 
 // Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
 // opaque, whatever alpha the drawing left behind.
-std::vector<uint8_t> screenshotPng(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
+stage::Image screenshotPixels(stage::GLRenderer& screen, stage::Renderer& frameRenderer)
 {
     auto* director = stage::Director::getInstance();
     screen.setDesignSize(director->getDesignSize());
@@ -56,7 +56,7 @@ std::vector<uint8_t> screenshotPng(stage::GLRenderer& screen, stage::Renderer& f
     director->setRenderer(&frameRenderer);
     stage::Image image = screen.readScreen();
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return stage::encodePng(image, &error);
+    return image;
 }
 
 }  // namespace
@@ -126,7 +126,11 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 // The frame's end, as a swap would be: the driver runs what render textures queued.
                 glFlush();
             };
-            host.shotPng = [&](std::string& shotError) { return screenshotPng(renderer, frameRenderer, shotError); };
+            host.shotPng = [&](std::string& shotError) {
+                return stage::encodePng(screenshotPixels(renderer, frameRenderer), &shotError);
+            };
+            // PNG encoding runs on worker threads while the script plays on.
+            host.shotPixels = [&](std::string&) { return screenshotPixels(renderer, frameRenderer); };
             host.dumpJson = [&] { return stateDumpJson({screen, &written}); };
             ScriptPlayer player(std::move(host), options.outDir, out, err);
             status = player.play(parsed->script);

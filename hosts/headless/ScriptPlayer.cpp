@@ -2,6 +2,7 @@
 #include "hosts/headless/ScriptPlayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/io/PngWriter.h"
 #include "game/app/HostHooks.h"
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/HostOptions.h"
@@ -29,6 +30,25 @@ bool runsAfterEnd(Verb verb)
 {
     return verb == Verb::Shot || verb == Verb::Dump || verb == Verb::ExpectScene || verb == Verb::ExpectNode ||
            verb == Verb::WaitScene || verb == Verb::Step;
+}
+
+// Written next to the target and renamed, so a reader never sees half a file; "" or why not.
+std::string writeFileWhole(const fs::path& file, std::string_view data)
+{
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const fs::path partial = fs::path(file).concat(".partial");
+    bool written = false;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        written = static_cast<bool>(out.flush());
+    }
+    if (written) fs::rename(partial, file, ec);
+    if (written && !ec) return "";
+    const std::string why = "cannot write " + file.string() + (ec ? ": " + ec.message() : "");
+    fs::remove(partial, ec);
+    return why;
 }
 
 std::string sceneOrNone(const std::string& scene) { return scene.empty() ? "(none)" : scene; }
@@ -59,10 +79,62 @@ std::string ScriptPlayer::where(const Script& script, const ScriptCommand& cmd) 
 int ScriptPlayer::play(const Script& script)
 {
     _stepsDone = 0;
+    const int status = playCommands(script);
+    // Every shot asked for is on disk before the player returns, whatever stopped the script.
+    if (_shots) _shots->finish();
+    const int shotStatus = reportShotFailures();
+    return status != kExitOk ? status : shotStatus;
+}
+
+int ScriptPlayer::playCommands(const Script& script)
+{
     for (const ScriptCommand& cmd : script.commands) {
+        if (const int status = reportShotFailures(); status != kExitOk) return status;
         if (director()->isEnded() && !runsAfterEnd(cmd.verb)) continue;
         if (const int status = run(script, cmd); status != kExitOk) return status;
     }
+    return kExitOk;
+}
+
+int ScriptPlayer::reportShotFailures()
+{
+    if (!_shots) return kExitOk;
+    const std::vector<std::string> failures = _shots->takeFailures();
+    for (const std::string& failure : failures) _messages << failure << "\n";
+    return failures.empty() ? kExitOk : kExitHostFailure;
+}
+
+int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
+{
+    std::string error;
+    if (!_host.shotPixels) {
+        const std::vector<uint8_t> png = _host.shotPng(error);
+        if (png.empty()) {
+            _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
+                      << "\n";
+            return kExitHostFailure;
+        }
+        const bool written =
+            writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd));
+        return written ? kExitOk : kExitHostFailure;
+    }
+    stage::Image pixels = _host.shotPixels(error);
+    if (pixels.empty()) {
+        _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
+                  << "\n";
+        return kExitHostFailure;
+    }
+    if (!_shots) _shots = std::make_unique<ShotWriter>(ShotWriter::defaultWorkers());
+    const fs::path file = _outDir / cmd.text;
+    // Shared, as std::function must be copyable; only the worker touches it.
+    auto image = std::make_shared<stage::Image>(std::move(pixels));
+    _shots->submit(file.string(), where(script, cmd), [image, file, name = cmd.text]() -> std::string {
+        std::string encodeError;
+        const std::vector<uint8_t> png = stage::encodePng(*image, &encodeError);
+        image->rgba = {};
+        if (png.empty()) return "shot " + name + ": " + (encodeError.empty() ? "no picture" : encodeError);
+        return writeFileWhole(file, {reinterpret_cast<const char*>(png.data()), png.size()});
+    });
     return kExitOk;
 }
 
@@ -190,18 +262,7 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
     case Verb::Route: hooks::route(static_cast<int>(cmd.number)); break;
     case Verb::Native: platform::callNative(cmd.text, static_cast<int>(cmd.number)); break;
     case Verb::Sdk: platform::SimulatedAdNetwork::instance().fire(cmd.text, cmd.text2); break;
-    case Verb::Shot: {
-        std::string error;
-        const std::vector<uint8_t> png = _host.shotPng(error);
-        if (png.empty()) {
-            _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
-                      << "\n";
-            return kExitHostFailure;
-        }
-        const bool written =
-            writeOutput(cmd.text, {reinterpret_cast<const char*>(png.data()), png.size()}, where(script, cmd));
-        return written ? kExitOk : kExitHostFailure;
-    }
+    case Verb::Shot: return shot(script, cmd);
     case Verb::Dump:
         return writeOutput(cmd.text, _host.dumpJson() + "\n", where(script, cmd)) ? kExitOk : kExitHostFailure;
     case Verb::Step: {
@@ -276,23 +337,11 @@ void ScriptPlayer::clearText(const std::string& whereText)
 bool ScriptPlayer::writeOutput(const std::string& name, std::string_view data, const std::string& whereText)
 {
     const fs::path file = _outDir / name;
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    // Written next to the target and renamed, so a reader never sees half a file.
-    const fs::path partial = fs::path(file).concat(".partial");
-    bool written = false;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        written = static_cast<bool>(out.flush());
-    }
-    if (written) fs::rename(partial, file, ec);
-    if (!written || ec) {
-        _messages << whereText << ": cannot write " << file.string() << (ec ? ": " + ec.message() : "") << "\n";
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
+    if (_shots) _shots->waitFor(file.string());  // a shot of the same name comes first, as asked
+    const std::string error = writeFileWhole(file, data);
+    if (error.empty()) return true;
+    _messages << whereText << ": " << error << "\n";
+    return false;
 }
 
 }  // namespace hosts

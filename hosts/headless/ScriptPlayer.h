@@ -1,13 +1,16 @@
 // Plays a parsed script against the running app: input as real events, fixed frames, shots and dumps.
 #pragma once
 
+#include "engine/io/Image.h"
 #include "hosts/common/TouchInput.h"
 #include "hosts/headless/Script.h"
+#include "hosts/headless/ShotWriter.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,10 @@ struct PlayerHost {
     std::function<void()> stepFrame;
     // The framebuffer (screen size) as PNG bytes; empty with `error` set on failure.
     std::function<std::vector<uint8_t>(std::string& error)> shotPng;
+    // Optional, and then used instead of shotPng: the framebuffer's premultiplied pixels (empty
+    // with `error` set on failure). The player encodes and writes them on worker threads while
+    // the script goes on; a shot that cannot be written then stops the script at a later command.
+    std::function<stage::Image(std::string& error)> shotPixels;
     // The state dump, as JSON text.
     std::function<std::string()> dumpJson;
 };
@@ -34,7 +41,11 @@ public:
 
 private:
     // Each returns the exit status so far: kExitOk to go on.
+    int playCommands(const Script& script);
     int run(const Script& script, const ScriptCommand& cmd);
+    int shot(const Script& script, const ScriptCommand& cmd);
+    // Reports the shots that failed on the workers; kExitHostFailure if any did.
+    int reportShotFailures();
     int expectScene(const Script& script, const ScriptCommand& cmd);
     int waitScene(const Script& script, const ScriptCommand& cmd);
     int expectNode(const Script& script, const ScriptCommand& cmd);
@@ -55,6 +66,7 @@ private:
     std::ostream& _messages;
     TouchInput _touch;
     int _stepsDone = 0;
+    std::unique_ptr<ShotWriter> _shots;  // made at the first shot of pixels
 };
 
 }  // namespace hosts
