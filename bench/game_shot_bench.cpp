@@ -1,6 +1,8 @@
-// A `shot` of the home screen at 1080 x 1920: drawing, reading the pixels back, PNG encoding; and
-// the demo played as the headless host plays it, reporting the texture memory of every scene.
-// Budgets: a shot within 30 ms on the frame's path; the whole demo's textures well under 250 MB.
+// The home screen at 1080 x 1920: a frame drawn on the GPU renderer, and a `shot` (drawing, reading
+// the pixels back, PNG encoding); and the demo played as the headless host plays it, reporting the
+// texture memory of every scene.
+// Budgets: a frame within 16.7 ms; a shot within 30 ms on the frame's path (the host encodes on
+// worker threads); the whole demo's textures well under 250 MB.
 #include "engine/audio/AudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/io/PngWriter.h"
@@ -10,6 +12,7 @@
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/headless/DemoScript.h"
+#include "hosts/headless/DiscardingRenderer.h"
 #include "hosts/headless/ScriptPlayer.h"
 
 #include <benchmark/benchmark.h>
@@ -28,22 +31,31 @@ namespace {
 
 // The game launched on a headless 1080 x 1920 screen with a GL renderer, on its home screen.
 struct LaunchedGame {
-    LaunchedGame()
+    // With `discardFrames` frames skip the screen's pixels, as the headless host's do.
+    explicit LaunchedGame(bool discardFrames = false, int width = 1080, int height = 1920)
     {
-        context = stage::HeadlessContext::create(1080, 1920);
+        context = stage::HeadlessContext::create(width, height);
         if (!context->ok()) return;
         hosts::AppConfig config;
-        config.screen = {1080, 1920};
+        config.screen = {width, height};
         config.resourceDir = WEDDING_RESOURCE_DIR;
         config.writableDir = (std::filesystem::temp_directory_path() / "wedding-shot-bench").string();
         std::string error;
         if (!hosts::prepareApp(config, error)) return;
         stage::GLRendererOptions options;
+        options.viewportWidth = width;
+        options.viewportHeight = height;
         options.screenFramebuffer = context->getFramebuffer();
         renderer = std::make_unique<stage::GLRenderer>(options);
-        stage::Director::getInstance()->setRenderer(renderer.get());
+        discarding = std::make_unique<hosts::DiscardingRenderer>(renderer.get());
+        frameRenderer = discardFrames ? static_cast<stage::Renderer*>(discarding.get()) : renderer.get();
+        stage::Director::getInstance()->setRenderer(frameRenderer);
         launched = renderer->ok() && hosts::launchApp();
-        for (int i = 0; launched && i < 250; ++i) hosts::stepApp();
+        for (int i = 0; launched && i < 250; ++i) {
+            hosts::stepApp();
+            glFlush();  // as a swap would: the driver works through each frame
+        }
+        glFinish();
     }
     ~LaunchedGame()
     {
@@ -63,7 +75,9 @@ struct LaunchedGame {
     stage::Image screen()
     {
         renderer->beginFrame();
+        stage::Director::getInstance()->setRenderer(renderer.get());
         stage::Director::getInstance()->drawScene();
+        stage::Director::getInstance()->setRenderer(frameRenderer);
         stage::Image image = renderer->readScreen();
         for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
         return image;
@@ -71,13 +85,30 @@ struct LaunchedGame {
 
     std::unique_ptr<stage::HeadlessContext> context;
     std::unique_ptr<stage::GLRenderer> renderer;
+    std::unique_ptr<hosts::DiscardingRenderer> discarding;
+    stage::Renderer* frameRenderer = nullptr;
     bool launched = false;
 };
+
+// One frame of the home screen as a window shows it: the game's step, drawn, finished on the GPU;
+// on the phone's 1080 x 1920 and on the desktop window's 540 x 960.
+void BM_HomeFrame(benchmark::State& state)
+{
+    LaunchedGame game(false, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!game.ok(state)) return;
+    for (auto _ : state) {
+        game.renderer->beginFrame();
+        hosts::stepApp();
+        glFinish();
+    }
+}
+BENCHMARK(BM_HomeFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShotOfHome(benchmark::State& state)
 {
     LaunchedGame game;
     if (!game.ok(state)) return;
+    game.screen();  // the textures' first upload is not a shot's work
     size_t bytes = 0;
     for (auto _ : state) {
         const std::vector<uint8_t> png = stage::encodePng(game.screen());
@@ -85,16 +116,17 @@ void BM_ShotOfHome(benchmark::State& state)
     }
     state.counters["png_KB"] = static_cast<double>(bytes) / 1024;
 }
-BENCHMARK(BM_ShotOfHome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotOfHome)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The parts of a shot: drawing and reading back, then encoding alone.
 void BM_ShotOfHomeDrawAndRead(benchmark::State& state)
 {
     LaunchedGame game;
     if (!game.ok(state)) return;
+    game.screen();
     for (auto _ : state) benchmark::DoNotOptimize(game.screen());
 }
-BENCHMARK(BM_ShotOfHomeDrawAndRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotOfHomeDrawAndRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShotOfHomeEncode(benchmark::State& state)
 {
@@ -111,7 +143,7 @@ BENCHMARK(BM_ShotOfHomeEncode)->Unit(benchmark::kMillisecond);
 void BM_DemoTextureMemory(benchmark::State& state)
 {
     for (auto _ : state) {
-        LaunchedGame game;
+        LaunchedGame game(true);
         if (!game.ok(state)) return;
         struct Peak {
             size_t textures = 0, cpu = 0, gpu = 0;
