@@ -14,6 +14,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -76,6 +77,32 @@ void BM_Frame500Sprites(benchmark::State& state)
     state.counters["draw_calls"] = static_cast<double>(stage.renderer->getStats().drawCalls);
 }
 BENCHMARK(BM_Frame500Sprites)->Arg(0)->Arg(1)->ArgName("grouped")->Unit(benchmark::kMillisecond);
+
+// Four full-screen backgrounds, as the scenes' JPEG pictures are: arg 1 = every pixel opaque (drawn
+// without blending), 0 = one transparent corner pixel, so the same fill goes through blending.
+void BM_FourFullScreenBackgrounds(benchmark::State& state)
+{
+    Stage stage;
+    if (!stage.ok(state)) return;
+    Image image;
+    image.width = 768;
+    image.height = 1024;
+    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 200);
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    if (state.range(0) == 0) std::fill(image.rgba.begin(), image.rgba.begin() + 4, uint8_t{0});
+    RefPtr<Texture> texture = Texture::createWithImage(std::move(image), "background");
+    for (int i = 0; i < 4; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setPosition({384, 512});
+        stage.scene->addChild(sprite);
+    }
+    for (auto _ : state) {
+        stage.renderer->beginFrame();
+        Director::getInstance()->mainLoop(1.0 / 60);
+        glFinish();
+    }
+}
+BENCHMARK(BM_FourFullScreenBackgrounds)->Arg(0)->Arg(1)->ArgName("opaque")->Unit(benchmark::kMillisecond);
 
 // One touch-moved event of the stroke canvas: 60 fresh erase stamps, rotated and scaled, then end.
 void BM_StampPass60(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Scene.h"
 
@@ -98,9 +99,12 @@ void Director::mainLoop(double dt)
     }
     // A scene replaced during this frame's updates takes over before drawing; its own actions
     // take their first step next frame.
-    if (_nextScene) setNextScene();
+    const bool replaced = _nextScene != nullptr;
+    if (replaced) setNextScene();
     if (_renderer) drawScene();
     AutoreleasePool::instance().drain();
+    // The old scene is gone now: what only it drew leaves memory (and loads again if asked for).
+    if (replaced) TextureCache::getInstance()->removeUnusedFileTextures();
 }
 
 void Director::drawScene()

@@ -85,7 +85,12 @@ std::vector<uint8_t> encodePng(const Image& image, std::string* error)
         return failed("the pixel buffer does not match " + std::to_string(image.width) + "x" +
                       std::to_string(image.height));
 
-    const Image straight = unpremultiplied(image);
+    // A screenshot is opaque: its straight colours are the premultiplied ones, so no copy is needed.
+    bool opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    Image straightCopy;
+    if (!opaque) straightCopy = unpremultiplied(image);
+    const Image& straight = opaque ? image : straightCopy;
     PngOutput out;
     out.bytes.reserve(straight.rgba.size() / 4);
     if (!encodeRows(straight, out)) return failed("libpng: " + (out.error.empty() ? "out of memory" : out.error));

@@ -14,6 +14,9 @@ namespace stage {
 class Texture : public Ref {
 public:
     static Texture* createWithImage(Image image, const std::string& name);
+    // A texture decoded from the file `name`; once on the GPU its CPU pixels are dropped, and
+    // decoded again from the file if a GPU ever needs them anew.
+    static Texture* createFromFile(const std::string& name);
     // A texture with no pixels (what a missing file gives): draws nothing, has size 0 x 0.
     static Texture* createEmpty(const std::string& name);
 
@@ -22,13 +25,30 @@ public:
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
     bool isEmpty() const { return _width == 0 || _height == 0; }
+    // Every pixel fully opaque, so drawing it at full opacity needs no blending.
+    bool isOpaque() const { return _opaque; }
 
-    // CPU copy kept until the GPU has it (the renderer may drop it after upload).
+    // The CPU copy; empty for a file texture after upload (see ensureImage()).
     const Image& getImage() const { return _image; }
-    Image& mutableImage() { return _image; }
+    // For changing the pixels in place: from now on they are this texture's own, never dropped.
+    Image& mutableImage()
+    {
+        ensureImage();
+        _fromFile = false;
+        return _image;
+    }
+    // A file texture whose pixels were dropped decodes its file again; true when pixels are there.
+    bool ensureImage();
+    // Called by the renderer once the GPU holds the pixels: file textures let the CPU copy go.
+    void imageUploaded();
+    bool isFromFile() const { return _fromFile; }
 
     // Bumped when the CPU image changes after creation, so the renderer uploads it again.
-    void markImageChanged() { ++_revision; }
+    void markImageChanged()
+    {
+        ++_revision;
+        _opaque = false;  // unknown now; blending stays correct either way
+    }
     uint32_t getRevision() const { return _revision; }
 
     // GPU handle owned by the renderer; 0 until uploaded.
@@ -36,6 +56,10 @@ public:
     void setGpuHandle(uint32_t handle) { _gpuHandle = handle; }
     // Render targets own their GPU texture and have no CPU image.
     void setSize(int width, int height) { _width = width; _height = height; }
+
+    // Bytes of CPU pixels held now, and of GPU pixels (RGBA8) while uploaded.
+    size_t getCpuBytes() const { return _image.rgba.size(); }
+    size_t getGpuBytes() const { return _gpuHandle ? static_cast<size_t>(_width) * _height * 4 : 0; }
 
     // How a GPU handle is freed; installed by the renderer so this file needs no GL.
     static void setGpuReleaser(std::function<void(uint32_t)> releaser);
@@ -45,12 +69,16 @@ protected:
     ~Texture() override;
 
 private:
+    void setImage(Image image);
+
     std::string _name;
     int _width = 0;
     int _height = 0;
     Image _image;
     uint32_t _gpuHandle = 0;
     uint32_t _revision = 0;
+    bool _opaque = false;
+    bool _fromFile = false;
 };
 
 }  // namespace stage

@@ -2,6 +2,16 @@
 #include "engine/render/TextureCache.h"
 
 namespace stage {
+namespace {
+
+// One reference is the cache's own; one more may be a pending autorelease.
+bool onlyCacheHolds(Texture* texture)
+{
+    const unsigned refs = texture->getReferenceCount();
+    return refs == 1 || (refs == 2 && AutoreleasePool::instance().contains(texture));
+}
+
+}  // namespace
 
 TextureCache* TextureCache::getInstance()
 {
@@ -13,7 +23,7 @@ Texture* TextureCache::addImage(const std::string& name)
 {
     auto it = _textures.find(name);
     if (it != _textures.end()) return it->second.get();
-    Texture* texture = Texture::createWithImage(Image::load(name), name);
+    Texture* texture = Texture::createFromFile(name);
     _textures.emplace(name, RefPtr<Texture>(texture));
     return texture;
 }
@@ -31,12 +41,28 @@ void TextureCache::removeAllTextures() { _textures.clear(); }
 void TextureCache::removeUnusedTextures()
 {
     for (auto it = _textures.begin(); it != _textures.end();) {
-        // One reference is the cache's own; one more may be a pending autorelease.
-        const unsigned refs = it->second->getReferenceCount();
-        const bool pendingOnly = refs == 2 && AutoreleasePool::instance().contains(it->second.get());
-        if (refs == 1 || pendingOnly) it = _textures.erase(it);
+        if (onlyCacheHolds(it->second.get())) it = _textures.erase(it);
         else ++it;
     }
+}
+
+void TextureCache::removeUnusedFileTextures()
+{
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second->isFromFile() && onlyCacheHolds(it->second.get())) it = _textures.erase(it);
+        else ++it;
+    }
+}
+
+TextureMemory TextureCache::memory() const
+{
+    TextureMemory total;
+    for (const auto& [name, texture] : _textures) {
+        ++total.textures;
+        total.cpuBytes += texture->getCpuBytes();
+        total.gpuBytes += texture->getGpuBytes();
+    }
+    return total;
 }
 
 }  // namespace stage

@@ -20,6 +20,29 @@ float& rasterScaleSetting()
     return scale;
 }
 
+// Earlier rasters a label keeps besides the one it shows: a few, and little memory.
+constexpr size_t kRecentRasters = 4;
+constexpr size_t kRecentBytes = 4 << 20;
+// Texts shown lately, to tell a label that cycles (worth keeping rasters for) from one being typed.
+constexpr size_t kShownKeys = 8;
+
+size_t pixelBytes(const Texture* texture)
+{
+    return texture ? static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4 : 0;
+}
+
+template <typename T>
+void appendBytes(std::string& out, const T& value)
+{
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void appendColor(std::string& out, const Color4B& c)
+{
+    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    out.append(reinterpret_cast<const char*>(bytes), 4);
+}
+
 }  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -73,6 +96,10 @@ void Label::setTTFConfig(const TTFConfig& config)
         // FileUtils warns once per missing name; an unreadable file warns once in the cache.
         const std::string path = FileUtils::getInstance()->fullPathForFilename(config.fontFilePath);
         _font = path.empty() ? nullptr : FontCache::instance().file(path);
+        // Rasters of the font this label had are no good for the new one.
+        _recent.clear();
+        _shownKeys.clear();
+        _rasterKey.clear();
     }
     if (config.outlineSize > 0) {
         _style.outline = true;
@@ -187,6 +214,47 @@ float Label::getRasterScale()
     return std::clamp(std::max(view->getScaleX(), view->getScaleY()), 1.0f, 4.0f);
 }
 
+std::string Label::rasterKey(float scale) const
+{
+    std::string key;
+    key.reserve(_text.size() + _ttf.fontFilePath.size() + 96);
+    appendBytes(key, _text.size());
+    key += _text;
+    appendBytes(key, _ttf.fontFilePath.size());
+    key += _ttf.fontFilePath;
+    appendBytes(key, _ttf.fontSize);
+    appendBytes(key, scale);
+    appendColor(key, _style.textColor);
+    appendBytes(key, _style.outline);
+    appendColor(key, _style.outlineColor);
+    appendBytes(key, _style.outlineSize);
+    appendBytes(key, _style.shadow);
+    appendColor(key, _style.shadowColor);
+    appendBytes(key, _style.shadowOffset.x);
+    appendBytes(key, _style.shadowOffset.y);
+    appendBytes(key, _style.shadowBlur);
+    appendBytes(key, _hAlignment);
+    appendBytes(key, _vAlignment);
+    appendBytes(key, _dimensions.width);
+    appendBytes(key, _dimensions.height);
+    appendBytes(key, _maxLineWidth);
+    appendBytes(key, _breakWithoutSpace);
+    appendBytes(key, _overflow);
+    return key;
+}
+
+void Label::keepRecent(RecentRaster raster)
+{
+    if (raster.key.empty()) return;
+    _recent.push_back(std::move(raster));
+    size_t bytes = 0;
+    for (const RecentRaster& r : _recent) bytes += pixelBytes(r.texture.get());
+    while (!_recent.empty() && (_recent.size() > kRecentRasters || bytes > kRecentBytes)) {
+        bytes -= pixelBytes(_recent.front().texture.get());
+        _recent.erase(_recent.begin());
+    }
+}
+
 void Label::rasteriseIfNeeded()
 {
     const float scale = getRasterScale();
@@ -194,24 +262,40 @@ void Label::rasteriseIfNeeded()
     _rasterDirty = false;
     _rasterisedAtScale = scale;
 
-    std::shared_ptr<FontFace> face =
-        _font && !_layout.glyphs.empty() ? FontCache::instance().face(_font, _layout.fontSize * scale) : nullptr;
-    if (!face) {
-        _texture = nullptr;
-        _textureRect = Rect();
+    std::string key = rasterKey(scale);
+    if (key == _rasterKey) return;  // changed and changed back before it was drawn
+    RecentRaster shown{std::move(_rasterKey), std::move(_texture), _textureRect};
+    const bool shownRecurs = std::count(_shownKeys.begin(), _shownKeys.end(), shown.key) > 1;
+    _rasterKey = std::move(key);
+    _shownKeys.push_back(_rasterKey);
+    if (_shownKeys.size() > kShownKeys) _shownKeys.erase(_shownKeys.begin());
+    for (auto it = _recent.begin(); it != _recent.end(); ++it) {
+        if (it->key != _rasterKey) continue;
+        _texture = std::move(it->texture);
+        _textureRect = it->rect;
+        _recent.erase(it);
+        keepRecent(std::move(shown));
         return;
     }
-    RasterisedText raster = rasteriseText(*face, _layout, _style, scale, _overflow == Overflow::CLAMP);
-    _textureRect = raster.rect;
+
+    std::shared_ptr<FontFace> face =
+        _font && !_layout.glyphs.empty() ? FontCache::instance().face(_font, _layout.fontSize * scale) : nullptr;
+    RasterisedText raster;
+    if (face) raster = rasteriseText(*face, _layout, _style, scale, _overflow == Overflow::CLAMP);
+    _textureRect = face ? raster.rect : Rect();
     if (raster.image.empty()) {
         _texture = nullptr;
-    } else if (_texture && _texture->getPixelsWide() == raster.image.width &&
-               _texture->getPixelsHigh() == raster.image.height) {
-        _texture->mutableImage() = std::move(raster.image);  // same size: the renderer re-uploads in place
+    } else if (shown.texture && !shownRecurs && shown.texture->getPixelsWide() == raster.image.width &&
+               shown.texture->getPixelsHigh() == raster.image.height) {
+        // Same size, and a text not seen twice (typing into a box): refreshed in place.
+        _texture = std::move(shown.texture);
+        _texture->mutableImage() = std::move(raster.image);
         _texture->markImageChanged();
+        return;
     } else {
         _texture = Texture::createWithImage(std::move(raster.image), "label:" + _ttf.fontFilePath);
     }
+    keepRecent(std::move(shown));
 }
 
 Texture* Label::getTexture()

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stage {
 
@@ -115,8 +116,19 @@ public:
     const char* getTypeName() const override { return "Label"; }
 
 private:
+    // A raster this label made before, kept so that going back to that text and style costs
+    // neither rasterising nor an upload (the loading dots cycle through three texts).
+    struct RecentRaster {
+        std::string key;
+        RefPtr<Texture> texture;
+        Rect rect;
+    };
+
     void relayout();
     void rasteriseIfNeeded();
+    // Everything the raster depends on, as bytes.
+    std::string rasterKey(float scale) const;
+    void keepRecent(RecentRaster raster);
 
     std::string _text;
     TTFConfig _ttf;
@@ -135,6 +147,9 @@ private:
     float _rasterisedAtScale = 0;
     RefPtr<Texture> _texture;
     Rect _textureRect;
+    std::string _rasterKey;
+    std::vector<RecentRaster> _recent;  // oldest first
+    std::vector<std::string> _shownKeys;  // oldest first
 };
 
 }  // namespace stage

@@ -115,4 +115,45 @@ TEST_F(Executable, ScriptFromStandardInputWritesOnlyUnderOut)
     EXPECT_TRUE(fs::is_directory(root / "out" / "writable"));
 }
 
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(Executable, ShotsAreTheSameBytesOnEveryRunAndAFileHoldsTheLastShotOfItsName)
+{
+    // The splash, then the home screen twice at one moment: once under its own name, once over
+    // the splash's file.
+    const std::string script = "wait 1\nshot splash.png\nshot again.png\nwait 1.5\nshot home.png\nshot again.png\n";
+    std::string first[3];
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        fs::remove_all(root / "out");
+        const RunResult r = this->run("--headless --script - --out '" + out() + "'", script);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string shots[3] = {fileBytes(root / "out" / "splash.png"), fileBytes(root / "out" / "home.png"),
+                                      fileBytes(root / "out" / "again.png")};
+        EXPECT_GT(shots[0].size(), 1000u);
+        EXPECT_NE(shots[0], shots[1]);
+        EXPECT_EQ(shots[2], shots[1]) << "again.png must be the later of its two shots";
+        for (int i = 0; i < 3; ++i) {
+            if (run == 0) first[i] = shots[i];
+            else EXPECT_EQ(shots[i], first[i]) << "shot " << i << " differs between runs";
+        }
+    }
+    EXPECT_FALSE(fs::exists(root / "out" / "again.png.partial"));
+}
+
+TEST_F(Executable, AShotThatCannotBeWrittenExitsThreeNamingItsLine)
+{
+    fs::create_directories(root / "out" / "taken.png");  // a folder where the picture would go
+    const RunResult r = run("--headless --script - --out '" + out() + "'", "wait 0.1\nshot taken.png\nwait 0.5\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("<stdin>:2: shot taken.png: cannot write"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_directory(root / "out" / "taken.png"));
+}
+
 }  // namespace

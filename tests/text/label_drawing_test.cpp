@@ -3,6 +3,9 @@
 
 #include "engine/text/FontCache.h"
 
+#include <functional>
+#include <vector>
+
 using namespace stage;
 
 using LabelDrawing = LabelTest;
@@ -215,4 +218,68 @@ TEST_F(LabelDrawing, ClampKeepsTheOutlineOfTextThatFits)
     EXPECT_EQ(clamped.size, loose.size);
     EXPECT_GE(clamped.getMinX(), 0);
     EXPECT_LE(clamped.getMaxY(), 130);
+}
+
+TEST_F(LabelDrawing, ALabelCyclingThroughTextsRasterisesEachOnceAndShowsWhatAFreshLabelWould)
+{
+    const char* texts[] = {"Loading.", "Loading..", "Loading..."};
+    Label* dots = Label::createWithTTF(texts[0], kOpenSansBold, 100);
+    dots->setTextColor({255, 251, 59, 255});
+    dots->enableOutline({255, 19, 29, 255}, 5);
+    dots->enableShadow({0, 0, 0, 255}, Size(2, -2), 0);
+    std::vector<Texture*> first;
+    std::vector<uint32_t> revisions;
+    for (const char* text : texts) {
+        dots->setString(text);
+        first.push_back(dots->getTexture());
+        revisions.push_back(first.back()->getRevision());
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(texts[i]);
+            dots->setString(texts[i]);
+            ASSERT_EQ(dots->getTexture(), first[i]) << "rasterised again";
+            EXPECT_EQ(dots->getTexture()->getRevision(), revisions[i]);
+
+            Label* fresh = Label::createWithTTF(texts[i], kOpenSansBold, 100);
+            fresh->setTextColor({255, 251, 59, 255});
+            fresh->enableOutline({255, 19, 29, 255}, 5);
+            fresh->enableShadow({0, 0, 0, 255}, Size(2, -2), 0);
+            EXPECT_TRUE(fresh->getTexture()->getImage().rgba == dots->getTexture()->getImage().rgba);
+            EXPECT_EQ(fresh->getTextureRect(), dots->getTextureRect());
+        }
+    }
+}
+
+TEST_F(LabelDrawing, AKeptRasterIsNotReusedOnceTheStyleChanged)
+{
+    Label* label = Label::createWithTTF("Go", kOpenSansBold, 40);
+    Texture* white = label->getTexture();
+    label->setString("Stop");
+    label->getTexture();
+    label->setString("Go");
+    ASSERT_EQ(label->getTexture(), white);
+
+    struct Case {
+        const char* name;
+        std::function<void(Label*)> change;
+    } cases[] = {
+        {"colour", [](Label* l) { l->setTextColor({255, 0, 0, 255}); }},
+        {"outline", [](Label* l) { l->enableOutline({0, 0, 255, 255}, 3); }},
+        {"shadow", [](Label* l) { l->enableShadow(); }},
+        {"box", [](Label* l) { l->setDimensions(300, 100); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* changed = Label::createWithTTF("Go", kOpenSansBold, 40);
+        Texture* plain = changed->getTexture();
+        changed->setString("Stop");
+        changed->getTexture();
+        c.change(changed);
+        changed->setString("Go");
+        Texture* now = changed->getTexture();
+        ASSERT_NE(now, nullptr);
+        EXPECT_NE(now, plain);
+        EXPECT_FALSE(now->getImage().rgba == white->getImage().rgba);
+    }
 }

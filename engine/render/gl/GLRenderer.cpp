@@ -21,6 +21,9 @@ static_assert(sizeof(QuadVertex) == 20, "QuadVertex is uploaded as is: 2 + 2 flo
 // 16-bit indices reach 65536 vertices: 16384 quads per upload.
 constexpr uint32_t kMaxQuads = 16384;
 
+// Source replaces destination: drawn with blending off.
+constexpr BlendFunc kReplace{blend::ONE, blend::ZERO};
+
 std::vector<GLRenderer*>& liveRenderers()
 {
     static std::vector<GLRenderer*> renderers;
@@ -129,7 +132,12 @@ void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const Blen
     const uint32_t handle = _textures.resolve(texture);
     _stats.textureUploads += _textures.getUploadCount() - uploadsBefore;
     if (!handle) return;
-    const BlendFunc checked = checkedBlend(blend);
+    BlendFunc checked = checkedBlend(blend);
+    // An opaque picture drawn normally at full opacity replaces what is below: no blending needed,
+    // and the GPU skips reading the target (most of a frame's fill is such backgrounds).
+    if (checked == BlendFunc::normal() && texture->isOpaque() && quad[0].color.a == 255 &&
+        quad[1].color.a == 255 && quad[2].color.a == 255 && quad[3].color.a == 255)
+        checked = kReplace;
     if (_vertices.size() / 4 >= kMaxQuads) flush();
 
     const auto quadIndex = static_cast<uint32_t>(_vertices.size() / 4);
@@ -169,7 +177,6 @@ void GLRenderer::flush()
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -195,7 +202,12 @@ void GLRenderer::flush()
             boundTexture = run.texture;
         }
         if (!(run.blend == boundBlend)) {
-            glBlendFunc(static_cast<GLenum>(run.blend.src), static_cast<GLenum>(run.blend.dst));
+            if (run.blend == kReplace) {
+                glDisable(GL_BLEND);
+            } else {
+                if (boundBlend == kReplace || boundBlend.src < 0) glEnable(GL_BLEND);
+                glBlendFunc(static_cast<GLenum>(run.blend.src), static_cast<GLenum>(run.blend.dst));
+            }
             boundBlend = run.blend;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT,

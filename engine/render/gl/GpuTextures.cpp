@@ -54,7 +54,7 @@ uint32_t GpuTextures::resolve(Texture* texture)
         if (it->second.target || it->second.revision == texture->getRevision()) return handle;
         return upload(texture, handle) ? handle : 0;
     }
-    if (texture->getImage().empty()) return 0;  // a target of a lost renderer, or no pixels
+    if (!texture->ensureImage()) return 0;  // a target of a lost renderer, or no pixels
     GLuint name = 0;
     glGenTextures(1, &name);
     if (!upload(texture, name)) {
@@ -68,6 +68,7 @@ uint32_t GpuTextures::resolve(Texture* texture)
 
 bool GpuTextures::upload(Texture* texture, uint32_t handle)
 {
+    texture->ensureImage();
     const Image& image = texture->getImage();
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         log::warnOnce("texture-pixels:" + texture->getName(),
@@ -89,6 +90,7 @@ bool GpuTextures::upload(Texture* texture, uint32_t handle)
     auto it = _entries.find(handle);
     if (it != _entries.end()) it->second.revision = texture->getRevision();
     ++_uploads;
+    texture->imageUploaded();
     return true;
 }
 
