@@ -112,8 +112,34 @@ build_deps() {
     touch "$prefix/.done"
 }
 
+# The generated resources come from the native build's tools (cairo, sox, ...).
+native_resources() {
+    if [ ! -f "$NATIVE/build.ninja" ] && [ ! -f "$NATIVE/Makefile" ]; then
+        cmake -S "$ROOT" -B "$NATIVE" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    cmake --build "$NATIVE" -j "$JOBS" --target resources
+}
+
+build_web() {
+    build_deps
+    native_resources
+    # Only our prefix and emscripten's own GL/EGL files: never the host's .pc files.
+    sysroot=$(dirname "$(command -v emcc)")/../share/emscripten/cache/sysroot
+    [ -d "$sysroot" ] || sysroot=/usr/share/emscripten/cache/sysroot
+    export PKG_CONFIG_LIBDIR="$DEPS/prefix/lib/pkgconfig:$sysroot/lib/pkgconfig"
+    export PKG_CONFIG_PATH=
+    generator=
+    command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
+    # shellcheck disable=SC2086
+    emcmake cmake -S "$ROOT" -B "$WEB" $generator -DCMAKE_BUILD_TYPE=Release \
+        -DWEDDING_WERROR="${WEDDING_WERROR:-OFF}" -DWEDDING_WEB_RESOURCES="$NATIVE/resources" >/dev/null
+    cmake --build "$WEB" -j "$JOBS" --target wedding_web
+    echo "The browser build: $WEB/site/ (index.html, index.js, index.wasm, index.data)"
+}
+
 case "${1:-}" in
     check) have_toolchain; exit $? ;;
     deps) build_deps ;;
+    build) build_web ;;
     *) echo "Usage: scripts/web.sh deps|build|serve|test|check" >&2; exit 2 ;;
 esac

@@ -10,7 +10,7 @@
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/TextInput.h"
 #include "hosts/common/TouchInput.h"
-#include "hosts/desktop/AdPlaceholders.h"
+#include "hosts/common/AdPlaceholders.h"
 #include "hosts/desktop/WindowFit.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
