@@ -95,7 +95,7 @@ build_deps() {
     # Its type-size probes misread wasm32 under emcmake: size_t and unsigned long are 4 bytes.
     # shellcheck disable=SC2086
     emcmake cmake -S "$(src_dir libjpeg-turbo-)" -B "$DEPS/work/jpeg" $common -DENABLE_SHARED=OFF \
-        -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DCMAKE_INSTALL_LIBDIR=lib \
+        -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DCMAKE_INSTALL_LIBDIR="$prefix/lib" \
         -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4 >/dev/null
     cmake --build "$DEPS/work/jpeg" -j "$JOBS" --target install >/dev/null
     # Its install skips the static library when it builds for emscripten.
@@ -137,9 +137,30 @@ build_web() {
     echo "The browser build: $WEB/site/ (index.html, index.js, index.wasm, index.data)"
 }
 
+# playwright-core from npm, outside the source tree; it drives Debian's chromium.
+node_modules() {
+    if [ ! -f "$DEPS/node/node_modules/playwright-core/package.json" ]; then
+        mkdir -p "$DEPS/node"
+        (cd "$DEPS/node" && npm install --no-audit --no-fund --silent playwright-core@1.56.1)
+    fi
+    export WEDDING_NODE_MODULES="$DEPS/node"
+}
+
+test_web() {
+    build_web
+    node_modules
+    export WEDDING_WEB_SITE="$WEB/site" WEDDING_WEB_OUT="$WEB/web-out"
+    shift
+    node --test --test-concurrency=2 "$@" "$ROOT"/tests/web/*.test.mjs
+}
+
 case "${1:-}" in
     check) have_toolchain; exit $? ;;
     deps) build_deps ;;
     build) build_web ;;
+    test) test_web "$@" ;;
+    serve)
+        build_web
+        exec node "$ROOT/tests/web/serve.mjs" "$WEB/site" "${WEDDING_WEB_PORT:-8080}" ;;
     *) echo "Usage: scripts/web.sh deps|build|serve|test|check" >&2; exit 2 ;;
 esac

@@ -43,6 +43,16 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_scene()
 
 EMSCRIPTEN_KEEPALIVE double wedding_frames() { return static_cast<double>(stage::Director::getInstance()->getTotalFrames()); }
 
+// A design point of the running scene's main layer in canvas pixels, as "x y".
+EMSCRIPTEN_KEEPALIVE const char* wedding_design_to_window(double x, double y)
+{
+    const stage::Vec2 point = hosts::designToWindow({static_cast<float>(x), static_cast<float>(y)});
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f", point.x, point.y);
+    answer = text;
+    return answer.c_str();
+}
+
 // {"error": "..."} for a selector that does not parse; otherwise how many nodes match and, for the
 // first one shown, its centre in canvas pixels: {"matches": 2, "shown": true, "x": 540, "y": 1210}.
 EMSCRIPTEN_KEEPALIVE const char* wedding_find(const char* selectorText)

@@ -1,0 +1,84 @@
+// The browser build played in a headless Chromium by real touches and keys (scripts/web.sh test).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { openGame, playScript } from './browser.mjs';
+
+const ROOT = fileURLToPath(new URL('../..', import.meta.url));
+const OUT = process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out');
+
+// Runs `body` with a fresh page; the page's log is shown when it fails.
+async function withGame(options, body) {
+  const game = await openGame(options);
+  try {
+    await body(game);
+  } catch (error) {
+    error.message += '\n--- the page said:\n' + game.log.slice(-40).join('\n');
+    throw error;
+  } finally {
+    await game.close();
+  }
+}
+
+test('from the home screen into level 1, through the chat, to level 2 on level selection', () =>
+  withGame({}, async (game) => {
+    assert.equal(game.log.filter((line) => /page error/.test(line)).length, 0, game.log.join('\n'));
+    await playScript(game, join(ROOT, 'hosts/headless/demo.script'), join(OUT, 'demo'));
+    assert.equal(await game.scene(), 'LevelScreen');
+    assert.equal(await game.expectNode('type=PageView page 1'), '');
+  }));
+
+test('names typed into the invitation popup with the keyboard, and the card shared as a PNG', () =>
+  withGame({}, async (game) => {
+    await playScript(game, join(ROOT, 'tests/e2e/invitation.script'), join(OUT, 'invitation'));
+    const shared = await game.page.evaluate(async () => Promise.all(weddingPage.shared.map(async (s) => ({
+      name: s.name, head: Array.from(new Uint8Array(await s.blob.slice(0, 24).arrayBuffer())),
+    }))));
+    assert.equal(shared.length, 1, JSON.stringify(shared));
+    assert.equal(shared[0].name, 'wedding.png');
+    assert.deepEqual(shared[0].head.slice(0, 8), [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    // The PNG header's size: the card is the 768 x 1024 design screen.
+    const be32 = (b, at) => ((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]) >>> 0;
+    assert.deepEqual([be32(shared[0].head, 16), be32(shared[0].head, 20)], [768, 1024]);
+  }));
+
+test('the keyboard types UTF-8, deletes and pastes into an edit box', () =>
+  withGame({}, async (game) => {
+    await game.waitScene('MainScreen', 5);
+    await game.waitFrames(60);
+    await game.tapNode('image=HomePlay.png');
+    await game.waitScene('LevelScreen', 8);
+    await game.waitFrames(90);
+    for (let page = 1; page <= 2; ++page) {
+      await game.drag(await game.designToCanvas(650, 460), await game.designToCanvas(150, 460), 18);
+      await game.waitFrames(72);
+    }
+    await game.tapNode('image=Level3.jpg');
+    await game.waitScene('NamePopup', 8);
+    await game.tapNode('type=EditBox tag=1');
+    await game.type('Arjuné');
+    assert.equal(await game.expectNode('type=EditBox tag=1 text Arjuné'), '');
+    await game.backspace(2);
+    assert.equal(await game.expectNode('type=EditBox tag=1 text Arju'), '');
+    // A paste as the browser delivers it: one event with the clipboard's text.
+    await game.page.evaluate(() => {
+      const paste = new ClipboardEvent('paste', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+      paste.clipboardData.setData('text', 'nKumar');
+      document.getElementById('keyboard').dispatchEvent(paste);
+    });
+    await game.waitFrames(1);
+    assert.equal(await game.expectNode('type=EditBox tag=1 text ArjunKumar'), '');
+  }));
+
+test('sound reaches the speakers once the first touch unlocks the audio', () =>
+  withGame({ autoplay: false }, async (game) => {
+    await game.waitScene('MainScreen', 5);
+    await game.waitFrames(30);
+    const before = await game.page.evaluate(() => weddingSound.peak);
+    await game.tapNode('image=HomePlay.png');
+    await game.waitFrames(90);
+    const after = await game.page.evaluate(() => weddingSound.peak);
+    assert.equal(before, 0, 'nothing may sound before a touch: browsers block it');
+    assert.ok(after > 0, `no sound after the tap (analyser peak ${after})`);
+  }));
