@@ -5,6 +5,8 @@
 #   scripts/web.sh build   the above, the generated resources (native build/), then build-web/site/
 #   scripts/web.sh serve   build, then serves build-web/site/ on 127.0.0.1 (WEDDING_WEB_PORT, default 8080)
 #   scripts/web.sh test    build, then plays it in a headless Chromium (tests/web/)
+#   scripts/web.sh browser [node --test options]   the browser tests alone, on the last build
+#   scripts/web.sh measure download sizes, load to first frame, frame rates (build-web/web-figures.json)
 #   scripts/web.sh check   exits 0 when the toolchain is installed (emcc, chromium, node, npm)
 # Debian packages: emscripten chromium nodejs npm (apt-get install --no-install-recommends ...).
 set -e
@@ -146,11 +148,11 @@ node_modules() {
     export WEDDING_NODE_MODULES="$DEPS/node"
 }
 
-test_web() {
-    build_web
+run_browser_tests() {
+    need_toolchain
+    [ -f "$WEB/site/index.wasm" ] || { echo "no browser build in $WEB/site: run scripts/web.sh build" >&2; exit 1; }
     node_modules
     export WEDDING_WEB_SITE="$WEB/site" WEDDING_WEB_OUT="$WEB/web-out"
-    shift
     node --test --test-concurrency=2 "$@" "$ROOT"/tests/web/*.test.mjs
 }
 
@@ -158,9 +160,14 @@ case "${1:-}" in
     check) have_toolchain; exit $? ;;
     deps) build_deps ;;
     build) build_web ;;
-    test) test_web "$@" ;;
+    test) shift; build_web; run_browser_tests "$@" ;;
+    browser) shift; run_browser_tests "$@" ;;
+    measure)
+        build_web
+        node_modules
+        WEDDING_WEB_SITE="$WEB/site" WEDDING_WEB_OUT="$WEB/web-out" node "$ROOT/tests/web/measure.mjs" ;;
     serve)
         build_web
         exec node "$ROOT/tests/web/serve.mjs" "$WEB/site" "${WEDDING_WEB_PORT:-8080}" ;;
-    *) echo "Usage: scripts/web.sh deps|build|serve|test|check" >&2; exit 2 ;;
+    *) echo "Usage: scripts/web.sh deps|build|serve|test|browser|measure|check" >&2; exit 2 ;;
 esac

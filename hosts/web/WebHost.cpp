@@ -50,7 +50,8 @@ public:
     bool key(int type, const EmscriptenKeyboardEvent& event);
     void visibility(bool hidden);
     void back();
-    void syncKeyboard();
+    // `again`: tell the page even when nothing changed (a touch may have moved the page's focus).
+    void syncKeyboard(bool again = false);
 
     double frameMs() const { return _frameMs; }
 
@@ -174,7 +175,7 @@ void WebHost::touch(int type, const EmscriptenTouchEvent& event)
         }
     }
     // Inside the touch's own handler, so that a phone opens its keyboard for an edit box.
-    syncKeyboard();
+    syncKeyboard(type == EMSCRIPTEN_EVENT_TOUCHEND);
 }
 
 void WebHost::mouse(int type, const EmscriptenMouseEvent& event)
@@ -198,7 +199,7 @@ void WebHost::mouse(int type, const EmscriptenMouseEvent& event)
         break;
     default: break;
     }
-    syncKeyboard();
+    syncKeyboard(type == EMSCRIPTEN_EVENT_MOUSEUP);
 }
 
 bool WebHost::key(int type, const EmscriptenKeyboardEvent& event)
@@ -235,10 +236,10 @@ void WebHost::visibility(bool hidden)
     }
 }
 
-void WebHost::syncKeyboard()
+void WebHost::syncKeyboard(bool again)
 {
     const bool wanted = hasFocusedEditBox();
-    if (wanted == _keyboardOpen) return;
+    if (wanted == _keyboardOpen && !again) return;
     _keyboardOpen = wanted;
     wedding_page_keyboard(wanted ? 1 : 0);
 }

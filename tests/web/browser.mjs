@@ -23,7 +23,7 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
   // As a phone's browser does: no sound until the player touches the page (unless asked).
   args.push(autoplay ? '--autoplay-policy=no-user-gesture-required' : '--autoplay-policy=user-gesture-required');
-  const browser = await chromium.launch({ executablePath: process.env.WEDDING_CHROMIUM || '/usr/bin/chromium', args });
+  const browser = await chromium.launch({ executablePath: process.env.WEDDING_CHROMIUM || "/usr/bin/chromium", args });
   const context = await browser.newContext({
     viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.scale,
     hasTouch: true, isMobile: true, acceptDownloads: true,
@@ -43,6 +43,7 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
           analysers.set(target.context, analyser);
           const samples = new Float32Array(analyser.fftSize);
           setInterval(() => {
+            if (analyser.context.state !== 'running') return;  // a suspended analyser repeats its last samples
             analyser.getFloatTimeDomainData(samples);
             for (const s of samples) weddingSound.peak = Math.max(weddingSound.peak, Math.abs(s));
           }, 20);
@@ -101,7 +102,23 @@ export class Game {
     return text.split(' ').map(Number);
   }
 
+  // A page dialog (the game's message box) holds the page as a phone's alert does: a player taps
+  // its OK before anything else.
+  async closeDialog() {
+    const ok = await this.page.evaluate(() => {
+      const dialog = document.getElementById('message');
+      if (!dialog.open) return null;
+      const r = dialog.querySelector('button').getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    });
+    if (!ok) return;
+    const points = [{ ...ok, id: 2, radiusX: 1, radiusY: 1, force: 1 }];
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.page.waitForFunction(() => !document.getElementById('message').open, null, { timeout: 5000 });
+  }
   async touch(type, canvasPoint) {
+    if (type === 'touchStart') await this.closeDialog();
     const points = type === 'touchEnd' ? [] : [{ ...this.toCss(canvasPoint), id: 1, radiusX: 1, radiusY: 1, force: 1 }];
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }

@@ -71,14 +71,22 @@ test('the keyboard types UTF-8, deletes and pastes into an edit box', () =>
     assert.equal(await game.expectNode('type=EditBox tag=1 text ArjunKumar'), '');
   }));
 
+// Headless Chromium counts the test's navigation as a user gesture, so the page starts with its
+// audio running; the test suspends it, as a phone's browser starts it, and the first touch must
+// bring it back.
 test('sound reaches the speakers once the first touch unlocks the audio', () =>
-  withGame({ autoplay: false }, async (game) => {
+  withGame({}, async (game) => {
     await game.waitScene('MainScreen', 5);
     await game.waitFrames(30);
-    const before = await game.page.evaluate(() => weddingSound.peak);
+    await game.page.evaluate(() => Promise.all(weddingAudioContexts.map((c) => c.suspend())));
+    await game.waitFrames(10);
+    await game.page.evaluate(() => { weddingSound.peak = 0; });
+    await game.waitFrames(30);
+    const before = await game.page.evaluate(() => [weddingAudioContexts.length > 0, weddingSound.peak]);
+    assert.deepEqual(before, [true, 0], 'suspended audio must be silent');
     await game.tapNode('image=HomePlay.png');
     await game.waitFrames(90);
-    const after = await game.page.evaluate(() => weddingSound.peak);
-    assert.equal(before, 0, 'nothing may sound before a touch: browsers block it');
-    assert.ok(after > 0, `no sound after the tap (analyser peak ${after})`);
+    const after = await game.page.evaluate(() => [weddingAudioContexts.map((c) => c.state), weddingSound.peak]);
+    assert.ok(after[0].every((state) => state === 'running'), `audio not unlocked: ${after[0]}`);
+    assert.ok(after[1] > 0, `no sound after the tap (analyser peak ${after[1]})`);
   }));
