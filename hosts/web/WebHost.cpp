@@ -33,6 +33,11 @@ EM_JS(void, wedding_page_first_frame, (), {
 EM_JS(double, wedding_page_css_width, (), { return window.innerWidth; });
 EM_JS(double, wedding_page_css_height, (), { return window.innerHeight; });
 EM_JS(double, wedding_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+// "?seed=N" repeats a run (tests compare with the headless host); -1 without one.
+EM_JS(double, wedding_page_seed, (), {
+    const seed = new URLSearchParams(location.search).get('seed');
+    return seed !== null && /^[0-9]{1,15}$/.test(seed) ? Number(seed) : -1;
+});
 
 namespace hosts {
 namespace {
@@ -300,7 +305,8 @@ int main()
     config.screen = device;
     config.resourceDir = "/res";
     config.writableDir = "/home/web_user/wedding";
-    config.seed = std::random_device{}();
+    const double seed = wedding_page_seed();
+    config.seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}();
     config.audio = std::make_unique<stage::AudioRecorder>(std::make_unique<stage::MixerAudio>());
     std::string error;
     if (!prepareApp(config, error)) {

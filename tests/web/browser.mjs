@@ -58,7 +58,8 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
   const started = Date.now();
-  await page.goto(url);
+  // The headless host's default seed, so that both hosts draw the same moment alike.
+  await page.goto(url + '?seed=20180101');
   await page.waitForFunction(() => window.weddingPage && weddingPage.firstFrameAt > 0, null, { timeout: 60000 });
   const firstFrameMs = await page.evaluate(() => weddingPage.firstFrameAt);
   const cdp = await context.newCDPSession(page);
@@ -246,3 +247,34 @@ export async function playScript(game, scriptPath, outDir) {
 }
 
 export function writeJson(path, value) { writeFileSync(path, JSON.stringify(value, null, 2) + '\n'); }
+
+// How far two pictures of the same size are apart, measured in the page: the mean difference of
+// a channel (0-255) and the share of pixels where some channel differs by more than 24.
+export async function comparePictures(game, pathA, pathB) {
+  const load = (path) => 'data:image/png;base64,' + readFileSync(path).toString('base64');
+  return game.page.evaluate(async ([a, b]) => {
+    const pixels = async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return { sizes: [[x.width, x.height], [y.width, y.height]] };
+    let sum = 0, differing = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let most = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(x.data[i + c] - y.data[i + c]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > 24) differing += 1;
+    }
+    const count = x.data.length / 4;
+    return { meanChannelDifference: sum / (count * 3), differingPixelShare: differing / count };
+  }, [load(pathA), load(pathB)]);
+}

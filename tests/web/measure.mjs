@@ -4,7 +4,8 @@
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { SITE, openGame, playScript } from './browser.mjs';
+import { execFileSync } from 'node:child_process';
+import { SITE, comparePictures, openGame, playScript } from './browser.mjs';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out');
@@ -42,13 +43,14 @@ figures.sizes.total = Object.values(figures.sizes).reduce((a, b) => a + b, 0);
 const game = await openGame({});
 try {
   figures.loadToFirstFrameMs = game.firstFrameMs;
-  await game.waitScene('MainScreen', 5);
-  await game.waitFrames(90);
+  // The home screen as the headless demo shoots it (2.2 s in), then its frame rate.
+  await game.waitFrames(Math.max(0, 132 - (await game.frames())));
+  await game.shot(join(OUT, 'home.png'));
   figures.home = await frameRate(game, 3000);
 
   // Into the face spa as its script goes, up to the first tool in hand.
   const script = readFileSync(join(ROOT, 'tests/e2e/facespa.script'), 'utf8').split('\n');
-  const upToStart = script.slice(0, script.findIndex((line) => line.startsWith('shot start.png')));
+  const upToStart = script.slice(0, script.findIndex((line) => line.startsWith('shot start.png')) + 1);
   const partial = join(OUT, 'facespa-to-start.script');
   writeFileSync(partial, upToStart.join('\n') + '\n');
   await playScript(game, partial, join(OUT, 'facespa'));
@@ -58,6 +60,17 @@ try {
   for (const [x, y] of over) points.push(await game.designToCanvas(x, y));
   figures.stroke = await frameRate(game, 3000, () => game.path(points, 30));
   await game.shot(join(OUT, 'facespa', 'stroke.png'));
+  // The same moments from the headless host (build/wedding, the same seed and screen).
+  const native = process.env.WEDDING_NATIVE_BUILD || join(ROOT, 'build');
+  const nativeOut = join(OUT, 'native');
+  const home = join(OUT, 'native-home.script');
+  writeFileSync(home, 'wait 2.2\nshot home.png\n');
+  const run = (script, out) => execFileSync(join(native, 'wedding'), ['--headless', '--script', script, '--out', out],
+                                            { env: { ...process.env, DISPLAY: '' }, stdio: 'ignore' });
+  run(home, nativeOut);
+  run(partial, join(nativeOut, 'facespa'));
+  figures.compareHome = await comparePictures(game, join(OUT, 'home.png'), join(nativeOut, 'home.png'));
+  figures.compareFaceSpa = await comparePictures(game, join(OUT, 'facespa', 'start.png'), join(nativeOut, 'facespa', 'start.png'));
 } finally {
   await game.close();
 }
