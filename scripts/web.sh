@@ -8,7 +8,7 @@
 #   scripts/web.sh browser [node --test options]   the browser tests alone, on the last build
 #   scripts/web.sh measure download sizes, load to first frame, frame rates (build-web/web-figures.json)
 #   scripts/web.sh check   exits 0 when the toolchain is installed (emcc, chromium, node, npm)
-# Debian packages: emscripten chromium nodejs npm (apt-get install --no-install-recommends ...).
+# Debian packages: emscripten chromium nodejs (with npm) pngquant (apt-get install --no-install-recommends ...).
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DEPS=${WEDDING_WEB_DEPS:-$ROOT/build-web-deps}
@@ -27,7 +27,7 @@ have_toolchain() {
 need_toolchain() {
     have_toolchain && return 0
     echo "The browser build needs Debian's emscripten, chromium, nodejs and npm:"
-    echo "  sudo apt-get install -y --no-install-recommends emscripten chromium nodejs npm"
+    echo "  sudo apt-get install -y --no-install-recommends emscripten chromium nodejs npm pngquant"
     exit 1
 }
 
@@ -122,9 +122,46 @@ native_resources() {
     cmake --build "$NATIVE" -j "$JOBS" --target resources
 }
 
+# The resources to pack: the native build's, with every PNG quantised to a palette (pngquant,
+# where the quality holds; most pictures keep their look at under half the bytes). Cached in
+# build-web/resources/: only files newer than their packed copy are done again.
+pack_resources() {
+    src="$NATIVE/resources"
+    dst="$WEB/resources"
+    mkdir -p "$dst"
+    list="$WEB/resources-changed.txt"
+    (cd "$src" && find . -type f) | while IFS= read -r f; do
+        if [ ! -f "$dst/$f" ] || [ "$src/$f" -nt "$dst/$f" ]; then
+            mkdir -p "$(dirname "$dst/$f")"
+            cp "$src/$f" "$dst/$f"
+            case "$f" in *.png) printf '%s\0' "$dst/$f" ;; esac
+        fi
+    done > "$list"
+    # Files the native build no longer makes leave the pack too.
+    (cd "$dst" && find . -type f) | while IFS= read -r f; do
+        [ -f "$src/$f" ] || rm -f "$dst/$f"
+    done
+    if [ -s "$list" ]; then
+        if command -v pngquant >/dev/null 2>&1; then
+            echo "Quantising $(tr -cd '\0' < "$list" | wc -c) pictures for the browser..."
+            # --skip-if-larger and the quality floor keep the original where a palette would show.
+            xargs -0 -P "$JOBS" -n 20 pngquant --skip-if-larger --force --ext .png --quality 65-95 --speed 6 \
+                < "$list" 2>/dev/null || true
+            # pngquant leaves a file it skipped older than its source: mark it done.
+            xargs -0 touch < "$list"
+        else
+            echo "pngquant is not installed: the pictures are packed as they are (a larger download)"
+        fi
+    fi
+    # The page's data file is made at link time: a changed picture must relink.
+    [ -s "$list" ] || [ ! -f "$dst.stamp" ] && touch "$dst.stamp"
+    rm -f "$list"
+}
+
 build_web() {
     build_deps
     native_resources
+    pack_resources
     # Only our prefix and emscripten's own GL/EGL files: never the host's .pc files.
     sysroot=$(dirname "$(command -v emcc)")/../share/emscripten/cache/sysroot
     [ -d "$sysroot" ] || sysroot=/usr/share/emscripten/cache/sysroot
@@ -134,7 +171,7 @@ build_web() {
     command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
     # shellcheck disable=SC2086
     emcmake cmake -S "$ROOT" -B "$WEB" $generator -DCMAKE_BUILD_TYPE=Release \
-        -DWEDDING_WERROR="${WEDDING_WERROR:-OFF}" -DWEDDING_WEB_RESOURCES="$NATIVE/resources" >/dev/null
+        -DWEDDING_WERROR="${WEDDING_WERROR:-OFF}" -DWEDDING_WEB_RESOURCES="$WEB/resources" >/dev/null
     cmake --build "$WEB" -j "$JOBS" --target wedding_web
     echo "The browser build: $WEB/site/ (index.html, index.js, index.wasm, index.data)"
 }

@@ -74,6 +74,16 @@ try {
 } finally {
   await game.close();
 }
+// The same home screen at one device pixel per CSS pixel: how much of the frame is the software
+// rasteriser's (headless Chromium draws WebGL on the CPU here) rather than the game's.
+const small = await openGame({ phone: { width: 360, height: 640, scale: 1 } });
+try {
+  await small.waitScene('MainScreen', 5);
+  await small.waitFrames(90);
+  figures.homeAt360x640 = await frameRate(small, 3000);
+} finally {
+  await small.close();
+}
 const path = join(ROOT, 'build-web', 'web-figures.json');
 writeFileSync(path, JSON.stringify(figures, null, 2) + '\n');
 console.log(JSON.stringify(figures, null, 2));
