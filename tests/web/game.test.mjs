@@ -90,3 +90,23 @@ test('sound reaches the speakers once the first touch unlocks the audio', () =>
     assert.ok(after[0].every((state) => state === 'running'), `audio not unlocked: ${after[0]}`);
     assert.ok(after[1] > 0, `no sound after the tap (analyser peak ${after[1]})`);
   }));
+
+test('Escape and the browser back button are the back key: the exit popup on the home screen', () =>
+  withGame({}, async (game) => {
+    await game.waitScene('MainScreen', 5);
+    // The home screen ignores the back key for its first 2 s.
+    await game.waitFrames(180);
+    assert.equal((await game.find('tag=1010')).shown, false);
+    await game.page.keyboard.press('Escape');
+    await game.waitFrames(10);
+    assert.equal((await game.find('tag=1010')).shown, true, 'Escape opened no exit popup');
+    // Its no button closes it.
+    await game.tap(await game.designToCanvas(244, 332));
+    await game.waitFrames(30);
+    assert.equal((await game.find('tag=1010')).shown, false, 'the exit popup stayed');
+    const page = game.page.url();
+    await game.page.goBack();
+    await game.waitFrames(10);
+    assert.equal((await game.find('tag=1010')).shown, true, 'the browser back button opened no exit popup');
+    assert.equal(game.page.url(), page, 'the back button left the game');
+  }));
