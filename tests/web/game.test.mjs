@@ -110,3 +110,9 @@ test('Escape and the browser back button are the back key: the exit popup on the
     assert.equal((await game.find('tag=1010')).shown, true, 'the browser back button opened no exit popup');
     assert.equal(game.page.url(), page, 'the back button left the game');
   }));
+
+// A level's own script, as the headless host plays it, here on a smaller phone.
+test('the face spa played to its end by its e2e script', () =>
+  withGame({ phone: { width: 360, height: 640, scale: 1 } }, async (game) => {
+    await playScript(game, join(ROOT, 'tests/e2e/facespa.script'), join(OUT, 'facespa-script'));
+  }));
