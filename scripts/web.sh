@@ -36,7 +36,12 @@ fetch_sources() {
     apt="$DEPS/apt"
     mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$DEPS/src"
     : > "$apt/none"
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/parts/deb-src.sources"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$apt/parts/deb-src.sources"
+    else
+        # The one-line format of older installations.
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > "$apt/parts/deb-src.list"
+    fi
     set -- -o Dir::Etc::SourceList="$apt/none" -o Dir::Etc::SourceParts="$apt/parts" \
         -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
     apt-get "$@" update -qq
