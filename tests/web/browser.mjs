@@ -53,7 +53,13 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
       return result;
     };
   });
+  // Nothing leaves the machine: a request for any other host (a link the game opens) is refused.
+  const refused = [];
+  await context.route((u) => new URL(u).hostname !== '127.0.0.1' && !u.startsWith('data:') && !u.startsWith('blob:'),
+                      (route) => { refused.push(route.request().url()); return route.abort(); });
   const page = await context.newPage();
+  const downloads = [];
+  page.on('download', (download) => downloads.push(download.suggestedFilename()));
   const log = [];
   page.on('console', (message) => log.push(message.text()));
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
@@ -65,6 +71,8 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
   const cdp = await context.newCDPSession(page);
   const game = new Game(page, cdp, phone, log);
   game.firstFrameMs = firstFrameMs;
+  game.downloads = downloads;
+  game.refused = refused;
   game.loadWallMs = Date.now() - started;
   game.close = async () => {
     await browser.close();

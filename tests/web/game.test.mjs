@@ -41,6 +41,11 @@ test('names typed into the invitation popup with the keyboard, and the card shar
     // The PNG header's size: the card is the 768 x 1024 design screen.
     const be32 = (b, at) => ((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]) >>> 0;
     assert.deepEqual([be32(shared[0].head, 16), be32(shared[0].head, 20)], [768, 1024]);
+    // Without a share sheet for files (headless Chromium has none) the card is downloaded.
+    if (!(await game.page.evaluate(() => typeof navigator.canShare === 'function'))) {
+      await game.waitFrames(30);
+      assert.deepEqual(game.downloads, ['wedding.png']);
+    }
   }));
 
 test('the keyboard types UTF-8, deletes and pastes into an edit box', () =>
