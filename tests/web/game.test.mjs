@@ -24,6 +24,10 @@ async function withGame(options, body) {
 test('from the home screen into level 1, through the chat, to level 2 on level selection', () =>
   withGame({}, async (game) => {
     assert.equal(game.log.filter((line) => /page error/.test(line)).length, 0, game.log.join('\n'));
+    // The loading bar followed the download of the packed resources to its end, and went away.
+    const progress = await game.page.evaluate(() => [weddingPage.loadProgress, !!document.getElementById('loading')]);
+    assert.ok(progress[0].length > 0 && progress[0][progress[0].length - 1] === 1, `loading bar: ${progress[0]}`);
+    assert.equal(progress[1], false, 'the loading bar is still on the page');
     await playScript(game, join(ROOT, 'hosts/headless/demo.script'), join(OUT, 'demo'));
     assert.equal(await game.scene(), 'LevelScreen');
     assert.equal(await game.expectNode('type=PageView page 1'), '');
