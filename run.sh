@@ -7,6 +7,10 @@ case "${1:-}" in
     -h|--help)
         cat <<USAGE
 Usage: ./run.sh [--headless] [game options]
+       ./run.sh --web
+  --web: builds the browser version (WebAssembly + WebGL, scripts/web.sh) into build-web/site/,
+    serves it on http://127.0.0.1:8080/ (WEDDING_WEB_PORT to change) and prints the address;
+    touch or the mouse is the finger, Escape or the browser's back is the back key.
   Installs what is missing (as root; otherwise prints the apt-get line), builds into build/,
   then plays the game:
   - with a display (DISPLAY or WAYLAND_DISPLAY set): opens the game's window; the mouse is the
@@ -21,6 +25,10 @@ Usage: ./run.sh [--headless] [game options]
   Other options go to build/wedding (see build/wedding --help).
 USAGE
         exit 0 ;;
+    --web)
+        . "$ROOT/scripts/setup.sh"
+        ensure_packages
+        exec "$ROOT/scripts/web.sh" serve ;;
 esac
 . "$ROOT/scripts/setup.sh"
 build_game wedding

@@ -31,8 +31,13 @@ bool MixerAudio::openDevice()
         }
         _ownsAudioSubsystem = true;
     }
+#ifndef __EMSCRIPTEN__
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         log::warnOnce("audio-mp3", std::string("mp3 decoding unavailable: ") + Mix_GetError());
+#else
+    // The browser decodes mp3 itself; the mixer's Mix_Init there reports other flags.
+    Mix_Init(MIX_INIT_MP3);
+#endif
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + Mix_GetError());
         Mix_Quit();

@@ -8,7 +8,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/TextInput.h"
-#include "hosts/desktop/AdPlaceholders.h"
+#include "hosts/common/AdPlaceholders.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/WindowFit.h"
 #include "platform/desktop/DesktopPlatform.h"

@@ -1,5 +1,5 @@
 // Ad stand-ins: a banner strip at the bottom, a medium rectangle in the middle, a full-screen interstitial.
-#include "hosts/desktop/AdPlaceholders.h"
+#include "hosts/common/AdPlaceholders.h"
 
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"

@@ -1,4 +1,4 @@
-// Labelled stand-ins drawn where the simulated ad SDK has an ad on screen (desktop only).
+// Labelled stand-ins drawn where the simulated ad SDK has an ad on screen (desktop and browser).
 #pragma once
 
 #include "engine/base/Ref.h"

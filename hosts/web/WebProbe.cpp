@@ -1,0 +1,115 @@
+// What a test in the browser may ask of the running game, in the terms of the headless scripts:
+// the scene's class, the frames stepped, and where a node (by a script's selector) is on the canvas.
+// It only reads; every input still comes through the page's real events.
+#include "engine/director/Director.h"
+#include "hosts/common/SceneQuery.h"
+#include "hosts/headless/NodeSelector.h"
+#include "hosts/headless/SceneNodes.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string answer;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* wedding_scene()
+{
+    answer = hosts::runningSceneClass();
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double wedding_frames() { return static_cast<double>(stage::Director::getInstance()->getTotalFrames()); }
+
+// A design point of the running scene's main layer in canvas pixels, as "x y".
+EMSCRIPTEN_KEEPALIVE const char* wedding_design_to_window(double x, double y)
+{
+    const stage::Vec2 point = hosts::designToWindow({static_cast<float>(x), static_cast<float>(y)});
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f", point.x, point.y);
+    answer = text;
+    return answer.c_str();
+}
+
+// {"error": "..."} for a selector that does not parse; otherwise how many nodes match and, for the
+// first one shown, its centre in canvas pixels: {"matches": 2, "shown": true, "x": 540, "y": 1210}.
+EMSCRIPTEN_KEEPALIVE const char* wedding_find(const char* selectorText)
+{
+    hosts::NodeSelector selector;
+    std::string_view rest;
+    const std::string error = hosts::readSelector(selectorText ? selectorText : "", selector, rest);
+    if (!error.empty()) {
+        answer = "{\"error\": " + quoted(error) + "}";
+        return answer.c_str();
+    }
+    const hosts::SceneNodes nodes;
+    const auto found = nodes.select(selector);
+    const hosts::SceneNodes::Entry* shown = nullptr;
+    for (const auto* entry : found)
+        if (entry->shown && !shown) shown = entry;
+    answer = "{\"matches\": " + std::to_string(found.size());
+    if (shown) {
+        const stage::Vec2 centre = hosts::nodeCentreInWindow(shown->node);
+        char numbers[96];
+        std::snprintf(numbers, sizeof numbers, ", \"shown\": true, \"x\": %.1f, \"y\": %.1f", centre.x, centre.y);
+        answer += numbers;
+        answer += ", \"what\": " + quoted(nodes.describe(*shown));
+    } else {
+        answer += ", \"shown\": false";
+    }
+    answer += "}";
+    return answer.c_str();
+}
+
+// "selector field value" as a script's `expect node` has it: "" when the first match has that value,
+// else what is wrong.
+EMSCRIPTEN_KEEPALIVE const char* wedding_expect_node(const char* text)
+{
+    hosts::NodeSelector selector;
+    std::string_view rest;
+    answer = hosts::readSelector(text ? text : "", selector, rest);
+    if (!answer.empty()) return answer.c_str();
+    const size_t blank = rest.find(' ');
+    const std::string fieldName(rest.substr(0, blank));
+    const std::string_view expected = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    const hosts::NodeField* field = hosts::findNodeField(fieldName);
+    if (!field) {
+        answer = "no field " + fieldName;
+        return answer.c_str();
+    }
+    const hosts::SceneNodes nodes;
+    const auto found = nodes.select(selector);
+    if (found.empty()) {
+        answer = "no node matches " + selector.source;
+        return answer.c_str();
+    }
+    const hosts::JsonValue* actual = found.front()->fields->find(fieldName);
+    if (!actual) answer = nodes.describe(*found.front()) + " has no field " + fieldName;
+    else if (!hosts::fieldEquals(*actual, *field, expected))
+        answer = fieldName + " is " + hosts::describeValue(*actual) + " on " + nodes.describe(*found.front());
+    return answer.c_str();
+}
+
+}  // extern "C"
