@@ -93,12 +93,15 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_expect_node(const char* text)
     if (!answer.empty()) return answer.c_str();
     const size_t blank = rest.find(' ');
     const std::string fieldName(rest.substr(0, blank));
-    const std::string_view expected = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    std::string_view expected = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
     const hosts::NodeField* field = hosts::findNodeField(fieldName);
     if (!field) {
         answer = "no field " + fieldName;
         return answer.c_str();
     }
+    // A text may be quoted, as in the headless scripts.
+    if (field->kind == hosts::FieldKind::Text && expected.size() >= 2 && expected.front() == '"' && expected.back() == '"')
+        expected = expected.substr(1, expected.size() - 2);
     const hosts::SceneNodes nodes;
     const auto found = nodes.select(selector);
     if (found.empty()) {

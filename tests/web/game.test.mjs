@@ -28,7 +28,8 @@ test('from the home screen into level 1, through the chat, to level 2 on level s
     const progress = await game.page.evaluate(() => [weddingPage.loadProgress, !!document.getElementById('loading')]);
     assert.ok(progress[0].length > 0 && progress[0][progress[0].length - 1] === 1, `loading bar: ${progress[0]}`);
     assert.equal(progress[1], false, 'the loading bar is still on the page');
-    await playScript(game, join(ROOT, 'hosts/headless/demo.script'), join(OUT, 'demo'));
+    // The story's opening, as the first demo played it: home, level selection, the chat, next.
+    await playScript(game, join(ROOT, 'tests/web/chat.script'), join(OUT, 'demo'));
     assert.equal(await game.scene(), 'LevelScreen');
     assert.equal(await game.expectNode('type=PageView page 1'), '');
   }));
