@@ -201,7 +201,8 @@ run_browser_tests() {
 case "${1:-}" in
     check) have_toolchain; exit $? ;;
     deps) build_deps ;;
-    build) build_web ;;
+    # The browser tests share one npm install: the fixture that builds makes it, before they run.
+    build) build_web; node_modules ;;
     test) shift; build_web; run_browser_tests "$@" ;;
     browser) shift; run_browser_tests "$@" ;;
     measure)
