@@ -17,6 +17,7 @@ struct StampStyle {
     stage::Size target;   // the canvas, in design units = pixels
     float scale = 1;      // of the brush image
     stage::Vec2 offset;   // from the stroke to each stamp
+    bool rotated = false; // each stamp at its own angle, as the face spa draws them
 };
 
 class BareStamps {
@@ -57,8 +58,9 @@ public:
         if (_brush) glDeleteTextures(1, &_brush);
         if (_program) glDeleteProgram(_program);
     }
-    // One stamp per unit of the segment (not at its end), drawn at once, finished.
-    void stroke(stage::Vec2 from, stage::Vec2 to)
+    // One stamp per unit of the segment (not at its end), drawn at once, finished. Rotated
+    // stamps take their angles from `seed`.
+    void stroke(stage::Vec2 from, stage::Vec2 to, unsigned seed = 0)
     {
         _vertices.clear();
         const float d = std::hypot(to.x - from.x, to.y - from.y);
@@ -67,9 +69,15 @@ public:
             const float t = static_cast<float>(i) / d;
             const float cx = from.x + t * (to.x - from.x) + _style.offset.x;
             const float cy = from.y + t * (to.y - from.y) + _style.offset.y;
+            const float angle = _style.rotated
+                                    ? static_cast<float>((seed * 2654435761u + static_cast<unsigned>(i) * 40503u) % 361u) *
+                                          3.14159265f / 180
+                                    : 0;
+            const float c = std::cos(angle), s = std::sin(angle);
             const float corners[4][4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 1, 1}, {0.5f, 0.5f, 1, 0}, {-0.5f, 0.5f, 0, 0}};
             for (int k : {0, 1, 2, 0, 2, 3}) {
-                const float px = cx + corners[k][0] * _quad.width, py = cy + corners[k][1] * _quad.height;
+                const float x = corners[k][0] * _quad.width, y = corners[k][1] * _quad.height;
+                const float px = cx + x * c + y * s, py = cy - x * s + y * c;
                 _vertices.insert(_vertices.end(), {px / (w / 2) - 1, py / (h / 2) - 1, corners[k][2], corners[k][3]});
             }
         }

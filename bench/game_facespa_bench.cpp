@@ -3,6 +3,7 @@
 // the same 40 stamps into a 768 x 1024 target; and the frame that builds the scene, with the
 // texture cache warm and cold. Both sides of the comparison end with glFinish, so the GPU work
 // is inside the time; engine_ms, minimal_ms and their ratio are medians of interleaved runs.
+#include "BareStamps.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
@@ -143,125 +144,6 @@ struct SpaStage {
     FaceSpa* spa = nullptr;
 };
 
-// ---- the bare loop: 40 rotated quads of the brush, erase blend, into a 768 x 1024 target -------
-
-const char* const kVertex = R"(#version 100
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-varying vec2 v_texCoord;
-void main()
-{
-    gl_Position = vec4(a_position, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-}
-)";
-const char* const kFragment = R"(#version 100
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }
-)";
-
-GLuint compile(GLenum type, const char* source)
-{
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    return ok ? shader : 0;
-}
-
-struct BareStamps {
-    bool build(const Image& brush)
-    {
-        const GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-        if (!vs || !fs) return false;
-        program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glBindAttribLocation(program, 0, "a_position");
-        glBindAttribLocation(program, 1, "a_texCoord");
-        glLinkProgram(program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (!linked) return false;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, brush.width, brush.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     brush.rgba.data());
-        glGenTextures(1, &target);
-        glBindTexture(GL_TEXTURE_2D, target);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 768, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glGenBuffers(1, &buffer);
-        size = {static_cast<float>(brush.width) * 1.5f, static_cast<float>(brush.height) * 1.5f};
-        return true;
-    }
-    ~BareStamps()
-    {
-        if (buffer) glDeleteBuffers(1, &buffer);
-        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-        if (target) glDeleteTextures(1, &target);
-        if (texture) glDeleteTextures(1, &texture);
-        if (program) glDeleteProgram(program);
-    }
-    // The same work per event as the game: 40 stamps one unit apart, each at its own angle.
-    void stamp(Vec2 from, Vec2 to, unsigned seed)
-    {
-        vertices.clear();
-        const float d = std::hypot(to.x - from.x, to.y - from.y);
-        for (int i = 0; static_cast<float>(i) < d; ++i) {
-            const float t = static_cast<float>(i) / d;
-            const float cx = from.x + t * (to.x - from.x) - 100, cy = from.y + t * (to.y - from.y) + 125;
-            const float angle = static_cast<float>((seed * 2654435761u + static_cast<unsigned>(i) * 40503u) % 361u) *
-                                3.14159265f / 180;
-            const float c = std::cos(angle), s = std::sin(angle);
-            const float corners[4][4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 1, 1}, {0.5f, 0.5f, 1, 0}, {-0.5f, 0.5f, 0, 0}};
-            const int order[6] = {0, 1, 2, 0, 2, 3};
-            for (int k : order) {
-                const float x = corners[k][0] * size.width, y = corners[k][1] * size.height;
-                const float px = cx + x * c + y * s, py = cy - x * s + y * c;
-                vertices.insert(vertices.end(), {px / 384 - 1, py / 512 - 1, corners[k][2], corners[k][3]});
-            }
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(0, 0, 768, 1024);
-        glUseProgram(program);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                     GL_STREAM_DRAW);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                              reinterpret_cast<const void*>(2 * sizeof(float)));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
-        glFinish();
-    }
-
-    GLuint program = 0, texture = 0, target = 0, framebuffer = 0, buffer = 0;
-    Size size;
-    std::vector<float> vertices;
-};
-
 void BM_ApplicatorMoveOf40UnitsEngineVsMinimal(benchmark::State& state)
 {
     SpaStage spa(state);
@@ -273,8 +155,9 @@ void BM_ApplicatorMoveOf40UnitsEngineVsMinimal(benchmark::State& state)
     }
     const std::string brushPath = FileUtils::getInstance()->fullPathForFilename("BurnSprite.png");
     const Image brush = Image::decode(FileUtils::getInstance()->getDataFromFile(brushPath));
-    BareStamps bare;
-    if (brush.empty() || !bare.build(brush)) {
+    // The bare loop: the same 40 rotated quads of the brush, erase blend, into a 768 x 1024 target.
+    bench::BareStamps bare;
+    if (brush.empty() || !bare.build(brush, {{768, 1024}, 1.5f, {-100, 125}, true})) {
         state.SkipWithError("the bare loop does not build");
         return;
     }
@@ -296,7 +179,7 @@ void BM_ApplicatorMoveOf40UnitsEngineVsMinimal(benchmark::State& state)
                     glFinish();
                 }));
             else
-                minimalTimes.push_back(millisecondsOf([&] { bare.stamp(from, to, seed++); }));
+                minimalTimes.push_back(millisecondsOf([&] { bare.stroke(from, to, seed++); }));
         }
         toRight = !toRight;
         engineFirst = !engineFirst;
