@@ -160,7 +160,7 @@ void BM_DemoTextureMemory(benchmark::State& state)
             p.gpu = std::max(p.gpu, m.gpuBytes);
         };
         host.screenshot = [&](std::string&) { return game.screen(); };
-        host.dumpJson = [] { return std::string("{}"); };
+        host.dumpJson = [](bool) { return std::string("{}"); };
         std::ostringstream progress, messages;
         const auto out = std::filesystem::temp_directory_path() / "wedding-shot-bench-out";
         hosts::ScriptPlayer player(std::move(host), out, progress, messages);

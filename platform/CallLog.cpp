@@ -4,6 +4,8 @@
 #include "engine/base/Json.h"
 #include "engine/director/Director.h"
 
+#include <algorithm>
+
 namespace platform {
 
 CallLog& CallLog::instance()
@@ -29,11 +31,12 @@ void CallLog::setClock(Clock clock) { _clock = std::move(clock); }
 
 double CallLog::now() const { return _clock ? _clock() : stage::Director::getInstance()->getTotalTime(); }
 
-std::string CallLog::toJson() const
+std::string CallLog::toJson(size_t from) const
 {
     stage::json::Writer out(stage::json::Layout::Spaced);
     out.beginArray();
-    for (const OutsideCall& call : _calls) {
+    for (size_t i = std::min(from, _calls.size()); i < _calls.size(); ++i) {
+        const OutsideCall& call = _calls[i];
         out.beginObject().field("t", call.t).field("to", call.to).field("name", call.name);
         out.key("args").beginArray();
         for (const std::string& arg : call.args) out.value(arg);

@@ -29,8 +29,8 @@ public:
     void setClock(Clock clock);
     double now() const;
 
-    // [{"t": 2.0, "to": "ads", "name": "show", "args": ["top_banner"]}, ...]
-    std::string toJson() const;
+    // [{"t": 2.0, "to": "ads", "name": "show", "args": ["top_banner"]}, ...], from call `from` on.
+    std::string toJson(size_t from = 0) const;
 
     // Forgets every call and restores the default clock (tests).
     void clear();

@@ -166,7 +166,7 @@ void AudioRecorder::setBackgroundMusicVolume(float volume)
     if (_playback) _playback->setBackgroundMusicVolume(volume);
 }
 
-std::string AudioRecorder::toJson() const
+std::string AudioRecorder::toJson(size_t fromLog) const
 {
     json::Writer out(json::Layout::Spaced);
     out.beginObject().field("effectsVolume", _effectsVolume).field("musicVolume", _musicVolume);
@@ -177,7 +177,7 @@ std::string AudioRecorder::toJson() const
     for (const LoopingEffect& loop : _loops) out.beginObject().field("id", loop.id).field("file", loop.file).endObject();
     out.endArray();
     out.key("log").beginArray();
-    for (const AudioLogEntry& entry : _log) writeEntry(out, entry);
+    for (size_t i = std::min(fromLog, _log.size()); i < _log.size(); ++i) writeEntry(out, _log[i]);
     out.endArray().endObject();
     return out.str();
 }

@@ -82,8 +82,9 @@ public:
     void clearLog() { _log.clear(); }
 
     // {"effectsVolume", "musicVolume", "music": {"file","loop","state"}, "effectsPaused",
-    //  "loopingEffects": [{"id","file"}], "log": [...]} as one JSON object.
-    std::string toJson() const;
+    //  "loopingEffects": [{"id","file"}], "log": [...]} as one JSON object; the log from entry
+    //  `fromLog` on.
+    std::string toJson(size_t fromLog = 0) const;
 
 private:
     AudioLogEntry& record(AudioOp op);

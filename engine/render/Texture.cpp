@@ -33,7 +33,12 @@ Texture* Texture::createWithImage(Image image, const std::string& name)
 
 Texture* Texture::createFromFile(const std::string& name)
 {
-    Texture* texture = createWithImage(Image::load(name), name);
+    return createFromDecodedFile(Image::load(name), name);
+}
+
+Texture* Texture::createFromDecodedFile(Image image, const std::string& name)
+{
+    Texture* texture = createWithImage(std::move(image), name);
     texture->_fromFile = !texture->isEmpty();
     return texture;
 }

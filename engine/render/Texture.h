@@ -17,6 +17,8 @@ public:
     // A texture decoded from the file `name`; once on the GPU its CPU pixels are dropped, and
     // decoded again from the file if a GPU ever needs them anew.
     static Texture* createFromFile(const std::string& name);
+    // A file texture whose pixels were decoded elsewhere (by the preloader).
+    static Texture* createFromDecodedFile(Image image, const std::string& name);
     // A texture with no pixels (what a missing file gives): draws nothing, has size 0 x 0.
     static Texture* createEmpty(const std::string& name);
 

@@ -1,6 +1,10 @@
 // The texture cache.
 #include "engine/render/TextureCache.h"
 
+#include "engine/io/FileUtils.h"
+
+#include <algorithm>
+
 namespace stage {
 namespace {
 
@@ -23,7 +27,19 @@ Texture* TextureCache::addImage(const std::string& name)
 {
     auto it = _textures.find(name);
     if (it != _textures.end()) return it->second.get();
-    Texture* texture = Texture::createFromFile(name);
+    Texture* texture = nullptr;
+    if (_preloader.pending(name)) {
+        Image image = _preloader.take(name);
+        if (!image.empty()) {
+            texture = Texture::createFromDecodedFile(std::move(image), name);
+            ++_loads.preloaded;
+        }
+    }
+    // Not preloaded, or the preload failed: loading it here says why.
+    if (!texture) {
+        texture = Texture::createFromFile(name);
+        ++_loads.onDemand;
+    }
     _textures.emplace(name, RefPtr<Texture>(texture));
     return texture;
 }
@@ -36,7 +52,24 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const
     return it == _textures.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::preload(const std::vector<std::string>& names)
+{
+    FileUtils* files = FileUtils::getInstance();
+    for (const std::string& name : names) {
+        if (auto cached = _textures.find(name); cached != _textures.end()) {
+            _kept.emplace_back(_replacements, cached->second);
+        } else if (TexturePreloader::available() && files->isFileExist(name)) {
+            _preloader.start(name, files->fullPathForFilename(name), _replacements);
+        }
+    }
+}
+
+void TextureCache::removeAllTextures()
+{
+    _kept.clear();
+    _textures.clear();
+    _preloader.dropAll();
+}
 
 void TextureCache::removeUnusedTextures()
 {
@@ -48,6 +81,13 @@ void TextureCache::removeUnusedTextures()
 
 void TextureCache::removeUnusedFileTextures()
 {
+    ++_replacements;
+    if (_replacements >= 2) {
+        const unsigned oldest = _replacements - 1;
+        _preloader.dropStartedBefore(oldest);
+        _kept.erase(std::remove_if(_kept.begin(), _kept.end(), [oldest](const auto& k) { return k.first < oldest; }),
+                    _kept.end());
+    }
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second->isFromFile() && onlyCacheHolds(it->second.get())) it = _textures.erase(it);
         else ++it;
@@ -63,6 +103,14 @@ TextureMemory TextureCache::memory() const
         total.gpuBytes += texture->getGpuBytes();
     }
     return total;
+}
+
+std::vector<std::string> TextureCache::fileTextureNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, texture] : _textures)
+        if (texture->isFromFile()) names.push_back(name);
+    return names;
 }
 
 }  // namespace stage

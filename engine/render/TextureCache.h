@@ -3,10 +3,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePreloader.h"
 
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace stage {
 
@@ -17,12 +19,26 @@ struct TextureMemory {
     size_t gpuBytes = 0;
 };
 
+// How the cache's file textures were loaded since launch.
+struct TextureLoads {
+    size_t preloaded = 0;  // decoded ahead by preload()
+    size_t onDemand = 0;  // decoded when first asked for
+};
+
 class TextureCache {
 public:
     static TextureCache* getInstance();
 
     // Loads (or finds) the texture of `name`; a missing or broken file gives an empty texture.
+    // A name being preloaded waits for its decode instead of decoding again.
     Texture* addImage(const std::string& name);
+    // Starts decoding these files on worker threads (those found on the search paths; the rest
+    // load as usual when asked for). Names already cached are kept through the next scene
+    // replacement, which would otherwise release them just before the next scene asks again.
+    // Until the second replacement after this call: later ones forget what nobody asked for.
+    // Decodes nothing where there are no threads.
+    void preload(const std::vector<std::string>& names);
+    size_t preloading() const { return _preloader.size(); }
     // Registers a texture made elsewhere under `name`; it stays until removed by name or by
     // removeAllTextures() / removeUnusedTextures().
     void addTexture(const std::string& name, Texture* texture);
@@ -35,9 +51,16 @@ public:
     void removeUnusedFileTextures();
     size_t size() const { return _textures.size(); }
     TextureMemory memory() const;
+    const TextureLoads& loads() const { return _loads; }
+    // Names of the textures loaded from files, in name order.
+    std::vector<std::string> fileTextureNames() const;
 
 private:
     std::map<std::string, RefPtr<Texture>> _textures;
+    TexturePreloader _preloader;
+    std::vector<std::pair<unsigned, RefPtr<Texture>>> _kept;  // cached names preloaded, by generation
+    TextureLoads _loads;
+    unsigned _replacements = 0;  // scene replacements seen, the preloads' clock
 };
 
 }  // namespace stage

@@ -5,12 +5,14 @@
 #include "engine/action/Instants.h"
 #include "engine/action/Intervals.h"
 #include "engine/particles/ParticleSystemQuad.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/NextScene.h"
+#include "game/app/SceneTextures.h"
 #include "game/app/SceneSkeleton.h"
 
 using namespace stage;
@@ -20,6 +22,8 @@ Scene* Loading::createScene() { return createSceneWith<Loading>(); }
 bool Loading::init()
 {
     if (!Layer::init()) return false;
+    // The pass shows for seconds anyway: the next scene's pictures decode meanwhile.
+    TextureCache::getInstance()->preload(sceneTexturesOfRoute(tempNext));
 
     Sprite* background = createSprite(this, "LoadingBg.jpg", {384, 512});
     background->setScaleY(bgS);

@@ -161,7 +161,10 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 glFlush();
             };
             host.screenshot = [&](std::string& shotError) { return screenshot(renderer, frameRenderer, shotError); };
-            host.dumpJson = [&] { return stateDumpJson({screen, &written, &*messages}); };
+            DumpMarks marks;
+            host.dumpJson = [&](bool sinceLast) {
+                return stateDumpJson({screen, &written, &*messages, &marks, sinceLast});
+            };
             ScriptPlayer player(std::move(host), options.outDir, out, err);
             status = player.play(parsed->script);
         }

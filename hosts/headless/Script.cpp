@@ -134,6 +134,7 @@ const std::map<std::string, VerbInfo, std::less<>>& verbTable()
         {"sdk", {Verb::Sdk, Args::Sdk, "sdk EVENT PLACEMENT"}},
         {"shot", {Verb::Shot, Args::FileCaption, "shot FILE [CAPTION]"}},
         {"dump", {Verb::Dump, Args::File, "dump FILE"}},
+        {"dump-since-last", {Verb::DumpSinceLast, Args::File, "dump-since-last FILE"}},
         {"expect", {Verb::ExpectScene, Args::Expect, "expect scene NAME\" or \"expect node SELECTOR FIELD VALUE"}},
         {"step", {Verb::Step, Args::Rest, "step TEXT"}},
         {"path", {Verb::Path, Args::Path, "path X1 Y1 X2 Y2 ... [STEPS]"}},

@@ -33,6 +33,7 @@ enum class Verb {
     Sdk,         // text = event, text2 = placement
     Shot,        // text = file under --out, text2 = its caption on the contact sheet
     Dump,        // text = file under --out
+    DumpSinceLast, // text = file under --out; the logs only since the previous dump
     ExpectScene, // text = class name
     Step,        // text = what the step is, for the progress line
     Path,        // points (design), number = moves along each segment

@@ -34,7 +34,8 @@ constexpr const char* kCaptionFont = "DroidSans-Bold.ttf";
 // After the app has ended only these still act: output, checks and progress lines.
 bool runsAfterEnd(Verb verb)
 {
-    return verb == Verb::Shot || verb == Verb::Sheet || verb == Verb::Dump || verb == Verb::ExpectScene ||
+    return verb == Verb::Shot || verb == Verb::Sheet || verb == Verb::Dump || verb == Verb::DumpSinceLast ||
+           verb == Verb::ExpectScene ||
            verb == Verb::ExpectNode || verb == Verb::WaitScene || verb == Verb::Step;
 }
 
@@ -318,7 +319,10 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
     case Verb::Sheet: return sheet(script, cmd);
     case Verb::Anchor: return anchor(script, cmd);
     case Verb::Dump:
-        return writeOutput(cmd.text, _host.dumpJson() + "\n", where(script, cmd)) ? kExitOk : kExitHostFailure;
+    case Verb::DumpSinceLast:
+        return writeOutput(cmd.text, _host.dumpJson(cmd.verb == Verb::DumpSinceLast) + "\n", where(script, cmd))
+                   ? kExitOk
+                   : kExitHostFailure;
     case Verb::Step: {
         ++_stepsDone;
         const std::string scene = runningSceneClass();

@@ -24,8 +24,8 @@ struct PlayerHost {
     std::function<void()> stepFrame;
     // The framebuffer (screen size, opaque); an empty image with `error` set on failure.
     std::function<stage::Image(std::string& error)> screenshot;
-    // The state dump, as JSON text.
-    std::function<std::string()> dumpJson;
+    // The state dump, as JSON text; with true its logs hold only what came since the previous dump.
+    std::function<std::string(bool sinceLast)> dumpJson;
 };
 
 class ScriptPlayer {

@@ -6,6 +6,7 @@
 #include "engine/base/Json.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventListener.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -16,6 +17,7 @@
 #include "hosts/headless/EngineMessages.h"
 #include "platform/CallLog.h"
 
+#include <algorithm>
 #include <map>
 
 namespace hosts {
@@ -105,10 +107,10 @@ void writeListeners(stage::json::Writer& json)
     json.endArray();
 }
 
-void writeAudio(stage::json::Writer& json)
+void writeAudio(stage::json::Writer& json, size_t fromLog)
 {
     if (const stage::AudioRecorder* recorder = stage::AudioEngine::getRecorder()) {
-        json.raw(recorder->toJson());
+        json.raw(recorder->toJson(fromLog));
         return;
     }
     // Not recorded (a playback-only backend): the volumes are all that is known.
@@ -119,6 +121,28 @@ void writeAudio(stage::json::Writer& json)
     json.field("state", audio->isBackgroundMusicPlaying() ? "playing" : "stopped").endObject();
     json.key("log").beginArray().endArray();
     json.endObject();
+}
+
+void writeTextures(stage::json::Writer& json)
+{
+    const stage::TextureCache* cache = stage::TextureCache::getInstance();
+    const stage::TextureMemory memory = cache->memory();
+    json.key("textures").beginObject();
+    json.field("count", static_cast<uint64_t>(memory.textures));
+    json.field("cpuBytes", static_cast<uint64_t>(memory.cpuBytes)).field("gpuBytes", static_cast<uint64_t>(memory.gpuBytes));
+    json.field("preloaded", static_cast<uint64_t>(cache->loads().preloaded));
+    json.field("loadedOnDemand", static_cast<uint64_t>(cache->loads().onDemand));
+    json.endObject();
+}
+
+DumpMarks marksNow(const DumpSources& sources)
+{
+    DumpMarks now;
+    now.time = appClock();
+    now.calls = platform::CallLog::instance().calls().size();
+    if (const stage::AudioRecorder* recorder = stage::AudioEngine::getRecorder()) now.audio = recorder->log().size();
+    if (sources.messages) now.messages = sources.messages->all().size();
+    return now;
 }
 
 }  // namespace
@@ -138,6 +162,7 @@ void writeNodeTree(stage::json::Writer& json, stage::Node* node)
 
 std::string stateDumpJson(const DumpSources& sources)
 {
+    const DumpMarks from = sources.sinceLast && sources.marks ? *sources.marks : DumpMarks{};
     stage::json::Writer json;
     json.beginObject();
     json.field("time", appClock());
@@ -152,8 +177,8 @@ std::string stateDumpJson(const DumpSources& sources)
     json.key("listeners");
     writeListeners(json);
     json.key("audio");
-    writeAudio(json);
-    json.key("calls").raw(platform::CallLog::instance().toJson());
+    writeAudio(json, from.audio);
+    json.key("calls").raw(platform::CallLog::instance().toJson(from.calls));
     json.key("files").beginArray();
     if (sources.files)
         for (const std::string& name : sources.files->list()) json.value(name);
@@ -161,11 +186,16 @@ std::string stateDumpJson(const DumpSources& sources)
     json.field("ended", director()->isEnded());
     json.field("paused", director()->isPaused());
     json.key("messages").beginArray();
-    if (sources.messages)
-        for (const EngineMessages::Message& m : sources.messages->all())
-            json.beginObject().field("t", m.time).field("level", levelName(m.level)).field("text", m.text).endObject();
+    if (sources.messages) {
+        const auto& all = sources.messages->all();
+        for (size_t i = std::min(from.messages, all.size()); i < all.size(); ++i)
+            json.beginObject().field("t", all[i].time).field("level", levelName(all[i].level)).field("text", all[i].text).endObject();
+    }
     json.endArray();
+    writeTextures(json);
+    if (sources.sinceLast) json.field("since", from.time);
     json.endObject();
+    if (sources.marks) *sources.marks = marksNow(sources);
     return json.str();
 }
 

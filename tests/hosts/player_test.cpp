@@ -98,7 +98,7 @@ protected:
             stage::Director::getInstance()->mainLoop(1.0 / 60);
         };
         host.screenshot = [this](std::string&) { return nextShot ? nextShot() : stage::Image{2, 2, std::vector<uint8_t>(16, 255)}; };
-        host.dumpJson = [] { return hosts::stateDumpJson({{1080, 1920}, nullptr}); };
+        host.dumpJson = [](bool) { return hosts::stateDumpJson({{1080, 1920}, nullptr}); };
         hosts::ScriptPlayer player(host, outDir, progress, messages);
         return player.play(parsed.script);
     }

@@ -2,10 +2,12 @@
 // replaced scene no longer uses them, and come back with the same pixels when asked for again.
 #include "RenderFixture.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace stage;
 using namespace rendertest;
@@ -163,3 +165,63 @@ TEST_F(TextureLifetime, OnlyFullyOpaqueFilesAreOpaqueAndTranslucentDrawingStillB
 }
 
 }  // namespace
+
+TEST_F(TextureLifetime, APreloadedFileDrawsWhatTheFileDrawsWithoutDecodingAgain)
+{
+    showScene("glass.png");
+    const Image onDemand = frame();
+    showScene("");
+    frame();
+    ASSERT_EQ(TextureCache::getInstance()->getTextureForKey("glass.png"), nullptr);
+
+    TextureCache::getInstance()->preload({"glass.png", "opaque.png"});
+    const TextureLoads before = TextureCache::getInstance()->loads();
+    showScene("glass.png");
+    const Image preloaded = frame();
+    const TextureLoads after = TextureCache::getInstance()->loads();
+    EXPECT_EQ(after.onDemand, before.onDemand);
+    EXPECT_EQ(after.preloaded, before.preloaded + 1);
+    EXPECT_TRUE(preloaded.rgba == onDemand.rgba) << "a preloaded texture draws other pixels";
+    // Released and asked for again, it decodes from its file like any other.
+    EXPECT_TRUE(TextureCache::getInstance()->getTextureForKey("glass.png")->getImage().empty());
+}
+
+TEST_F(TextureLifetime, WhatAPreloadHoldsGoesAtTheSecondSceneReplacementIfNobodyAskedForIt)
+{
+    showScene("opaque.png");
+    frame();
+    // One name cached (kept for the next scene), one decoded ahead.
+    TextureCache::getInstance()->preload({"opaque.png", "glass.png"});
+    EXPECT_EQ(TextureCache::getInstance()->preloading(), 1u);
+    showScene("");
+    frame();
+    EXPECT_NE(TextureCache::getInstance()->getTextureForKey("opaque.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->preloading(), 1u);
+    showScene("");
+    frame();
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("opaque.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->preloading(), 0u);
+    EXPECT_EQ(TextureCache::getInstance()->memory().textures, 0u);
+}
+
+TEST_F(TextureLifetime, APreloadOfAMissingOrBrokenFileEndsInTheUsualWarning)
+{
+    {
+        std::ofstream broken(folder / "broken.png", std::ios::binary);
+        broken << "not a picture";
+    }
+    for (const char* name : {"broken.png", "absent.png"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> warnings;
+        log::resetOnce();
+        const log::Sink previous = log::setSink([&](log::Level level, const std::string& message) {
+            if (level != log::Level::Info) warnings.push_back(message);
+        });
+        TextureCache::getInstance()->preload({name});
+        Texture* texture = TextureCache::getInstance()->addImage(name);
+        log::setSink(previous);
+        EXPECT_TRUE(texture->isEmpty());
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(name), std::string::npos) << warnings[0];
+    }
+}

@@ -1,0 +1,125 @@
+// The texture preloader's worker pool.
+#include "engine/render/TexturePreloader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace stage {
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+// A few workers are enough to finish a scene's pictures well inside a loading pass, and leave
+// the main thread's core alone.
+unsigned workerCount()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
+
+Image readAndDecode(const std::string& fullPath)
+{
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return {};
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) return {};
+    return Image::decode(bytes);
+}
+
+}  // namespace
+
+bool TexturePreloader::available() { return kThreads; }
+
+TexturePreloader::~TexturePreloader()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _wake.notify_all();
+    for (std::thread& worker : _workers) worker.join();
+}
+
+void TexturePreloader::start(const std::string& name, const std::string& fullPath, unsigned generation)
+{
+    if (!kThreads || _jobs.count(name)) return;
+    auto job = std::make_shared<Job>();
+    job->fullPath = fullPath;
+    job->generation = generation;
+    _jobs.emplace(name, job);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queue.push_back(job);
+        if (_workers.size() < workerCount() && _workers.size() < _queue.size())
+            _workers.emplace_back([this] { work(); });
+    }
+    _wake.notify_one();
+}
+
+Image TexturePreloader::take(const std::string& name)
+{
+    auto it = _jobs.find(name);
+    if (it == _jobs.end()) return {};
+    std::shared_ptr<Job> job = it->second;
+    _jobs.erase(it);
+    std::unique_lock<std::mutex> lock(_mutex);
+    // Not started yet: decoding it here is quicker than waiting for a worker.
+    if (auto queued = std::find(_queue.begin(), _queue.end(), job); queued != _queue.end()) {
+        _queue.erase(queued);
+        lock.unlock();
+        return readAndDecode(job->fullPath);
+    }
+    _finished.wait(lock, [&] { return job->done; });
+    return std::move(job->image);
+}
+
+void TexturePreloader::cancel(const std::shared_ptr<Job>& job)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    job->cancelled = true;
+    job->image = Image{};
+    _queue.erase(std::remove(_queue.begin(), _queue.end(), job), _queue.end());
+}
+
+void TexturePreloader::dropStartedBefore(unsigned generation)
+{
+    for (auto it = _jobs.begin(); it != _jobs.end();) {
+        if (it->second->generation < generation) {
+            cancel(it->second);
+            it = _jobs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TexturePreloader::dropAll()
+{
+    for (auto& [name, job] : _jobs) cancel(job);
+    _jobs.clear();
+}
+
+void TexturePreloader::work()
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) return;
+        std::shared_ptr<Job> job = _queue.front();
+        _queue.pop_front();
+        lock.unlock();
+        Image image = readAndDecode(job->fullPath);
+        lock.lock();
+        if (!job->cancelled) job->image = std::move(image);
+        job->done = true;
+        _finished.notify_all();
+    }
+}
+
+}  // namespace stage

@@ -1,0 +1,61 @@
+// Decodes image files on worker threads, so a scene built later finds its pictures ready.
+// The main thread resolves the paths and takes the results; workers only read files and decode.
+#pragma once
+
+#include "engine/io/Image.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace stage {
+
+class TexturePreloader {
+public:
+    TexturePreloader() = default;
+    ~TexturePreloader();
+    TexturePreloader(const TexturePreloader&) = delete;
+    TexturePreloader& operator=(const TexturePreloader&) = delete;
+
+    // False where the platform has no threads; start() then does nothing.
+    static bool available();
+
+    // Starts decoding the file at `fullPath` for `name`, unless `name` is already on its way.
+    // `generation` is the caller's clock for dropStartedBefore().
+    void start(const std::string& name, const std::string& fullPath, unsigned generation);
+    bool pending(const std::string& name) const { return _jobs.count(name) != 0; }
+    // Waits for `name`'s decode and hands over its pixels; an empty image when the file could not
+    // be read or decoded (the caller loads it the usual way, which says why), or was never started.
+    Image take(const std::string& name);
+    // Forgets decodes started before `generation` that nobody took; their memory goes.
+    void dropStartedBefore(unsigned generation);
+    void dropAll();
+    size_t size() const { return _jobs.size(); }
+
+private:
+    struct Job {
+        std::string fullPath;
+        unsigned generation = 0;
+        bool done = false;
+        bool cancelled = false;
+        Image image;
+    };
+
+    void work();
+    void cancel(const std::shared_ptr<Job>& job);
+
+    std::map<std::string, std::shared_ptr<Job>> _jobs;  // main thread only
+    std::mutex _mutex;  // guards the queue, the workers' flags and the jobs' results
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    std::deque<std::shared_ptr<Job>> _queue;
+    std::vector<std::thread> _workers;
+    bool _stopping = false;
+};
+
+}  // namespace stage
