@@ -1,7 +1,8 @@
 // The cost of every scene of the game, in one table: each built on a headless 1080 x 1920 phone with a
-// real GPU, warm (its textures already cached: a frame is 16 ms) and cold (the texture cache emptied
-// first: the loading pass that comes before a scene hides up to 100 ms). The heaviest touch of each
-// level has its own benchmark beside its scene's (game_*_bench).
+// real GPU, warm (its textures already cached: a frame is 16 ms), cold (the texture cache emptied
+// first) and after its loading pass (the cache emptied, a loading pass built for the scene's route,
+// and a third of a second for its workers, of the four seconds the pass shows). The heaviest touch
+// of each level has its own benchmark beside its scene's (game_*_bench).
 //
 //   build/bench/game_scenes_bench --benchmark_format=console
 #include "engine/audio/AudioBackend.h"
@@ -31,8 +32,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 using namespace stage;
 
@@ -88,42 +91,59 @@ struct GameStage {
     bool launched = false;
 };
 
-// Argument 0: warm; 1: cold.
+enum Start { kWarm = 0, kCold = 1, kAfterLoading = 2 };
+
+// Argument 0: how the build starts (Start); argument 1: the route code that leads to the scene.
 template <class SceneClass>
 void BM_Build(benchmark::State& state)
 {
     GameStage stage;
     if (!stage.ok(state)) return;
-    const bool cold = state.range(0) != 0;
+    const auto start = static_cast<Start>(state.range(0));
     RefPtr<Scene> keep = SceneClass::createScene();  // the first build fills the cache
+    RefPtr<Scene> loading;
     for (auto _ : state) {
         state.PauseTiming();
         keep = nullptr;
+        loading = nullptr;
         hosts::stepApp();  // the frame's end releases what the last build left to the pool
-        if (cold) TextureCache::getInstance()->removeAllTextures();
+        if (start != kWarm) TextureCache::getInstance()->removeAllTextures();
+        if (start == kAfterLoading) {
+            tempNext = static_cast<int32_t>(state.range(1));
+            loading = Loading::createScene();
+            std::this_thread::sleep_for(std::chrono::milliseconds(330));
+        }
         state.ResumeTiming();
         keep = SceneClass::createScene();
         benchmark::DoNotOptimize(keep.get());
     }
 }
 
-#define SCENE_BENCHMARK(SceneClass) \
-    BENCHMARK_TEMPLATE(BM_Build, SceneClass)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)
+// Scenes the router builds are measured after their loading pass too; `route` -1 for the others.
+void startsOf(benchmark::internal::Benchmark* b, int route)
+{
+    b->ArgNames({"start", "route"})->Args({kWarm, route})->Args({kCold, route});
+    if (route >= 0) b->Args({kAfterLoading, route});
+    b->Unit(benchmark::kMillisecond)->Iterations(20);
+}
 
-SCENE_BENCHMARK(Loading);
-SCENE_BENCHMARK(MainScreen);
-SCENE_BENCHMARK(LevelScreen);
-SCENE_BENCHMARK(ChatView);
-SCENE_BENCHMARK(RingDecoration);
-SCENE_BENCHMARK(NamePopup);
-SCENE_BENCHMARK(CardDecoration);
-SCENE_BENCHMARK(DoliDecoration);
-SCENE_BENCHMARK(CarDecoration);
-SCENE_BENCHMARK(FaceSpa);
-SCENE_BENCHMARK(MehndiSelection);
-SCENE_BENCHMARK(MehndiView);
-SCENE_BENCHMARK(MakeUp);
-SCENE_BENCHMARK(DressUp);
-SCENE_BENCHMARK(WeddingView);
+#define SCENE_BENCHMARK(SceneClass, route) \
+    BENCHMARK_TEMPLATE(BM_Build, SceneClass)->Apply([](benchmark::internal::Benchmark* b) { startsOf(b, route); })
+
+SCENE_BENCHMARK(Loading, -1);
+SCENE_BENCHMARK(MainScreen, 100);
+SCENE_BENCHMARK(LevelScreen, 0);
+SCENE_BENCHMARK(ChatView, 1);
+SCENE_BENCHMARK(RingDecoration, 2);
+SCENE_BENCHMARK(NamePopup, 3);
+SCENE_BENCHMARK(CardDecoration, -1);
+SCENE_BENCHMARK(DoliDecoration, 4);
+SCENE_BENCHMARK(CarDecoration, 5);
+SCENE_BENCHMARK(FaceSpa, 6);
+SCENE_BENCHMARK(MehndiSelection, 7);
+SCENE_BENCHMARK(MehndiView, -1);
+SCENE_BENCHMARK(MakeUp, 9);
+SCENE_BENCHMARK(DressUp, 10);
+SCENE_BENCHMARK(WeddingView, 11);
 
 }  // namespace

@@ -99,6 +99,12 @@ struct BlendFunc {
     static constexpr BlendFunc additive() { return {blend::SRC_ALPHA, blend::ONE}; }
     // Stamping with this clears the destination where the source is opaque.
     static constexpr BlendFunc erase() { return {blend::ZERO, blend::ONE_MINUS_SRC_ALPHA}; }
+    // A fully transparent source pixel (all zero) leaves the target as it was: every source factor
+    // gives zero, so only destination factors that are one for such a pixel qualify.
+    constexpr bool leavesTargetUnderTransparentPixels() const
+    {
+        return dst == blend::ONE || dst == blend::ONE_MINUS_SRC_ALPHA || dst == blend::ONE_MINUS_SRC_COLOR;
+    }
 };
 
 }  // namespace stage

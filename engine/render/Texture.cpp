@@ -3,6 +3,8 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace stage {
 namespace {
 std::function<void(uint32_t)>& releaser()
@@ -17,6 +19,36 @@ bool allOpaque(const Image& image)
     for (size_t i = 3; i < image.rgba.size(); i += 4)
         if (image.rgba[i] != 255) return false;
     return true;
+}
+
+// The box of the pixels that are not fully transparent, grown by one pixel on each side (a
+// linearly filtered sample reaches one pixel out), clamped to the image; empty when none shows.
+Rect visibleBox(const Image& image)
+{
+    const int w = image.width, h = image.height;
+    auto alpha = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
+    auto rowShows = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (alpha(x, y)) return true;
+        return false;
+    };
+    int top = 0;
+    while (top < h && !rowShows(top)) ++top;
+    if (top == h) return {};
+    int bottom = h - 1;
+    while (!rowShows(bottom)) --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        int x = 0;
+        while (x < left && !alpha(x, y)) ++x;
+        left = std::min(left, x);
+        x = w - 1;
+        while (x > right && !alpha(x, y)) --x;
+        right = std::max(right, x);
+    }
+    const int x0 = std::max(left - 1, 0), y0 = std::max(top - 1, 0);
+    const int x1 = std::min(right + 2, w), y1 = std::min(bottom + 2, h);
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
 }
 }  // namespace
 
@@ -50,6 +82,8 @@ void Texture::setImage(Image image)
     _width = image.width;
     _height = image.height;
     _opaque = allOpaque(image);
+    _visibleKnown = !image.empty();
+    _visible = _opaque ? Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)) : visibleBox(image);
     _image = std::move(image);
 }
 

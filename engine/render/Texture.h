@@ -29,6 +29,14 @@ public:
     bool isEmpty() const { return _width == 0 || _height == 0; }
     // Every pixel fully opaque, so drawing it at full opacity needs no blending.
     bool isOpaque() const { return _opaque; }
+    // The part of the picture that can show, in pixels from the top-left: the pixels that are not
+    // fully transparent, one pixel wider on each side for linear filtering. A quad trimmed to it
+    // draws the same picture with less fill. The whole texture when unknown (changed pixels,
+    // render targets).
+    Rect getVisibleRect() const
+    {
+        return _visibleKnown ? _visible : Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height));
+    }
 
     // The CPU copy; empty for a file texture after upload (see ensureImage()).
     const Image& getImage() const { return _image; }
@@ -37,6 +45,7 @@ public:
     {
         ensureImage();
         _fromFile = false;
+        _visibleKnown = false;
         return _image;
     }
     // A file texture whose pixels were dropped decodes its file again; true when pixels are there.
@@ -49,7 +58,8 @@ public:
     void markImageChanged()
     {
         ++_revision;
-        _opaque = false;  // unknown now; blending stays correct either way
+        _opaque = false;  // unknown now; blending and the whole quad stay correct either way
+        _visibleKnown = false;
     }
     uint32_t getRevision() const { return _revision; }
 
@@ -57,7 +67,12 @@ public:
     uint32_t getGpuHandle() const { return _gpuHandle; }
     void setGpuHandle(uint32_t handle) { _gpuHandle = handle; }
     // Render targets own their GPU texture and have no CPU image.
-    void setSize(int width, int height) { _width = width; _height = height; }
+    void setSize(int width, int height)
+    {
+        _width = width;
+        _height = height;
+        _visibleKnown = false;
+    }
 
     // Bytes of CPU pixels held now, and of GPU pixels (RGBA8) while uploaded.
     size_t getCpuBytes() const { return _image.rgba.size(); }
@@ -79,6 +94,8 @@ private:
     Image _image;
     uint32_t _gpuHandle = 0;
     uint32_t _revision = 0;
+    Rect _visible;
+    bool _visibleKnown = false;
     bool _opaque = false;
     bool _fromFile = false;
 };

@@ -104,6 +104,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             if (!takeValue(value)) return result;
             if (value.empty()) return fail("--script wants a file name (or - for standard input)");
             o.script = value;
+        } else if (name == "--frame-times") {
+            if (!takeValue(value)) return result;
+            if (value.empty()) return fail("--frame-times wants a file name");
+            o.frameTimes = value;
         } else if (name == "--out") {
             if (!takeValue(value)) return result;
             if (value.empty()) return fail("--out wants a folder");
@@ -127,7 +131,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             return fail("unexpected argument \"" + name + "\"");
         }
     }
-    if (o.script && !o.headless) return fail("--script needs --headless");
+    if (o.frameTimes && o.headless) return fail("--frame-times needs a window (no --headless)");
     if (o.repeat != 1 && !o.headless) return fail("--repeat needs --headless");
     return result;
 }
@@ -135,14 +139,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 std::string usageText()
 {
     return "Usage: wedding [--headless] [--screen WxH] [--seed N] [--script FILE|-] [--out DIR]\n"
-           "               [--writable DIR] [--ads LIST] [--resources DIR] [--repeat N] [--help]\n"
+           "               [--writable DIR] [--ads LIST] [--resources DIR] [--repeat N]\n"
+           "               [--frame-times FILE] [--help]\n"
            "\n"
            "Without --headless the game opens a window (mouse = finger, Escape or Backspace = back key).\n"
            "  --headless       play a script on a fixed 1/60 s clock with no window or sound device\n"
            "  --screen WxH     the simulated device's screen in pixels\n"
            "                   (default 1080x1920 headless, 540x960 in a window)\n"
            "  --seed N         seeds the game's random source (default: fixed when headless)\n"
-           "  --script FILE    the script to play, - for standard input (default: the built-in demo)\n"
+           "  --script FILE    the script to play, - for standard input (default headless: the built-in\n"
+           "                   demo); in a window it plays in real time, and the mouse still works\n"
            "  --out DIR        where shot and dump write (default ./out)\n"
            "  --writable DIR   the app's writable folder (default DIR/writable under --out)\n"
            "  --ads LIST       ad placements the simulated SDK has: home,top_banner,gameover or none\n"
@@ -150,6 +156,8 @@ std::string usageText()
            "  --resources DIR  the generated resources (default: those of the build)\n"
            "  --repeat N       headless: launch the app and play the script N times in one process,\n"
            "                   printing the memory in use after each play (default 1)\n"
+           "  --frame-times FILE  window: at exit, write each frame's work time and scene there (CSV)\n"
+           "                   and print the frame rate and peak memory\n"
            "\n"
            "Exit status: 0 done, 1 an expect failed, 2 bad command line or script, 3 the host could not run.\n"
            "The script language and the state dump are described in docs/automation.md.\n";

@@ -28,12 +28,13 @@ struct HostOptions {
     bool help = false;
     std::optional<ScreenSize> screen;
     std::optional<uint64_t> seed;
-    std::optional<std::string> script;  // "-" is standard input
+    std::optional<std::string> script;  // "-" is standard input; in a window, played in real time
     std::string outDir = "out";
     std::optional<std::string> writableDir;  // default: <out>/writable
     std::set<std::string> adPlacements{"home", "top_banner", "gameover"};
     std::string resourceDir;  // default: the generated resources of the build
     int repeat = 1;           // headless: how many times the app is launched and the script played, in one process
+    std::optional<std::string> frameTimes;  // window: each frame's time and scene, written there at exit
 
     ScreenSize screenOrDefault() const { return screen.value_or(headless ? kHeadlessDefaultScreen : kDesktopDefaultScreen); }
     std::string writableOrDefault() const;

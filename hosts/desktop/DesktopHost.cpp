@@ -9,21 +9,40 @@
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/TextInput.h"
 #include "hosts/common/AdPlaceholders.h"
+#include "hosts/common/SceneQuery.h"
+#include "hosts/common/SoftwareRasterizer.h"
+#include "hosts/common/WrittenFiles.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/WindowFit.h"
+#include "hosts/headless/EngineMessages.h"
+#include "hosts/headless/PlayerSupport.h"
+#include "hosts/headless/ScriptPlayer.h"
+#include "hosts/headless/StateDump.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
 #include <cstring>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iomanip>
 #include <memory>
 #include <ostream>
 #include <random>
+#include <vector>
 
 namespace hosts {
 namespace {
+
+// One drawn frame: the scene it showed, the time spent making it (update, draw, swap) and the
+// time since the previous frame started.
+struct FrameTime {
+    std::string scene;
+    double workMs = 0;
+    double intervalMs = 0;
+};
 
 class DesktopWindow {
 public:
@@ -33,7 +52,12 @@ public:
     bool open();
     // Runs until the window closes or the app ends.
     void run();
+    // Plays `script` at 60 frames a second (the mouse still works); the window closing ends the app,
+    // so the rest of the script runs no input. Returns the player's exit status.
+    int play(const Script& script, const std::string& outDir, std::ostream& out, std::ostream& err,
+             const WrittenFiles& written, const EngineMessages& messages);
     void close();
+    const std::vector<FrameTime>& frameTimes() const { return _frameTimes; }
 
 private:
     void handle(const SDL_Event& event);
@@ -50,7 +74,46 @@ private:
     AdPlaceholders _ads;
     bool _vsync = false;
     uint64_t _lastFrame = 0;
+    uint64_t _lastStart = 0;
+    std::vector<FrameTime> _frameTimes;
 };
+
+double millisecondsBetween(uint64_t from, uint64_t to)
+{
+    return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+// The CSV for tools, and one line for people: frames, rate and the work time's spread.
+bool writeFrameTimes(const std::vector<FrameTime>& frames, const std::string& file, std::ostream& out,
+                     std::ostream& err)
+{
+    std::ofstream csv(file);
+    csv << "frame,scene,work_ms,interval_ms\n" << std::fixed << std::setprecision(3);
+    std::vector<double> work, intervals;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        csv << i << ',' << frames[i].scene << ',' << frames[i].workMs << ',' << frames[i].intervalMs << '\n';
+        work.push_back(frames[i].workMs);
+        if (i > 0) intervals.push_back(frames[i].intervalMs);
+    }
+    if (!csv.flush()) {
+        err << "wedding: cannot write the frame times to \"" << file << "\"\n";
+        return false;
+    }
+    double total = 0;
+    for (double interval : intervals) total += interval;
+    out << std::fixed << std::setprecision(1) << "wedding: " << frames.size() << " frames, "
+        << (total > 0 ? 1000.0 * static_cast<double>(intervals.size()) / total : 0.0) << " fps; work median "
+        << percentile(work, 0.5) << " ms, p95 " << percentile(work, 0.95) << " ms; " << memoryInUse()
+        << "; frames in " << file << "\n";
+    return true;
+}
 
 bool DesktopWindow::open()
 {
@@ -156,6 +219,7 @@ void DesktopWindow::run()
 
 void DesktopWindow::drawFrame()
 {
+    const uint64_t start = SDL_GetPerformanceCounter();
     auto* director = stage::Director::getInstance();
     int drawableW = 0, drawableH = 0;
     SDL_GL_GetDrawableSize(_window, &drawableW, &drawableH);
@@ -167,6 +231,33 @@ void DesktopWindow::drawFrame()
     _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(), director->getFrameSize());
     _ads.draw(*_renderer);
     SDL_GL_SwapWindow(_window);
+    const uint64_t end = SDL_GetPerformanceCounter();
+    _frameTimes.push_back({runningSceneClass(), millisecondsBetween(start, end),
+                           _lastStart ? millisecondsBetween(_lastStart, start) : 0.0});
+    _lastStart = start;
+}
+
+int DesktopWindow::play(const Script& script, const std::string& outDir, std::ostream& out, std::ostream& err,
+                        const WrittenFiles& written, const EngineMessages& messages)
+{
+    _lastFrame = SDL_GetPerformanceCounter();
+    PlayerHost host;
+    host.stepFrame = [this] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        auto* director = stage::Director::getInstance();
+        if (_input.quitRequested() && !director->isEnded()) director->end();
+        syncTextInput();
+        drawFrame();
+        waitForNextFrame();
+    };
+    host.screenshot = [this](std::string& error) { return drawAndReadScreen(*_renderer, *_renderer, error); };
+    DumpMarks marks;
+    host.dumpJson = [this, &written, &messages, &marks](bool sinceLast) {
+        return stateDumpJson({_device, &written, &messages, &marks, sinceLast});
+    };
+    ScriptPlayer player(std::move(host), outDir, out, err);
+    return player.play(script);
 }
 
 void DesktopWindow::waitForNextFrame()
@@ -209,6 +300,15 @@ void DesktopWindow::syncTextInput()
 
 int runDesktop(const HostOptions& options, std::ostream& out, std::ostream& err)
 {
+    std::optional<ParsedScript> script;
+    if (options.script) {
+        script = loadScript(*options.script, err);
+        if (!script) return kExitUsage;
+        if (!script->ok()) {
+            err << script->error << "\n";
+            return kExitUsage;
+        }
+    }
     const ScreenSize device = options.screenOrDefault();
     AppConfig config;
     config.screen = device;
@@ -233,6 +333,10 @@ int runDesktop(const HostOptions& options, std::ostream& out, std::ostream& err)
     // The player closes interstitials with a click.
     platform::SimulatedAdNetwork::instance().setInterstitialSeconds(0);
 
+    // A script's dumps show the engine's warnings, as headless runs do.
+    std::optional<EngineMessages> messages;
+    if (script) messages.emplace();
+    spreadSoftwareRasterizer();
     DesktopWindow window(device, err);
     if (!window.open()) {
         window.close();
@@ -247,10 +351,18 @@ int runDesktop(const HostOptions& options, std::ostream& out, std::ostream& err)
     }
     out << "wedding: " << device.width << "x" << device.height
         << " device; the mouse is the finger, Escape or Backspace the back key; the game pauses without focus.\n";
-    window.run();
+    int status = kExitOk;
+    if (script) {
+        const WrittenFiles written(config.writableDir);
+        status = window.play(script->script, options.outDir, out, err, written, *messages);
+    } else {
+        window.run();
+    }
+    if (options.frameTimes && !writeFrameTimes(window.frameTimes(), *options.frameTimes, out, err))
+        status = status == kExitOk ? kExitHostFailure : status;
     window.close();
     shutDownApp();
-    return kExitOk;
+    return status;
 }
 
 }  // namespace hosts

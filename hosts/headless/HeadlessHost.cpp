@@ -9,84 +9,29 @@
 #include "engine/render/gl/HeadlessContext.h"
 #include "game/app/GameState.h"
 #include "hosts/common/AppBootstrap.h"
+#include "hosts/common/SoftwareRasterizer.h"
 #include "hosts/common/WrittenFiles.h"
-#include "hosts/headless/DemoScript.h"
 #include "hosts/headless/DiscardingRenderer.h"
 #include "hosts/headless/EngineMessages.h"
+#include "hosts/headless/PlayerSupport.h"
 #include "hosts/headless/ScriptPlayer.h"
 #include "hosts/headless/StateDump.h"
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace hosts {
-namespace {
-
-std::optional<ParsedScript> loadScript(const HostOptions& options, std::ostream& err)
-{
-    if (!options.script) return parseScript(kDemoScript, "demo.script");
-    if (*options.script == "-") {
-        const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-        return parseScript(text, "<stdin>");
-    }
-    std::ifstream in(*options.script, std::ios::binary);
-    std::error_code ec;
-    if (!in || fs::is_directory(*options.script, ec)) {
-        err << "wedding: cannot read the script \"" << *options.script << "\"\n";
-        return std::nullopt;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parseScript(text, *options.script);
-}
-
-// Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
-// opaque, whatever alpha the drawing left behind.
-stage::Image screenshot(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
-{
-    auto* director = stage::Director::getInstance();
-    screen.setDesignSize(director->getDesignSize());
-    screen.beginFrame();
-    director->setRenderer(&screen);
-    director->drawScene();
-    director->setRenderer(&frameRenderer);
-    stage::Image image = screen.readScreen();
-    if (image.empty()) error = "the window could not be read";
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return image;
-}
-
-// "resident 412.3 MB, peak 430.1 MB": what the process holds now, and the most it has held.
-std::string memoryInUse()
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1);
-    long pages = 0, resident = 0;
-    std::ifstream statm("/proc/self/statm");
-    if (statm >> pages >> resident)
-        text << "resident " << static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6
-             << " MB, ";
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    text << "peak " << static_cast<double>(usage.ru_maxrss) / 1e3 << " MB";
-    return text.str();
-}
-
-}  // namespace
 
 int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err)
 {
-    const std::optional<ParsedScript> parsed = loadScript(options, err);
+    const std::optional<ParsedScript> parsed = loadScript(options.script.value_or(""), err);
     if (!parsed) return kExitUsage;
     if (!parsed->ok()) {
         err << parsed->error << "\n";
@@ -119,6 +64,7 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
     messages.emplace();
     if (!prepare()) return kExitHostFailure;
 
+    spreadSoftwareRasterizer();
     auto context = stage::HeadlessContext::create(screen.width, screen.height);
     if (!context->ok()) {
         err << "wedding: " << context->error() << "\n";
@@ -160,7 +106,7 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 // The frame's end, as a swap would be: the driver runs what render textures queued.
                 glFlush();
             };
-            host.screenshot = [&](std::string& shotError) { return screenshot(renderer, frameRenderer, shotError); };
+            host.screenshot = [&](std::string& shotError) { return drawAndReadScreen(renderer, frameRenderer, shotError); };
             DumpMarks marks;
             host.dumpJson = [&](bool sinceLast) {
                 return stateDumpJson({screen, &written, &*messages, &marks, sinceLast});

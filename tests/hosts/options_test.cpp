@@ -46,6 +46,12 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     ASSERT_TRUE(none.ok()) << none.error;
     EXPECT_TRUE(none.options.adPlacements.empty());
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+
+    // A window plays a script in real time and can log its frames.
+    const auto window = parseCommandLine({"--script", "demo.script", "--frame-times=/tmp/f.csv"});
+    ASSERT_TRUE(window.ok()) << window.error;
+    EXPECT_EQ(window.options.script, "demo.script");
+    EXPECT_EQ(window.options.frameTimes, "/tmp/f.csv");
 }
 
 TEST(HostOptions, MistakesAreUsageErrors)
@@ -68,7 +74,8 @@ TEST(HostOptions, MistakesAreUsageErrors)
         {{"--headless", "--fast"}, "unknown option --fast"},
         {{"--headless", "extra"}, "unexpected argument \"extra\""},
         {{"--headless=yes"}, "--headless takes no value"},
-        {{"--script", "x.script"}, "--script needs --headless"},
+        {{"--headless", "--frame-times", "f.csv"}, "--frame-times needs a window"},
+        {{"--frame-times", ""}, "--frame-times wants a file name"},
         {{"--headless", "--repeat", "0"}, "--repeat wants a whole number from 1 to 1000, got \"0\""},
         {{"--headless", "--repeat", "1001"}, "--repeat wants a whole number from 1 to 1000"},
         {{"--headless", "--repeat", "2.5"}, "--repeat wants a whole number"},

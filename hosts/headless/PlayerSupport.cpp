@@ -1,0 +1,71 @@
+// Script reading, shots and the memory line, shared by the headless and the desktop host.
+#include "hosts/headless/PlayerSupport.h"
+
+#include "engine/director/Director.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "hosts/headless/DemoScript.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace hosts {
+
+std::optional<ParsedScript> loadScript(const std::string& file, std::ostream& err)
+{
+    if (file.empty()) return parseScript(kDemoScript, "demo.script");
+    if (file == "-") {
+        const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        return parseScript(text, "<stdin>");
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    if (!in || fs::is_directory(file, ec)) {
+        err << "wedding: cannot read the script \"" << file << "\"\n";
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseScript(text, file);
+}
+
+// Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
+// opaque, whatever alpha the drawing left behind.
+stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
+{
+    auto* director = stage::Director::getInstance();
+    screen.setDesignSize(director->getDesignSize());
+    screen.beginFrame();
+    director->setRenderer(&screen);
+    director->drawScene();
+    director->setRenderer(&frameRenderer);
+    stage::Image image = screen.readScreen();
+    if (image.empty()) error = "the window could not be read";
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+
+std::string memoryInUse()
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1);
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    if (statm >> pages >> resident)
+        text << "resident " << static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6
+             << " MB, ";
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    text << "peak " << static_cast<double>(usage.ru_maxrss) / 1e3 << " MB";
+    return text.str();
+}
+
+}  // namespace hosts
