@@ -60,6 +60,8 @@ public:
     const std::vector<FrameTime>& frameTimes() const { return _frameTimes; }
 
 private:
+    // The game names its view at launch; the window takes that name.
+    void showTitle();
     void handle(const SDL_Event& event);
     void syncTextInput();
     void drawFrame();
@@ -199,10 +201,15 @@ void DesktopWindow::close()
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void DesktopWindow::run()
+void DesktopWindow::showTitle()
 {
     if (auto* view = stage::Director::getInstance()->getOpenGLView())
         SDL_SetWindowTitle(_window, view->getViewName().c_str());
+}
+
+void DesktopWindow::run()
+{
+    showTitle();
     _lastFrame = SDL_GetPerformanceCounter();
     while (!_input.quitRequested()) {
         SDL_Event event;
@@ -240,6 +247,7 @@ void DesktopWindow::drawFrame()
 int DesktopWindow::play(const Script& script, const std::string& outDir, std::ostream& out, std::ostream& err,
                         const WrittenFiles& written, const EngineMessages& messages)
 {
+    showTitle();
     _lastFrame = SDL_GetPerformanceCounter();
     PlayerHost host;
     host.stepFrame = [this] {

@@ -4,6 +4,7 @@
 #include "engine/render/gl/GLRenderTarget.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/QuadCover.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/FramebufferPixels.h"
 
@@ -139,10 +140,19 @@ void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const Blen
         quad[1].color.a == 255 && quad[2].color.a == 255 && quad[3].color.a == 255)
         checked = kReplace;
     if (_vertices.size() / 4 >= kMaxQuads) flush();
+    // Everything queued on this target (one clip, one flush) is drawn before this quad, so what it
+    // replaces need not be filled at all.
+    const TargetState& state = _targets.back();
+    const Clip clip = currentClip(state);
+    // Everything queued on this target is drawn before this quad, so what an unclipped replacing
+    // quad covers need not be filled at all.
+    if (checked == kReplace && !clip.on && isAxisAligned(quad))
+        for (size_t i = 0; i < _vertices.size(); i += 4)
+            if (isAxisAligned(&_vertices[i]) && trimUnder(&_vertices[i], quad)) ++_stats.quadsTrimmed;
 
     const auto quadIndex = static_cast<uint32_t>(_vertices.size() / 4);
-    if (_runs.empty() || _runs.back().texture != handle || !(_runs.back().blend == checked))
-        _runs.push_back({handle, checked, quadIndex, 0});
+    if (_runs.empty() || _runs.back().texture != handle || !(_runs.back().blend == checked) || _runs.back().clip != clip)
+        _runs.push_back({handle, checked, quadIndex, 0, clip});
     ++_runs.back().quadCount;
     _vertices.insert(_vertices.end(), quad, quad + 4);
     ++_stats.quads;
@@ -153,13 +163,24 @@ void GLRenderer::bindTarget(const TargetState& state) const
     const Target& target = state.target;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.pixelsWide, target.pixelsHigh);
-    if (state.clips.empty()) {
+    applyClip(currentClip(state));
+}
+
+GLRenderer::Clip GLRenderer::currentClip(const TargetState& state)
+{
+    if (state.clips.empty()) return {};
+    return {true, state.clips.back()};
+}
+
+void GLRenderer::applyClip(const Clip& clip)
+{
+    if (!clip.on) {
         glDisable(GL_SCISSOR_TEST);
-    } else {
-        const Scissor& s = state.clips.back();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(s.x0, s.y0, std::max(0, s.x1 - s.x0), std::max(0, s.y1 - s.y0));
+        return;
     }
+    const Scissor& s = clip.box;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(s.x0, s.y0, std::max(0, s.x1 - s.x0), std::max(0, s.y1 - s.y0));
 }
 
 void GLRenderer::flush()
@@ -167,6 +188,7 @@ void GLRenderer::flush()
     if (_runs.empty()) return;
     const TargetState& state = _targets.back();
     bindTarget(state);
+    Clip boundClip = currentClip(state);
 
     // Target space onto clip space; render textures store their top row first, so y is mirrored.
     const Size size = state.target.size;
@@ -197,6 +219,10 @@ void GLRenderer::flush()
     uint32_t boundTexture = 0;
     BlendFunc boundBlend{-1, -1};
     for (const Run& run : _runs) {
+        if (run.clip != boundClip) {
+            applyClip(run.clip);
+            boundClip = run.clip;
+        }
         if (run.texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, run.texture);
             boundTexture = run.texture;
@@ -239,14 +265,12 @@ GLRenderer::Scissor GLRenderer::toPixels(const Rect& rect, const TargetState& st
 
 void GLRenderer::pushClip(const Rect& rect)
 {
-    flush();
     TargetState& state = _targets.back();
     state.clips.push_back(toPixels(rect, state));
 }
 
 void GLRenderer::popClip()
 {
-    flush();
     TargetState& state = _targets.back();
     if (state.clips.empty()) {
         log::warn("GL renderer: popClip without a matching pushClip");

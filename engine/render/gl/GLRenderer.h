@@ -29,6 +29,7 @@ struct RenderStats {
     uint64_t drawCalls = 0;
     uint64_t quads = 0;
     uint64_t textureUploads = 0;
+    uint64_t quadsTrimmed = 0;  // earlier quads partly or wholly under a later opaque one
 };
 
 class GLRenderer : public Renderer {
@@ -86,7 +87,17 @@ public:
 
 private:
     struct Scissor {
-        int x0, y0, x1, y1;  // pixels, x1/y1 exclusive
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1/y1 exclusive
+    };
+    // No clip, or the scissor box drawing keeps to.
+    struct Clip {
+        bool on = false;
+        Scissor box;
+        bool operator==(const Clip& other) const
+        {
+            return on == other.on && (!on || (box.x0 == other.box.x0 && box.y0 == other.box.y0 &&
+                                              box.x1 == other.box.x1 && box.y1 == other.box.y1));
+        }
     };
     struct TargetState {
         Target target;
@@ -98,10 +109,13 @@ private:
         BlendFunc blend;
         uint32_t firstQuad;
         uint32_t quadCount;
+        Clip clip;  // a run keeps its clip, so clipping needs no flush
     };
 
     void releaseTexture(uint32_t handle);
     void bindTarget(const TargetState& state) const;
+    static Clip currentClip(const TargetState& state);
+    static void applyClip(const Clip& clip);
     Scissor toPixels(const Rect& rect, const TargetState& state) const;
 
     uint64_t _serial;
