@@ -21,6 +21,37 @@ bool isPlainFileName(const std::string& name)
            name.find('\0') == std::string::npos;
 }
 
+// Passes drawing on to the target's renderer and notes the box of every quad that can leave
+// pixels: all but those whose source counts for nothing (erasing only takes away).
+class BoundsRecorder : public Renderer {
+public:
+    explicit BoundsRecorder(Renderer& inner) : _inner(inner) {}
+    void drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend) override
+    {
+        if (blend.src != blend::ZERO) {
+            for (int i = 0; i < 4; ++i) {
+                _x0 = std::min(_x0, quad[i].x), _x1 = std::max(_x1, quad[i].x);
+                _y0 = std::min(_y0, quad[i].y), _y1 = std::max(_y1, quad[i].y);
+            }
+        }
+        _inner.drawQuad(texture, quad, blend);
+    }
+    void flush() override { _inner.flush(); }
+    void pushClip(const Rect& rect) override { _inner.pushClip(rect); }
+    void popClip() override { _inner.popClip(); }
+    std::unique_ptr<RenderTarget> createRenderTarget(Texture* texture, int pixelsWide, int pixelsHigh,
+                                                     const Size& designSize) override
+    {
+        return _inner.createRenderTarget(texture, pixelsWide, pixelsHigh, designSize);
+    }
+    bool drewAny() const { return _x0 <= _x1; }
+    Rect box() const { return {_x0, _y0, _x1 - _x0, _y1 - _y0}; }
+
+private:
+    Renderer& _inner;
+    float _x0 = INFINITY, _y0 = INFINITY, _x1 = -INFINITY, _y1 = -INFINITY;
+};
+
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height, float scale)
@@ -50,6 +81,7 @@ bool RenderTexture::init(int width, int height, float scale)
     texture->setSize(_pixelsWide, _pixelsHigh);
     setTexture(texture);
     setContentSize(_designSize);
+    showsNothing();
     return true;
 }
 
@@ -65,6 +97,7 @@ RenderTarget* RenderTexture::target()
     if (_pixelsWide == 0) return nullptr;
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (renderer) _target = renderer->createRenderTarget(_texture.get(), _pixelsWide, _pixelsHigh, _designSize);
+    if (_target) showsNothing();  // a new target starts transparent (and one made again has lost its pixels)
     if (!_target) log::warnOnce("render-texture-no-renderer", "render texture used with no GPU renderer; it stays empty");
     return _target.get();
 }
@@ -84,7 +117,11 @@ void RenderTexture::begin()
 void RenderTexture::beginWithClear(float r, float g, float b, float a)
 {
     begin();
-    if (_drawing) _target->clear({r, g, b, a});
+    if (_drawing) {
+        _target->clear({r, g, b, a});
+        if (a > 0) showsAll();
+        else showsNothing();
+    }
 }
 
 void RenderTexture::draw(Node* node)
@@ -95,7 +132,40 @@ void RenderTexture::draw(Node* node)
         log::warnOnce("render-texture-into-itself", "a render texture cannot be drawn into itself; skipped");
         return;
     }
-    drawTree(_target->renderer(), node, Affine::identity());
+    BoundsRecorder recorder(_target->renderer());
+    drawTree(recorder, node, Affine::identity());
+    if (recorder.drewAny()) alsoShows(recorder.box());
+}
+
+void RenderTexture::showsNothing()
+{
+    _visible = {};
+    _texture->setVisibleRect(_visible);
+}
+
+void RenderTexture::showsAll()
+{
+    _visible = {0, 0, static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh)};
+    _texture->setVisibleRect(_visible);
+}
+
+void RenderTexture::alsoShows(const Rect& designBox)
+{
+    // Rows run from the top; one pixel more on each side for rounding and filtering.
+    const float sx = _designSize.width > 0 ? _pixelsWide / _designSize.width : 0;
+    const float sy = _designSize.height > 0 ? _pixelsHigh / _designSize.height : 0;
+    float x0 = std::floor(designBox.getMinX() * sx) - 1, x1 = std::ceil(designBox.getMaxX() * sx) + 1;
+    float y0 = std::floor((_designSize.height - designBox.getMaxY()) * sy) - 1;
+    float y1 = std::ceil((_designSize.height - designBox.getMinY()) * sy) + 1;
+    if (_visible.size.width > 0) {
+        x0 = std::min(x0, _visible.getMinX()), x1 = std::max(x1, _visible.getMaxX());
+        y0 = std::min(y0, _visible.getMinY()), y1 = std::max(y1, _visible.getMaxY());
+    }
+    x0 = std::clamp(x0, 0.0f, static_cast<float>(_pixelsWide)), x1 = std::clamp(x1, 0.0f, static_cast<float>(_pixelsWide));
+    y0 = std::clamp(y0, 0.0f, static_cast<float>(_pixelsHigh)), y1 = std::clamp(y1, 0.0f, static_cast<float>(_pixelsHigh));
+    if (x0 >= x1 || y0 >= y1) return;
+    _visible = {x0, y0, x1 - x0, y1 - y0};
+    _texture->setVisibleRect(_visible);
 }
 
 void RenderTexture::end()
@@ -107,7 +177,11 @@ void RenderTexture::end()
 
 void RenderTexture::clear(float r, float g, float b, float a)
 {
-    if (RenderTarget* t = target()) t->clear({r, g, b, a});
+    if (RenderTarget* t = target()) {
+        t->clear({r, g, b, a});
+        if (a > 0) showsAll();
+        else showsNothing();
+    }
 }
 
 Image RenderTexture::readPixels()

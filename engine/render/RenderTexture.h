@@ -49,11 +49,16 @@ private:
     // The target, made on first use through the Director's renderer (again after that renderer
     // went, which loses the old pixels); nullptr when there is none that can draw offscreen.
     RenderTarget* target();
+    // What the texture may show: the pixels drawn since the last clear, in pixels from the top.
+    void showsNothing();
+    void showsAll();
+    void alsoShows(const Rect& designBox);
 
     Size _designSize;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     std::unique_ptr<RenderTarget> _target;
+    Rect _visible;  // in pixels from the top-left; grows with drawing, empties with a clear
     bool _drawing = false;
 };
 

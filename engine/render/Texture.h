@@ -37,6 +37,12 @@ public:
     {
         return _visibleKnown ? _visible : Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height));
     }
+    // For pictures drawn elsewhere (render textures), which know what they drew.
+    void setVisibleRect(const Rect& pixels)
+    {
+        _visible = pixels;
+        _visibleKnown = true;
+    }
 
     // The CPU copy; empty for a file texture after upload (see ensureImage()).
     const Image& getImage() const { return _image; }

@@ -305,3 +305,34 @@ TEST(CanvasWithoutRenderer, StaysEmptyAndSaysSo)
     EXPECT_EQ(log.errors.size(), 1u);
     AutoreleasePool::instance().drain();
 }
+
+// A canvas shows only what was drawn into it since its last clear, and the screen still shows
+// every stroke: the frame matches one drawn with the whole canvas quad.
+TEST_F(Canvas, ShowsOnlyWhatWasDrawnSinceItsLastClear)
+{
+    Texture* texture = canvas->getTexture();
+    const Rect whole{0, 0, 768, 1024};
+    auto visible = [&] { return texture->getVisibleRect(); };
+    EXPECT_EQ(visible().size.width, 0) << "a new canvas shows nothing";
+
+    canvas->begin();
+    canvas->draw(stamp(disc, {100, 900}, BlendFunc::normal()));  // 24 x 24 around (100, 900)
+    canvas->draw(stamp(disc, {300, 700}, BlendFunc::normal(), 30));
+    canvas->draw(stamp(disc, {600, 100}, BlendFunc::erase()));  // erasing shows nothing new
+    canvas->end();
+    const Rect box = visible();
+    EXPECT_NEAR(box.getMinX(), 100 - 12, 2);
+    EXPECT_NEAR(box.getMinY(), 1024 - 900 - 12, 2);  // rows from the top
+    EXPECT_NEAR(box.getMaxX(), 300 + 17, 2);         // the turned stamp reaches out to 12 * 1.37
+    EXPECT_NEAR(box.getMaxY(), 1024 - 700 + 17, 2);
+
+    const Image trimmed = frame();
+    texture->setVisibleRect(whole);
+    const Image full = frame();
+    EXPECT_TRUE(trimmed.rgba == full.rgba) << "the trimmed canvas draws other pixels";
+
+    canvas->clear(0, 0, 0, 0);
+    EXPECT_EQ(visible().size.width, 0);
+    canvas->clear(0.2f, 0, 0, 0.2f);
+    EXPECT_EQ(visible(), whole);
+}
