@@ -54,36 +54,51 @@ Rect visibleBox(const Image& image)
 
 void Texture::setGpuReleaser(std::function<void(uint32_t)> fn) { releaser() = std::move(fn); }
 
+PixelFacts PixelFacts::of(const Image& image)
+{
+    PixelFacts facts;
+    facts.opaque = allOpaque(image);
+    facts.visible = facts.opaque ? Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height))
+                                 : (image.empty() ? Rect() : visibleBox(image));
+    return facts;
+}
+
 Texture* Texture::createWithImage(Image image, const std::string& name)
 {
     auto* texture = new Texture();
     texture->_name = name;
-    texture->setImage(std::move(image));
+    const PixelFacts facts = PixelFacts::of(image);
+    texture->setImage(std::move(image), facts);
     texture->autorelease();
     return texture;
 }
 
 Texture* Texture::createFromFile(const std::string& name)
 {
-    return createFromDecodedFile(Image::load(name), name);
+    Image image = Image::load(name);
+    const PixelFacts facts = PixelFacts::of(image);
+    return createFromDecodedFile(std::move(image), name, facts);
 }
 
-Texture* Texture::createFromDecodedFile(Image image, const std::string& name)
+Texture* Texture::createFromDecodedFile(Image image, const std::string& name, const PixelFacts& facts)
 {
-    Texture* texture = createWithImage(std::move(image), name);
+    auto* texture = new Texture();
+    texture->_name = name;
+    texture->setImage(std::move(image), facts);
     texture->_fromFile = !texture->isEmpty();
+    texture->autorelease();
     return texture;
 }
 
 Texture* Texture::createEmpty(const std::string& name) { return createWithImage(Image{}, name); }
 
-void Texture::setImage(Image image)
+void Texture::setImage(Image image, const PixelFacts& facts)
 {
     _width = image.width;
     _height = image.height;
-    _opaque = allOpaque(image);
+    _opaque = facts.opaque;
     _visibleKnown = !image.empty();
-    _visible = _opaque ? Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)) : visibleBox(image);
+    _visible = facts.visible;
     _image = std::move(image);
 }
 

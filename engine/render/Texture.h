@@ -11,14 +11,22 @@
 
 namespace stage {
 
+// What drawing needs to know of a picture's pixels, found once when it is loaded (a pass over
+// every pixel: the preloader's workers find it with the decode).
+struct PixelFacts {
+    bool opaque = false;  // every pixel fully opaque
+    Rect visible;  // see Texture::getVisibleRect()
+    static PixelFacts of(const Image& image);
+};
+
 class Texture : public Ref {
 public:
     static Texture* createWithImage(Image image, const std::string& name);
     // A texture decoded from the file `name`; once on the GPU its CPU pixels are dropped, and
     // decoded again from the file if a GPU ever needs them anew.
     static Texture* createFromFile(const std::string& name);
-    // A file texture whose pixels were decoded elsewhere (by the preloader).
-    static Texture* createFromDecodedFile(Image image, const std::string& name);
+    // A file texture whose pixels were decoded, and their facts found, elsewhere (by the preloader).
+    static Texture* createFromDecodedFile(Image image, const std::string& name, const PixelFacts& facts);
     // A texture with no pixels (what a missing file gives): draws nothing, has size 0 x 0.
     static Texture* createEmpty(const std::string& name);
 
@@ -92,7 +100,7 @@ protected:
     ~Texture() override;
 
 private:
-    void setImage(Image image);
+    void setImage(Image image, const PixelFacts& facts);
 
     std::string _name;
     int _width = 0;

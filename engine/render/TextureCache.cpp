@@ -29,9 +29,9 @@ Texture* TextureCache::addImage(const std::string& name)
     if (it != _textures.end()) return it->second.get();
     Texture* texture = nullptr;
     if (_preloader.pending(name)) {
-        Image image = _preloader.take(name);
-        if (!image.empty()) {
-            texture = Texture::createFromDecodedFile(std::move(image), name);
+        TexturePreloader::Decoded decoded = _preloader.take(name);
+        if (!decoded.image.empty()) {
+            texture = Texture::createFromDecodedFile(std::move(decoded.image), name, decoded.facts);
             ++_loads.preloaded;
         }
     }

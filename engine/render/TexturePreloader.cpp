@@ -22,13 +22,16 @@ unsigned workerCount()
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
 }
 
-Image readAndDecode(const std::string& fullPath)
+TexturePreloader::Decoded readAndDecode(const std::string& fullPath)
 {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return {};
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.empty()) return {};
-    return Image::decode(bytes);
+    TexturePreloader::Decoded decoded;
+    decoded.image = Image::decode(bytes);
+    decoded.facts = PixelFacts::of(decoded.image);
+    return decoded;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void TexturePreloader::start(const std::string& name, const std::string& fullPat
     _wake.notify_one();
 }
 
-Image TexturePreloader::take(const std::string& name)
+TexturePreloader::Decoded TexturePreloader::take(const std::string& name)
 {
     auto it = _jobs.find(name);
     if (it == _jobs.end()) return {};
@@ -76,14 +79,14 @@ Image TexturePreloader::take(const std::string& name)
         return readAndDecode(job->fullPath);
     }
     _finished.wait(lock, [&] { return job->done; });
-    return std::move(job->image);
+    return std::move(job->decoded);
 }
 
 void TexturePreloader::cancel(const std::shared_ptr<Job>& job)
 {
     std::lock_guard<std::mutex> lock(_mutex);
     job->cancelled = true;
-    job->image = Image{};
+    job->decoded = {};
     _queue.erase(std::remove(_queue.begin(), _queue.end(), job), _queue.end());
 }
 
@@ -114,9 +117,9 @@ void TexturePreloader::work()
         std::shared_ptr<Job> job = _queue.front();
         _queue.pop_front();
         lock.unlock();
-        Image image = readAndDecode(job->fullPath);
+        Decoded decoded = readAndDecode(job->fullPath);
         lock.lock();
-        if (!job->cancelled) job->image = std::move(image);
+        if (!job->cancelled) job->decoded = std::move(decoded);
         job->done = true;
         _finished.notify_all();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/io/Image.h"
+#include "engine/render/Texture.h"
 
 #include <condition_variable>
 #include <deque>
@@ -29,9 +30,13 @@ public:
     // `generation` is the caller's clock for dropStartedBefore().
     void start(const std::string& name, const std::string& fullPath, unsigned generation);
     bool pending(const std::string& name) const { return _jobs.count(name) != 0; }
+    struct Decoded {
+        Image image;
+        PixelFacts facts;
+    };
     // Waits for `name`'s decode and hands over its pixels; an empty image when the file could not
     // be read or decoded (the caller loads it the usual way, which says why), or was never started.
-    Image take(const std::string& name);
+    Decoded take(const std::string& name);
     // Forgets decodes started before `generation` that nobody took; their memory goes.
     void dropStartedBefore(unsigned generation);
     void dropAll();
@@ -43,7 +48,7 @@ private:
         unsigned generation = 0;
         bool done = false;
         bool cancelled = false;
-        Image image;
+        Decoded decoded;
     };
 
     void work();
