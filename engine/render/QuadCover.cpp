@@ -71,4 +71,16 @@ bool trimUnder(QuadVertex under[4], const QuadVertex cover[4])
     return false;
 }
 
+bool keepInside(QuadVertex quad[4], float width, float height)
+{
+    const float x0 = std::min(quad[kBL].x, quad[kBR].x), x1 = std::max(quad[kBL].x, quad[kBR].x);
+    const float y0 = std::min(quad[kBL].y, quad[kTL].y), y1 = std::max(quad[kBL].y, quad[kTL].y);
+    if (x1 <= 0 || x0 >= width || y1 <= 0 || y0 >= height) return false;
+    if (x0 < 0) moveEdgeX(quad, x0, 0);
+    if (x1 > width) moveEdgeX(quad, x1, width);
+    if (y0 < 0) moveEdgeY(quad, y0, 0);
+    if (y1 > height) moveEdgeY(quad, y1, height);
+    return true;
+}
+
 }  // namespace stage

@@ -16,4 +16,9 @@ bool isAxisAligned(const QuadVertex quad[4]);
 // `under` samples the same texels.
 bool trimUnder(QuadVertex under[4], const QuadVertex cover[4]);
 
+// Cuts the axis-aligned `quad` to the target's area, 0 to `width` across and 0 to `height` up (what
+// lies outside is never drawn), so that a cover reaching across the target reaches across it too.
+// False when nothing of it is inside.
+bool keepInside(QuadVertex quad[4], float width, float height);
+
 }  // namespace stage

@@ -8,6 +8,7 @@ would, and checks from the dumps that the game followed: home, level selection, 
     window_play.py BINARY OUT_DIR
 """
 import json
+import random
 import os
 import shutil
 import subprocess
@@ -46,6 +47,28 @@ def wait_for(path, process, seconds=60):
         return json.load(f)
 
 
+def start_display(out):
+    """A virtual display of our own: the first free number from a random start, tried again when
+    another server takes it first. Returns the server and the environment that reaches it."""
+    first = random.randrange(100, 900)
+    for number in range(first, first + 50):
+        log = open(os.path.join(out, "xvfb.log"), "w")
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x1200x24", "-nolisten", "tcp"],
+                                  stdout=log, stderr=log)
+        # The X11 driver only: a display that does not answer fails the test instead of falling back.
+        env = dict(os.environ, DISPLAY=f":{number}", SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11")
+        deadline = time.monotonic() + 30
+        while server.poll() is None and time.monotonic() < deadline:
+            if subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True).returncode == 0:
+                return server, env
+            time.sleep(0.1)
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+            fail(f"the display :{number} takes no connections")
+    fail("no free display number: " + open(os.path.join(out, "xvfb.log")).read())
+
+
 def main():
     binary, out = sys.argv[1], sys.argv[2]
     shutil.rmtree(out, ignore_errors=True)
@@ -54,17 +77,7 @@ def main():
     with open(script, "w") as f:
         f.write(SCRIPT)
 
-    # A display number the server picks itself, written to a pipe once it is ready.
-    read_end, write_end = os.pipe()
-    xvfb_log = open(os.path.join(out, "xvfb.log"), "w")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x1200x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stderr=xvfb_log)
-    os.close(write_end)
-    display = ":" + os.read(read_end, 16).decode().strip()
-    os.close(read_end)
-    if display == ":":
-        fail("Xvfb did not start: " + open(os.path.join(out, "xvfb.log")).read())
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    xvfb, env = start_display(out)
     try:
         game = subprocess.Popen([binary, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--script", script, "--out", out,
                                  "--frame-times", os.path.join(out, "frames.csv")],

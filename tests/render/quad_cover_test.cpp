@@ -83,6 +83,23 @@ TEST(QuadCover, OnlyAxisAlignedQuadsAreTrimmed)
     EXPECT_FLOAT_EQ(mirrored[0].u, 0.6f);  // u runs from 1 on the left to 0 on the right
 }
 
+TEST(QuadCover, AQuadIsCutToTheTargetWithItsTextureCoordinates)
+{
+    auto wide = quadOver({-100, -50, 900, 1100});  // a background larger than a 768 x 1024 target
+    ASSERT_TRUE(keepInside(wide.data(), 768, 1024));
+    const Box left = boxOf(wide);
+    EXPECT_FLOAT_EQ(left.x0, 0);
+    EXPECT_FLOAT_EQ(left.x1, 768);
+    EXPECT_FLOAT_EQ(left.y0, 0);
+    EXPECT_FLOAT_EQ(left.y1, 1024);
+    EXPECT_FLOAT_EQ(wide[0].u, 0.1f);
+    EXPECT_FLOAT_EQ(wide[3].u, 0.868f);
+    EXPECT_FLOAT_EQ(wide[0].v, 1 - 50.0f / 1150);
+    EXPECT_FLOAT_EQ(wide[3].v, 1 - 1074.0f / 1150);
+    auto away = quadOver({800, 0, 900, 100});
+    EXPECT_FALSE(keepInside(away.data(), 768, 1024));
+}
+
 class QuadCoverScreen : public RenderTest {};
 
 // A gradient background, a half-transparent sprite across the edge of an opaque bottom panel, and
@@ -98,7 +115,7 @@ TEST_F(QuadCoverScreen, APanelHidesWhatIsBelowItAndNothingElse)
         addSprite(solidTexture(8, 8, {0, 0, 120, 120}, "glass"), {384, 300})->setScale(30, 20);
         if (withPanel) {
             Sprite* panel = addSprite(solidTexture(8, 8, kGreen, "panel"), {384, 200});
-            panel->setScale(130, 50);  // x -136 to 904, y 0 to 400: across the background, its bottom
+            panel->setScale(96, 50);  // x 0 to 768, y 0 to 400: across the screen (the background is wider)
         }
     };
     build(false);

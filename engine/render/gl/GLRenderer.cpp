@@ -144,6 +144,13 @@ void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const Blen
     // replaces need not be filled at all.
     const TargetState& state = _targets.back();
     const Clip clip = currentClip(state);
+    // Backgrounds larger than the screen are cut to it first, so a panel across the screen covers
+    // them across.
+    QuadVertex inside[4] = {quad[0], quad[1], quad[2], quad[3]};
+    if (isAxisAligned(inside)) {
+        if (!keepInside(inside, state.target.size.width, state.target.size.height)) return;
+        quad = inside;
+    }
     // Everything queued on this target is drawn before this quad, so what an unclipped replacing
     // quad covers need not be filled at all.
     if (checked == kReplace && !clip.on && isAxisAligned(quad))
