@@ -3,6 +3,7 @@
 
 #include "engine/render/QuadCover.h"
 
+#include <array>
 #include <cmath>
 
 using namespace stage;

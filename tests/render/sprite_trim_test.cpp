@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <cmath>
 
 using namespace stage;
