@@ -78,3 +78,14 @@ const std::vector<std::string>& sceneTexturesOfRoute(int32_t code)
     auto it = kTextures.find(code);
     return it == kTextures.end() ? kNone : it->second;
 }
+
+const std::vector<std::string>& cardSceneTextures()
+{
+    static const std::vector<std::string> kTextures = {
+        "Card11.png", "Card24.png", "Card31.png", "CardBg.jpg", "CardPanel.png", "CardThumb11.png",
+        "CardThumb110.png", "CardThumb12.png", "CardThumb13.png", "CardThumb14.png", "CardThumb15.png",
+        "CardThumb16.png", "CardThumb17.png", "CardThumb18.png", "CardThumb19.png", "CardTool1.png",
+        "CardTool2.png", "CardTool3.png", "CardTool4.png", "Strip.png", "uiClose.png", "uiLevel.png",
+        "uiNext.png", "uiShare.png"};
+    return kTextures;
+}

@@ -85,7 +85,29 @@ TEST_F(SceneTextures, AfterItsLoadingPassASceneBuildsWithNothingLeftToDecode)
         waitFor(route.sceneClass);
         const TextureLoads after = TextureCache::getInstance()->loads();
         EXPECT_EQ(after.onDemand, before.onDemand);
-        EXPECT_EQ(TextureCache::getInstance()->preloading(), 0u);
+        // Nothing is left on its way, but the card the details popup prepares.
+        if (std::string(route.sceneClass) == "NamePopup") {
+            EXPECT_GT(TextureCache::getInstance()->preloading(), 0u);
+        } else {
+            EXPECT_EQ(TextureCache::getInstance()->preloading(), 0u);
+        }
         TearDown();
     }
+}
+
+// The card comes from the details popup without a loading pass: the popup prepares its pictures.
+TEST_F(SceneTextures, TheDetailsPopupPreparesTheCardsPictures)
+{
+    startRoute(3);
+    waitFor("NamePopup");
+    wait(1);
+    const TextureLoads before = TextureCache::getInstance()->loads();
+    tap(384, 240);  // next, with the boxes as they are
+    waitFor("CardDecoration");
+    EXPECT_EQ(TextureCache::getInstance()->loads().onDemand, before.onDemand);
+    std::vector<std::string> listed = cardSceneTextures();
+    std::sort(listed.begin(), listed.end());
+    const std::vector<std::string> loaded = TextureCache::getInstance()->fileTextureNames();
+    EXPECT_EQ(listed, loaded) << "cardSceneTextures() should list:\n" << asSource(0, loaded);
+    EXPECT_EQ(TextureCache::getInstance()->preloading(), 0u);
 }

@@ -6,12 +6,14 @@
 #include "engine/action/Intervals.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "game/activities/decoration/CardDecoration.h"
 #include "game/activities/decoration/LocalCalendar.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
+#include "game/app/SceneTextures.h"
 #include "platform/MessageBox.h"
 
 using namespace stage;
@@ -54,6 +56,8 @@ Scene* NamePopup::createScene() { return createSceneWith<NamePopup>(); }
 bool NamePopup::init()
 {
     if (!Layer::init()) return false;
+    // The card follows without a loading pass; its pictures decode while the player types.
+    TextureCache::getInstance()->preload(cardSceneTextures());
 
     overlay = CommonClass::create();
     addChild(overlay, 1000);
