@@ -13,6 +13,7 @@
 #include "hosts/common/SceneQuery.h"
 #include "hosts/headless/DemoScript.h"
 #include "hosts/headless/DiscardingRenderer.h"
+#include "hosts/headless/PlayerSupport.h"
 #include "hosts/headless/ScriptPlayer.h"
 
 #include <benchmark/benchmark.h>
@@ -74,13 +75,8 @@ struct LaunchedGame {
     // The screen as the headless host's shot reads it: drawn, read back, made opaque.
     stage::Image screen()
     {
-        renderer->beginFrame();
-        stage::Director::getInstance()->setRenderer(renderer.get());
-        stage::Director::getInstance()->drawScene();
-        stage::Director::getInstance()->setRenderer(frameRenderer);
-        stage::Image image = renderer->readScreen();
-        for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-        return image;
+        std::string error;
+        return hosts::drawAndReadScreen(*renderer, *frameRenderer, error);
     }
 
     std::unique_ptr<stage::HeadlessContext> context;

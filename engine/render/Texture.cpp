@@ -63,14 +63,19 @@ PixelFacts PixelFacts::of(const Image& image)
     return facts;
 }
 
-Texture* Texture::createWithImage(Image image, const std::string& name)
+Texture* Texture::make(Image image, const std::string& name, const PixelFacts& facts)
 {
     auto* texture = new Texture();
     texture->_name = name;
-    const PixelFacts facts = PixelFacts::of(image);
     texture->setImage(std::move(image), facts);
     texture->autorelease();
     return texture;
+}
+
+Texture* Texture::createWithImage(Image image, const std::string& name)
+{
+    const PixelFacts facts = PixelFacts::of(image);
+    return make(std::move(image), name, facts);
 }
 
 Texture* Texture::createFromFile(const std::string& name)
@@ -82,11 +87,8 @@ Texture* Texture::createFromFile(const std::string& name)
 
 Texture* Texture::createFromDecodedFile(Image image, const std::string& name, const PixelFacts& facts)
 {
-    auto* texture = new Texture();
-    texture->_name = name;
-    texture->setImage(std::move(image), facts);
+    Texture* texture = make(std::move(image), name, facts);
     texture->_fromFile = !texture->isEmpty();
-    texture->autorelease();
     return texture;
 }
 

@@ -100,6 +100,7 @@ protected:
     ~Texture() override;
 
 private:
+    static Texture* make(Image image, const std::string& name, const PixelFacts& facts);
     void setImage(Image image, const PixelFacts& facts);
 
     std::string _name;

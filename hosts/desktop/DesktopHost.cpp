@@ -46,7 +46,11 @@ struct FrameTime {
 
 class DesktopWindow {
 public:
-    DesktopWindow(ScreenSize device, std::ostream& err) : _device(device), _err(err), _input(device) {}
+    // `logFrames`: keep each frame's time for frameTimes() (only then, so a long session grows nothing).
+    DesktopWindow(ScreenSize device, bool logFrames, std::ostream& err)
+        : _device(device), _err(err), _input(device), _logFrames(logFrames)
+    {
+    }
     ~DesktopWindow() { close(); }
 
     bool open();
@@ -77,6 +81,7 @@ private:
     bool _vsync = false;
     uint64_t _lastFrame = 0;
     uint64_t _lastStart = 0;
+    bool _logFrames = false;
     std::vector<FrameTime> _frameTimes;
 };
 
@@ -239,8 +244,10 @@ void DesktopWindow::drawFrame()
     _ads.draw(*_renderer);
     SDL_GL_SwapWindow(_window);
     const uint64_t end = SDL_GetPerformanceCounter();
-    _frameTimes.push_back({runningSceneClass(), millisecondsBetween(start, end),
-                           _lastStart ? millisecondsBetween(_lastStart, start) : 0.0});
+    if (_logFrames) {
+        _frameTimes.push_back({runningSceneClass(), millisecondsBetween(start, end),
+                               _lastStart ? millisecondsBetween(_lastStart, start) : 0.0});
+    }
     _lastStart = start;
 }
 
@@ -345,7 +352,7 @@ int runDesktop(const HostOptions& options, std::ostream& out, std::ostream& err)
     std::optional<EngineMessages> messages;
     if (script) messages.emplace();
     spreadSoftwareRasterizer();
-    DesktopWindow window(device, err);
+    DesktopWindow window(device, options.frameTimes.has_value(), err);
     if (!window.open()) {
         window.close();
         shutDownApp();
