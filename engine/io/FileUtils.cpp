@@ -39,6 +39,7 @@ void FileUtils::reset()
 {
     _searchPaths.clear();
     _cache.clear();
+    _writerFactory = nullptr;
 }
 
 static bool isRegularFile(const fs::path& p)
@@ -109,13 +110,25 @@ void FileUtils::setWritablePath(const std::string& path)
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath)
 {
-    std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!out) {
-        log::error("could not write \"" + fullPath + "\"");
-        return false;
+    const std::string partial = fullPath + ".partial";
+    std::unique_ptr<FileWriter> writer = _writerFactory ? _writerFactory() : makeDiskWriter();
+    std::string error = writer->open(partial);
+    if (error.empty()) {
+        error = writer->write(data.data(), data.size());
+        const std::string closeError = writer->close();
+        if (error.empty()) error = closeError;
     }
-    return true;
+    std::error_code ec;
+    if (error.empty()) {
+        fs::rename(partial, fullPath, ec);
+        if (ec) error = ec.message();
+    }
+    if (error.empty()) return true;
+    fs::remove(partial, ec);
+    log::error("could not write \"" + fullPath + "\": " + error);
+    return false;
 }
+
+void FileUtils::setFileWriterFactory(FileWriterFactory factory) { _writerFactory = std::move(factory); }
 
 }  // namespace stage

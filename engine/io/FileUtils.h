@@ -1,6 +1,8 @@
 // Finds resource files through the search paths and owns the app's writable folder.
 #pragma once
 
+#include "engine/io/FileWriter.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -30,10 +32,13 @@ public:
 
     void setWritablePath(const std::string& path);
     const std::string& getWritablePath() const { return _writablePath; }
-    // Writes to a full path, creating no folders; false (and an error message) on failure.
+    // Writes to a full path, creating no folders: into "<path>.partial" next to it, then renamed over
+    // it, so a failure anywhere (an error message, false) leaves the old file as it was.
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
+    // What writeDataToFile writes with; null goes back to the disk (tests install failing ones).
+    void setFileWriterFactory(FileWriterFactory factory);
 
-    // Back to no search paths and an empty cache (tests).
+    // Back to no search paths, an empty cache and the disk writer (tests).
     void reset();
 
 private:
@@ -43,6 +48,7 @@ private:
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
     std::map<std::string, std::string> _cache;
+    FileWriterFactory _writerFactory;
 };
 
 }  // namespace stage

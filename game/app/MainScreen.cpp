@@ -19,6 +19,7 @@
 #include "game/app/Helpers.h"
 #include "game/app/NextScene.h"
 #include "game/app/SceneSkeleton.h"
+#include "game/app/SharePicture.h"
 #include "platform/OpenUrl.h"
 
 using namespace stage;
@@ -187,10 +188,7 @@ void MainScreen::share(ui::Button* shareButton)
     background->setScaleY(bgS);
     setScale(iSx, iSy);
 
-    // A picture that could not be written is not handed on (the engine has reported why).
-    if (!target->saveToFile("wedding.png", true)) return;
-    runAction(Sequence::create(DelayTime::create(0.3f),
-                               CallFunc::create([] { SdkboxHelper::OpenShare("wedding.png"); })));
+    sharePicture(target, this);
 }
 
 void MainScreen::keybackOn()

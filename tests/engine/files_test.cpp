@@ -1,13 +1,15 @@
-// File lookup through the search paths, and what a missing or unwritable file gives.
+// File lookup through the search paths, what a missing or unwritable file gives, and writes that fail.
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "FailingWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace stage;
 namespace fs = std::filesystem;
@@ -84,4 +86,46 @@ TEST_F(Files, AFailedWriteIsReportedAsAnError)
     EXPECT_NE(messages[0].find("no-such-folder"), std::string::npos);
     EXPECT_TRUE(files->writeDataToFile({1, 2, 3}, (root / "ok.bin").string()));
     EXPECT_EQ(fs::file_size(root / "ok.bin"), 3u);
+}
+
+namespace {
+
+std::vector<uint8_t> contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST_F(Files, AWriteThatFailsAnywhereKeepsTheOldFileAndLeavesNoPartOfTheNew)
+{
+    const fs::path picture = root / "wedding.png";
+    const std::vector<uint8_t> old(5000, 7), fresh(20000, 9);
+    ASSERT_TRUE(files->writeDataToFile(old, picture.string()));
+    struct Case {
+        const char* name;
+        FailingWriter::At at;
+        size_t failAfter;
+    };
+    for (const Case& c : {Case{"open", FailingWriter::At::Open, 0}, Case{"first byte", FailingWriter::At::Write, 0},
+                          Case{"4096 bytes in", FailingWriter::At::Write, 4096},
+                          Case{"close", FailingWriter::At::Close, 0}}) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        FailingWriter::install(c.at, c.failAfter);
+        EXPECT_FALSE(files->writeDataToFile(fresh, picture.string()));
+        EXPECT_EQ(contents(picture), old) << "the old picture is kept whole";
+        EXPECT_FALSE(fs::exists(root / "wedding.png.partial")) << "the part written is removed";
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(picture.string()), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(c.at == FailingWriter::At::Close ? "Input/output" : "No space"), std::string::npos)
+            << messages[0];
+    }
+    files->setFileWriterFactory(nullptr);
+    messages.clear();
+    EXPECT_TRUE(files->writeDataToFile(fresh, picture.string()));
+    EXPECT_EQ(contents(picture), fresh);
+    EXPECT_FALSE(fs::exists(root / "wedding.png.partial"));
+    EXPECT_TRUE(messages.empty());
 }

@@ -1,5 +1,6 @@
 // The home screen: its buttons, the exit popup, sound, share.
 #include "GameFixture.h"
+#include "engine/FailingWriter.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"
@@ -8,8 +9,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "game/app/MainScreen.h"
+#include "game/app/SharePicture.h"
+#include "platform/CallLog.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace stage;
 
@@ -195,6 +200,38 @@ TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
     const Image withButtons = drawHome(true);
     EXPECT_GT(differingPixels(withoutButtons, withButtons), 1000u);
     EXPECT_LT(differingPixels(picture, withoutButtons), 200u) << "the share picture shows no buttons";
+}
+
+TEST_F(Home, OnAFullDiskTheLastPictureIsKeptNothingIsSharedAndThePlayerIsTold)
+{
+    useGpu();
+    wait(1);
+    tapButton(2);
+    wait(0.35);
+    ASSERT_EQ(callCount("host", "ShareTo"), 1);
+    const std::filesystem::path path = std::filesystem::path(FileUtils::getInstance()->getWritablePath()) / "wedding.png";
+    const auto bytes = [&path] {
+        std::ifstream file(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), {});
+    };
+    const std::vector<uint8_t> first = bytes();
+    ASSERT_GT(first.size(), 4096u);
+
+    for (const FailingWriter::At at : {FailingWriter::At::Write, FailingWriter::At::Close}) {
+        platform::CallLog::instance().clear();
+        FailingWriter::install(at, 4096);
+        wait(1);  // the button is busy for a second after a share
+        tapButton(2);
+        wait(0.35);
+        EXPECT_EQ(callCount("host", "ShareTo"), 0) << "nothing handed on";
+        EXPECT_EQ(bytes(), first) << "the last good picture is kept";
+        EXPECT_FALSE(std::filesystem::exists(path.string() + ".partial"));
+        const auto boxes = platform::CallLog::instance().callsTo("messagebox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].args, (std::vector<std::string>{kPictureNotSavedMessage, "Alert"}));
+        for (int tag = 0; tag < 6; ++tag) EXPECT_TRUE(button(tag)->isVisible());
+    }
+    FileUtils::getInstance()->setFileWriterFactory(nullptr);
 }
 
 TEST_F(Home, AfterPlayTheBackKeyOpensNoPopup)

@@ -1,6 +1,7 @@
 // Level 3, the invitation card: what it shows at start, the four categories, the celebration and
 // the share of the card alone.
 #include "DecorationFixture.h"
+#include "engine/FailingWriter.h"
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Image.h"
@@ -11,7 +12,9 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/EditBox.h"
 #include "game/activities/decoration/CardDecoration.h"
+#include "game/app/SharePicture.h"
 #include "hosts/common/TextInput.h"
+#include "platform/CallLog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -467,7 +470,36 @@ TEST_F(InvitationCardShare, APictureThatCannotBeSavedIsNotHandedOn)
     tap(share->getPositionX(), share->getPositionY());
     wait(0.5);
     EXPECT_EQ(callCount("host", "ShareTo"), 0);
+    EXPECT_EQ(callCount("messagebox", "show", kPictureNotSavedMessage), 1);
     EXPECT_EQ(scene(), "CardDecoration");
+}
+
+TEST_F(InvitationCardShare, OnAFullDiskTheLastPictureIsKeptAndThePlayerIsTold)
+{
+    open();
+    completeCard();
+    tap(share->getPositionX(), share->getPositionY());
+    wait(0.5);
+    ASSERT_EQ(callCount("host", "ShareTo"), 1);
+    const auto bytes = [this] {
+        std::ifstream file(sharedFile(), std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), {});
+    };
+    const std::vector<uint8_t> first = bytes();
+
+    FailingWriter::install(FailingWriter::At::Write, 4096);
+    choose(3, 5);  // another picture, so a half-written one would show
+    wait(2.5);
+    tap(share->getPositionX(), share->getPositionY());
+    wait(0.5);
+    EXPECT_EQ(callCount("host", "ShareTo"), 1) << "nothing handed on";
+    EXPECT_EQ(bytes(), first) << "the last good picture is kept";
+    EXPECT_FALSE(std::filesystem::exists(sharedFile().string() + ".partial"));
+    const auto boxes = platform::CallLog::instance().callsTo("messagebox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args, (std::vector<std::string>{kPictureNotSavedMessage, "Alert"}));
+    EXPECT_EQ(scene(), "CardDecoration");
+    FileUtils::getInstance()->setFileWriterFactory(nullptr);
 }
 
 TEST_F(InvitationCardShare, HostileNamesAreShownAsTextAndNothingElse)

@@ -2,8 +2,6 @@
 // thumbnail strip, and the share of the finished card as "wedding.png".
 #include "game/activities/decoration/CardDecoration.h"
 
-#include "engine/action/Composite.h"
-#include "engine/action/Instants.h"
 #include "engine/action/Intervals.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
@@ -12,10 +10,10 @@
 #include "game/activities/decoration/PanelButton.h"
 #include "game/activities/decoration/PanelSlide.h"
 #include "game/activities/decoration/ThumbnailStrip.h"
-#include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
+#include "game/app/SharePicture.h"
 
 using namespace stage;
 using namespace decoration;
@@ -40,8 +38,6 @@ const char* const CardDecoration::kInvitationTexts[kThumbnails + 1] = {
 };
 
 namespace {
-
-constexpr const char* kSharedPicture = "wedding.png";
 
 // A white, centred, top-aligned label in a fixed box on the card, shrinking what does not fit.
 Label* cardLabel(Node* card, const std::string& text, float fontSize, const Vec2& position, const Size& box)
@@ -220,10 +216,7 @@ void CardDecoration::share()
     background->setScaleY(bgS);
     setScale(iSx, iSy);
 
-    // A picture that could not be written is not handed on (the engine has reported why).
-    if (!target->saveToFile(kSharedPicture, true)) return;
-    runAction(Sequence::create(DelayTime::create(0.3f),
-                               CallFunc::create([] { SdkboxHelper::OpenShare(kSharedPicture); })));
+    sharePicture(target.get(), this);
 }
 
 bool CardDecoration::onTouchBegan(Touch* touch, Event*)
