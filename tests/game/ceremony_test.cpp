@@ -202,7 +202,7 @@ protected:
 
 TEST_F(Ceremony, OpensWithTheFirstToolOnThePanelAndTheHintFromItToTheGroom)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     struct Tool {
         Sprite* sprite;
         Vec2 position;
@@ -236,7 +236,7 @@ TEST_F(Ceremony, OpensWithTheFirstToolOnThePanelAndTheHintFromItToTheGroom)
 
 TEST_F(Ceremony, AGarlandIsGivenOnTheMoveThatBringsTheGroomIntoTheInHandImage)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const float halfHeight = inHand1->getContentSize().height / 2;
     press(tool1->getPosition());
     EXPECT_EQ(tool1->getOpacity(), 254);
@@ -271,7 +271,7 @@ TEST_F(Ceremony, AGarlandIsGivenOnTheMoveThatBringsTheGroomIntoTheInHandImage)
 
 TEST_F(Ceremony, TheBridesGarlandComesOnlyAfterTheGroomsAndThenTheToolsChange)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     // Over the bride first: nothing is given, and the garland flies back when let go.
     press(tool1->getPosition());
     moveTo({460, 400});
@@ -313,9 +313,38 @@ TEST_F(Ceremony, TheBridesGarlandComesOnlyAfterTheGroomsAndThenTheToolsChange)
     EXPECT_TRUE(hintLoops({384, 213}, kOffering));
 }
 
+TEST_F(Ceremony, NoHintShowsWhileAnItemIsHeld)
+{
+    // Tool 2 taken while it slides in, before hint 3 is due 1.4 s after the bride's garland.
+    for (double pickAt : {1.05, 1.2, 1.35}) {
+        SCOPED_TRACE(pickAt);
+        TearDown();
+        ASSERT_NO_FATAL_FAILURE(start());
+        dragTo(tool1->getPosition(), kGroom);
+        wait(1.1);
+        press(tool1->getPosition());
+        moveTo(kBride);
+        ASSERT_EQ(target1b->getScale(), 1);
+        release(kBride);
+        wait(pickAt - 1.0 / 60);
+        ASSERT_TRUE(listening());
+        press(tool2->getPosition());
+        ASSERT_EQ(tool2->getOpacity(), 254) << "picked up";
+        int hintFrames = 0;
+        for (int i = 0; i < 40; ++i) {
+            moveTo({376, 400});
+            hintFrames += hint->isVisible();
+        }
+        EXPECT_EQ(hintFrames, 0) << "frames of the hint over the held item";
+        release({376, 400});
+        wait(0.35);
+        EXPECT_TRUE(hintLoops({384, 213}, kOffering)) << "back on the panel, the hint comes again";
+    }
+}
+
 TEST_F(Ceremony, TheOfferingReturnsWhenDroppedShortAndIsGivenAtTheFire)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     giveGarlands();
     dragTo(tool2->getPosition(), {376, 300});  // the box stops short of the fire's centre
     EXPECT_EQ(target2->getScale(), 0);
@@ -338,7 +367,7 @@ TEST_F(Ceremony, TheOfferingReturnsWhenDroppedShortAndIsGivenAtTheFire)
 
 TEST_F(Ceremony, ACancelledDragReturnsTheItemLikeALiftedFinger)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     press(tool1->getPosition());
     moveTo({300, 400});
     finger.cancel();  // e.g. the window lost the mouse mid-drag
@@ -353,7 +382,7 @@ TEST_F(Ceremony, ACancelledDragReturnsTheItemLikeALiftedFinger)
 
 TEST_F(Ceremony, PictureStepsOpenAtOnceAndLockTouchesForSixAndAHalfSeconds)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     giveGarlands();
     giveOffering();
     struct Step {
@@ -396,13 +425,13 @@ TEST_F(Ceremony, PictureStepsOpenAtOnceAndLockTouchesForSixAndAHalfSeconds)
         wait(0.3);
         EXPECT_NEAR(step.tool->getPosition().x, -384, 0.01);
         expectAt(step.next, Vec2(384, step.nextY));
-        EXPECT_EQ(step.tool->getOpacity(), 253);
+        EXPECT_EQ(step.tool->getOpacity(), 254) << "a tap step's tool stays chosen";
     }
 }
 
 TEST_F(Ceremony, RubbingNeedsAllFourCheckpointsAndOneMoveMayTakeSeveral)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     useGpu();
     giveGarlands();
     giveOffering();
@@ -458,7 +487,7 @@ TEST_F(Ceremony, RubbingNeedsAllFourCheckpointsAndOneMoveMayTakeSeveral)
     EXPECT_EQ(popup->getScale(), 0);
     wait(0.35);
     expectAt(tool6, Vec2(384, 234));
-    EXPECT_EQ(tool5->getOpacity(), 253);
+    EXPECT_EQ(tool5->getOpacity(), 254) << "the rubbing tool stays chosen";
     EXPECT_FALSE(hint->isVisible());
     wait(0.2);
     EXPECT_TRUE(hintLoops({384, 234}, kNecklace));
@@ -466,7 +495,7 @@ TEST_F(Ceremony, RubbingNeedsAllFourCheckpointsAndOneMoveMayTakeSeveral)
 
 TEST_F(Ceremony, AStillMoveDrawsNothingAndTestsTheProbeWhereItLastWas)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     giveGarlands();
     giveOffering();
     showPicture(tool3);
@@ -506,7 +535,7 @@ TEST_F(Ceremony, StampCountFollowsTheDistanceOnTheScreenNotInDesignSpace)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         TearDown();
-        start(c.width, c.height);
+        ASSERT_NO_FATAL_FAILURE(start(c.width, c.height));
         giveGarlands();
         giveOffering();
         showPicture(tool3);
@@ -523,7 +552,7 @@ TEST_F(Ceremony, StampCountFollowsTheDistanceOnTheScreenNotInDesignSpace)
 
 TEST_F(Ceremony, TheNecklaceEndsTheCeremonyAndTheNextButtonComesTwoSecondsLater)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     playToStep6();
     ASSERT_EQ(tool6->getPosition(), Vec2(384, 234));
     press(tool6->getPosition());
@@ -566,7 +595,7 @@ TEST_F(Ceremony, PlaysThroughOnAShortAndATallScreen)
     for (auto [w, h] : {std::pair{1536, 2048}, {1440, 3120}, {1080, 1920}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         TearDown();
-        start(w, h);
+        ASSERT_NO_FATAL_FAILURE(start(w, h));
         playToStep6();
         dragTo(tool6->getPosition(), kNecklace);
         wait(2.1);
@@ -574,5 +603,8 @@ TEST_F(Ceremony, PlaysThroughOnAShortAndATallScreen)
         for (Sprite* target : {target1a, target1b, target2}) EXPECT_EQ(target->getScale(), 1);
         EXPECT_TRUE(target6->isVisible());
         EXPECT_GT(nextButton()->getScale(), 0.85f);
+        // Dragged tools end done; the tap tools stay chosen.
+        for (Sprite* tool : {tool1, tool2, tool6}) EXPECT_EQ(tool->getOpacity(), 253);
+        for (Sprite* tool : {tool3, tool4, tool5}) EXPECT_EQ(tool->getOpacity(), 254);
     }
 }

@@ -24,6 +24,8 @@ using namespace stage;
 namespace {
 
 const Vec2 kParked{999999, 999999};
+// A tool's opacity is its state. The tap tools (3, 4, 5) stay chosen once used; only the
+// dragged ones are marked done.
 constexpr uint8_t kOffered = 255;
 constexpr uint8_t kChosen = 254;
 constexpr uint8_t kDone = 253;
@@ -171,8 +173,17 @@ void WeddingView::TouchMethod(float seconds)
     scheduleOnce([this](float) { EnableTouch(); }, seconds, "EnableTouch");
 }
 
+bool WeddingView::itemInHand() const
+{
+    for (int n : {1, 2, 6})
+        if (tools[n]->getOpacity() == kChosen) return true;
+    return false;
+}
+
 void WeddingView::hintShow(int hint)
 {
+    // A hint due while the player already holds an item waits: the return shows it again.
+    if (itemInHand()) return;
     hintHand->stopAllActions();
     struct Path {
         Vec2 from, to;
@@ -271,7 +282,6 @@ void WeddingView::openPicture(int pictureNumber)
                                DelayTime::create(0.5f), call([this, tool, pictureNumber] {
                                    pictureOverlay->setVisible(false);
                                    title->setVisible(false);
-                                   tool->setOpacity(kDone);
                                    slideTools(tool, tools[pictureNumber + 1]);
                                })));
 }
@@ -369,7 +379,6 @@ void WeddingView::rub()
     addStepParticle(this, closeUpMark->getPosition());
     particleSound();
     closeUpMark->setOpacity(kChosen);
-    tools[5]->setOpacity(kDone);
     TouchMethod(2);
     popup->runAction(Sequence::create(DelayTime::create(1), ScaleTo::create(0.2f, 0),
                                       call([this] { slideTools(tools[5], tools[6]); }), DelayTime::create(0.5f),

@@ -37,6 +37,8 @@ private:
     void rub();
     void slideTools(stage::Sprite* used, stage::Sprite* next);
     void pickUp(stage::Sprite* tool, stage::Sprite* inHand);
+    // Tool 1, 2 or 6 is chosen: its item is in the player's hand.
+    bool itemInHand() const;
     // The item has reached its target: the icon goes, the sparkle plays, input rests for 1 s.
     void celebrateGift(stage::Sprite* icon, stage::Sprite* inHand, stage::Sprite* target);
     void returnItem(stage::Sprite* inHand, const std::function<void()>& whenBack);
