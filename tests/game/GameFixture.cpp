@@ -12,3 +12,10 @@ int GameTest::effectCount(const std::string& file)
         if (entry.op == stage::AudioOp::PlayEffect && entry.file == file) ++n;
     return n;
 }
+
+bool GameTest::looping(const std::string& file)
+{
+    for (const auto& loop : stage::AudioEngine::getRecorder()->loopingEffects())
+        if (loop.file == file) return true;
+    return false;
+}

@@ -184,6 +184,8 @@ protected:
     }
     // Effects played since launch with this file name.
     static int effectCount(const std::string& file);
+    // Whether an effect of this file was started looping and not stopped.
+    static bool looping(const std::string& file);
 
     hosts::TouchInput finger;
     std::string resourceDir = WEDDING_RESOURCE_DIR;  // set before launch() to play other files

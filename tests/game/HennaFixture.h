@@ -4,8 +4,6 @@
 
 #include "GameFixture.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/AudioRecorder.h"
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -124,13 +122,6 @@ protected:
         for (auto* p : findAll<stage::ParticleSystemQuad>(root))
             if (p->getFileName() == "ToolComplate1.plist") ++n;
         return n;
-    }
-    // An effect of this file started looping and not stopped.
-    static bool looping(const std::string& file)
-    {
-        for (const auto& loop : stage::AudioEngine::getRecorder()->loopingEffects())
-            if (loop.file == file) return true;
-        return false;
     }
 
     MehndiSelection* selection = nullptr;

@@ -56,9 +56,12 @@ class FaceSpaTest : public GameTest {
 protected:
     void open(int width = 1080, int height = 1920, bool gpu = false)
     {
-        launch(width, height);
-        if (gpu) useGpu();
-        enter(6, "FaceSpa");
+        seenCompletions = 0;
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
+        if (gpu) {
+            ASSERT_NO_FATAL_FAILURE(useGpu());
+        }
+        ASSERT_NO_FATAL_FAILURE(enter(6, "FaceSpa"));
         spa = layer<FaceSpa>();
         ASSERT_NE(spa, nullptr);
         const char* panelImages[FaceSpa::kToolCount] = {"SVtool11.png", "SVtool1.png",  "SVtool2.png",
@@ -377,6 +380,37 @@ TEST_F(FaceSpaTest, SoapAndRinseShareOneCountSoAMixCompletesTheRinse)
     EXPECT_EQ(spa->currentPanelStage(), 2);
 }
 
+TEST_F(FaceSpaTest, ARinseThatEndsTheStageTakesTheUnfinishedSoapOutOfPlay)
+{
+    // Soap half the hair, put it down, and rinse: the shared count completes the rinse. The soap
+    // then leaves with its stage and cannot be caught, neither while the shower flies back nor
+    // on its way out, so no lather is left on the hair and the shower is not offered again.
+    for (double catchAt : {0.1, 0.3, 0.45}) {
+        SCOPED_TRACE(catchAt);
+        TearDown();
+        ASSERT_NO_FATAL_FAILURE(open());
+        rub(kSoapAt, kBlobs, kSoapProbe, 10);
+        release();
+        wait(0.5);
+        rub(kShowerAt, kBlobs, kShowerProbe, 9);
+        ASSERT_EQ(newCompletions(), 1) << "the rinse completes";
+        ASSERT_EQ(opaqueBlobs(), 0);
+        release();
+        wait(catchAt - 1.0 / 60);
+        const Vec2 soap = tool[1]->getPosition();
+        ASSERT_GT(soap.x, 40) << "still on screen";
+        down(soap);
+        EXPECT_EQ(spa->activeTool(), 0) << "a tool of a finished stage is not picked up";
+        for (const Vec2& blob : kBlobs) probeTo(blob, kSoapProbe);
+        up(last);
+        EXPECT_EQ(opaqueBlobs(), 0);
+        wait(3.5);
+        EXPECT_EQ(spa->currentPanelStage(), 2) << "the towel came in";
+        EXPECT_EQ(tool[2]->getOpacity(), 150) << "the shower waits for the first face pack";
+        EXPECT_EQ(opaqueBlobs(), 0);
+    }
+}
+
 TEST_F(FaceSpaTest, TheTowelDriesOnlyOverTheWetHairInStepsOfThree)
 {
     open();
@@ -639,6 +673,34 @@ TEST_F(FaceSpaTest, TheShowerRunsWaterOnlyWhileHeld)
     EXPECT_EQ(showerInHand->getPosition(), kParked);
     EXPECT_TRUE(tool[2]->isVisible());
     EXPECT_EQ(tool[2]->getOpacity(), 255) << "a dropped tool stays offered";
+}
+
+TEST_F(FaceSpaTest, LeavingByTheBackKeyWithALoopingToolInTheHandSilencesIt)
+{
+    struct Case {
+        const char* loop;
+        int tool;
+        Vec2 at;
+    };
+    for (const Case& c : {Case{"Shower.mp3", FaceSpa::kShower, kShowerAt}, Case{"spray.mp3", FaceSpa::kSteamer1, kSteamer1At}}) {
+        SCOPED_TRACE(c.loop);
+        TearDown();
+        ASSERT_NO_FATAL_FAILURE(open());
+        if (c.tool == FaceSpa::kSteamer1) {
+            playToFirstPack();
+            playPack();
+            playPack();
+        }
+        wait(2.1);  // the overlay's back key comes alive
+        down(c.at);
+        ASSERT_EQ(spa->activeTool(), c.tool);
+        ASSERT_TRUE(looping(c.loop));
+        backKey();
+        wait(0.5);
+        EXPECT_NE(scene(), "FaceSpa");
+        EXPECT_FALSE(looping(c.loop)) << "no sound outlives its scene";
+        up(c.at);
+    }
 }
 
 // On a real GPU: what the player sees of the face packs.

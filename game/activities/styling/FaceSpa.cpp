@@ -116,6 +116,14 @@ bool FaceSpa::init()
     return true;
 }
 
+void FaceSpa::onExit()
+{
+    // Leaving through the back key with the shower or a steamer in the hand: no sound outlives the scene.
+    if (toolIndex == kShower || toolIndex == kSteamer1 || toolIndex == kSteamer2)
+        SimpleAudioEngine::getInstance()->stopEffect(loopSoundId);
+    Layer::onExit();
+}
+
 Sprite* FaceSpa::bodySprite(const char* file, const Vec2& position) { return createSprite(this, file, position); }
 
 void FaceSpa::createBody()
@@ -224,7 +232,7 @@ bool FaceSpa::onTouchBegan(Touch* touch, Event*)
             visitAll();
         }
         inHand[kShower]->setPosition({x + 20, y + 120});
-        currentSoundId = audio->playEffect("Shower.mp3", true, 1, 0, 1);
+        currentSoundId = loopSoundId = audio->playEffect("Shower.mp3", true, 1, 0, 1);
         break;
     case kTowel: inHand[kTowel]->setPosition({x - 20, y + 30}); break;
     case kApplicator:
@@ -240,7 +248,7 @@ bool FaceSpa::onTouchBegan(Touch* touch, Event*)
         inHand[k]->setPosition({x, y + 100});
         // Steam acts where the nozzle is from the start, not where the last tool left the probe.
         probe->setPosition({x, y + 150});
-        currentSoundId = audio->playEffect("spray.mp3", true, 1, 0, 1);
+        currentSoundId = loopSoundId = audio->playEffect("spray.mp3", true, 1, 0, 1);
         break;
     default: break;
     }
@@ -312,6 +320,16 @@ void FaceSpa::toolReturn(int k, const std::function<void()>& followUp)
     inHand[k]->runAction(Sequence::create(MoveTo::create(0.3f, savedPositions[k]), Place::create(kParked), back));
 }
 
+void FaceSpa::endStage(int k)
+{
+    // A tool of the stage that is still offered leaves with it: the soap, when the shared count
+    // lets the rinse finish first, could otherwise be caught on its way out and lather the hair
+    // again with no rinse to follow.
+    for (int t : stageTools())
+        if (tools[t]->getOpacity() == 255) tools[t]->setOpacity(254);
+    toolReturn(k, [this] { toolsMoving(); });
+}
+
 void FaceSpa::slideOut(int k) { tools[k]->runAction(MoveBy::create(1.0f, {-windowWidth(), 0})); }
 
 void FaceSpa::slideIn(int k, const std::function<void()>& then)
@@ -323,25 +341,23 @@ void FaceSpa::slideIn(int k, const std::function<void()>& then)
         tools[k]->runAction(move);
 }
 
-void FaceSpa::toolsMoving()
+std::vector<int> FaceSpa::stageTools() const
 {
     switch (panelStage) {
-    case 1:
-        slideOut(kSoap);
-        slideOut(kShower);
-        break;
-    case 2: slideOut(kTowel); break;
+    case 1: return {kSoap, kShower};
+    case 2: return {kTowel};
     case 3:
     case 4:
-    case 6:
-        slideOut(kPackDisplay);
-        slideOut(kApplicator);
-        slideOut(kShower);
-        break;
-    case 5: slideOut(kSteamer1); break;
-    case 7: slideOut(kSteamer2); break;
-    default: break;
+    case 6: return {kPackDisplay, kApplicator, kShower};
+    case 5: return {kSteamer1};
+    case 7: return {kSteamer2};
+    default: return {};
     }
+}
+
+void FaceSpa::toolsMoving()
+{
+    for (int k : stageTools()) slideOut(k);
     scheduleOnce([this](float) { toolsMoving1(); }, 1.0f, "toolsMoving1");
 }
 

@@ -26,6 +26,7 @@ public:
 
     static stage::Scene* createScene();
     bool init() override;
+    void onExit() override;
 
     void createBody();
     void HaldiDone();
@@ -57,6 +58,11 @@ public:
 private:
     // Sends the held tool `k` back to its panel slot, dimmed, then runs `followUp`.
     void toolReturn(int k, const std::function<void()>& followUp);
+    // The held tool `k` has finished its panel stage: the stage's tools are withdrawn, `k`
+    // returns, and the panel moves on.
+    void endStage(int k);
+    // The tools the current panel stage slides out when it ends.
+    std::vector<int> stageTools() const;
     void startHint(const stage::Vec2& start, const stage::Vec2& a, const stage::Vec2& b);
     void armHint(const stage::Vec2& start, const stage::Vec2& a, const stage::Vec2& b);
     void closeEyes();
@@ -96,6 +102,7 @@ private:
     stage::Vec2 currentPoint;
     bool isSnapshotNeeded = true;
     unsigned currentSoundId = 0;
+    unsigned loopSoundId = 0;  // the shower's or a steamer's loop while held (rubbing sounds take currentSoundId)
     bool isSoundGuard = false;
 
     stage::RefPtr<stage::EventListenerTouchOneByOne> touchListener;

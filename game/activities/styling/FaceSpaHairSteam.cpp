@@ -60,7 +60,7 @@ void FaceSpa::soapRemover()
     const int k = toolIndex;
     blobCounter = 0;
     toolIndex = 0;
-    toolReturn(k, [this] { toolsMoving(); });
+    endStage(k);
 }
 
 void FaceSpa::combAction()
@@ -79,7 +79,7 @@ void FaceSpa::combAction()
     isSnapshotNeeded = true;
     const int k = toolIndex;
     toolIndex = 0;
-    toolReturn(k, [this] { toolsMoving(); });
+    endStage(k);
 }
 
 void FaceSpa::steaming()
@@ -100,5 +100,5 @@ void FaceSpa::steaming()
     touchStop(0.25f);
     const int k = toolIndex;
     toolIndex = 0;
-    toolReturn(k, [this] { toolsMoving(); });
+    endStage(k);
 }

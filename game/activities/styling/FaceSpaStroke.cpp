@@ -69,7 +69,7 @@ void FaceSpa::masking()
         tools[kPackDisplay]->setOpacity(150);
         toolReturn(k, [this] { tools[kShower]->setOpacity(255); });
     } else {
-        toolReturn(k, [this] { toolsMoving(); });
+        endStage(k);
     }
 }
 
