@@ -1,6 +1,7 @@
 #!/bin/sh
 # Fuzzes every parser that reads outside bytes (particle plists, scripts, the command line,
-# images, label text) with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
+# images, label text) and the encodings of labels and dumps (UTF-8, JSON quoting, decimals) with
+# libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   scripts/fuzz.sh [SECONDS]   each target for SECONDS (default 5; ./test.sh runs the short run)
 #   scripts/fuzz.sh 600         the long run: ten minutes a target
 # Builds into build-fuzz/ with clang; corpora grow in build-fuzz/corpus/ from tests/fuzz/corpus/.
@@ -18,7 +19,7 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebI
     -DWEDDING_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j "$jobs" --target fuzzers
 status=0
-for target in plist script command_line image text_layout; do
+for target in plist script command_line image text_layout encodings; do
     corpus="$BUILD/corpus/$target"
     mkdir -p "$corpus"
     cp -n "$ROOT/tests/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true

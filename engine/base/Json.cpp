@@ -2,6 +2,7 @@
 #include "engine/base/Json.h"
 
 #include "engine/base/Decimal.h"
+#include "engine/base/Utf8Sequence.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,43 +10,20 @@
 namespace stage::json {
 namespace {
 
-// Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
-size_t utf8SequenceLength(std::string_view text, size_t i)
-{
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t length = 0;
-    uint32_t code = 0;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) { length = 2; code = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; code = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; code = lead & 0x07; }
-    else return 0;
-    if (i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))) return 0;
-    if (code >= 0xD800 && code <= 0xDFFF) return 0;
-    return length;
-}
-
 void appendString(std::string& out, std::string_view text)
 {
     out += '"';
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = utf8SequenceLength(text, i);
-        if (length == 0) {
-            out += "\\ufffd";
-            ++i;
+        const utf8::Sequence sequence = utf8::sequenceAt(text, i);
+        if (!sequence.wellFormed) {
+            out += "\\ufffd";  // one per maximal subpart, as labels show it
+            i += sequence.length;
             continue;
         }
-        if (length > 1) {
-            out.append(text.substr(i, length));
-            i += length;
+        if (sequence.length > 1) {
+            out.append(text.substr(i, sequence.length));
+            i += sequence.length;
             continue;
         }
         switch (c) {

@@ -1,40 +1,17 @@
-// A strict UTF-8 decoder: overlong forms, surrogates and values past U+10FFFF are rejected.
+// Decoding by the one rule of engine/base/Utf8Sequence.h, and encoding of code points.
 #include "engine/text/Utf8.h"
+
+#include "engine/base/Utf8Sequence.h"
 
 namespace stage::utf8 {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes the character starting at `i`, advancing `i` past it (past one byte when malformed).
+// Decodes the character starting at `i`, advancing `i` past it.
 char32_t next(std::string_view text, size_t& i)
 {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t value = 0, minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, value = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, value = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, value = lead & 0x07, minimum = 0x10000;
-    } else {
-        return kReplacement;  // a stray continuation byte or an invalid lead
-    }
-    size_t j = i;
-    for (int k = 0; k < extra; ++k, ++j) {
-        // A cut-short sequence is one bad character; decoding resumes at the byte that broke it.
-        if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) {
-            i = j;
-            return kReplacement;
-        }
-        const auto byte = static_cast<unsigned char>(text[j]);
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return kReplacement;
-    i = j;
-    return value;
+    const Sequence sequence = sequenceAt(text, i);
+    i += sequence.length;
+    return sequence.codePoint;
 }
 
 }  // namespace

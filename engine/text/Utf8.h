@@ -7,7 +7,9 @@
 
 namespace stage::utf8 {
 
-// Code points of `text`; each malformed or truncated sequence becomes one U+FFFD.
+// Code points of `text`; each ill-formed part becomes one U+FFFD per maximal subpart (a truncated
+// sequence is one, a byte that cannot start or continue one is one), so the decoding of a prefix
+// is a prefix of the decoding.
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view codePoints);
 // Number of characters (code points), counted as decode() would.
