@@ -6,6 +6,7 @@
 #include "engine/io/FileUtils.h"
 #include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
+#include "game/app/Levels.h"
 #include "game/app/Loading.h"
 #include "platform/sdkbox/PluginSdkboxAds.h"
 
@@ -16,10 +17,6 @@ using namespace stage;
 namespace {
 
 const Size designResolutionSize(768, 1024);
-
-const char* const kSearchPaths[] = {"Resources", "CardDecoration", "CarView",    "ChatView",   "Common",
-                                    "DressupView", "FaceSpa",      "MainScreen", "MakeupView", "MehndiView",
-                                    "NamePopup",  "WeddingView",   "Sounds"};
 
 }  // namespace
 
@@ -51,7 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->getOpenGLView()->setDesignResolutionSize(designResolutionSize.width, designResolutionSize.height,
                                                        ResolutionPolicy::EXACT_FIT);
 
-    for (const char* path : kSearchPaths) FileUtils::getInstance()->addSearchPath(path);
+    for (const std::string& path : searchPaths()) FileUtils::getInstance()->addSearchPath(path);
 
     storeLaunchDefaults();
     SdkboxHelper::SdkBoxInit();

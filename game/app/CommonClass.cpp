@@ -9,6 +9,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
+#include "game/app/Levels.h"
 #include "game/app/NextScene.h"
 #include "game/app/SceneSkeleton.h"
 
@@ -72,7 +73,7 @@ bool CommonClass::onTouchBegan(Touch* touch, Event*)
         leaveToLevelSelection();
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         SimpleAudioEngine::getInstance()->stopAllEffects();
-        ViewNo = std::min(ViewNo + 1, 11);
+        ViewNo = std::min(ViewNo + 1, lastLevel());
         touchListener->setEnabled(false);
         buttonSound();
         SimpleEffect(nextButton);

@@ -10,6 +10,7 @@
 #include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
+#include "game/app/Levels.h"
 #include "game/app/NextScene.h"
 #include "game/app/SceneSkeleton.h"
 
@@ -45,16 +46,17 @@ bool LevelScreen::init()
     pageView->setTouchEnabled(true);
     pageView->setBounceEnabled(true);
     pageView->setSwallowTouches(true);
-    pageView->setInnerContainerSize(Size(8448, 920));
+    pageView->setInnerContainerSize(Size(768.0f * static_cast<float>(levels().size()), 920));
     addChild(pageView, 2);
     pageView->setItemsMargin(100);
 
     // The jumps below run as the layer's first action step; jumping now as well keeps the
     // first frame from showing page 1.
-    pageView->setCurrentPageIndex(FirstTimeLevel ? 10 : ViewNo - 1);
+    const int lastPage = lastLevel() - 1;
+    pageView->setCurrentPageIndex(FirstTimeLevel ? lastPage : ViewNo - 1);
     if (FirstTimeLevel) {
         FirstTimeLevel = false;
-        runAction(Sequence::create(CallFunc::create([this] { pageView->setCurrentPageIndex(10); }),
+        runAction(Sequence::create(CallFunc::create([this, lastPage] { pageView->setCurrentPageIndex(lastPage); }),
                                    DelayTime::create(0.1f),
                                    CallFunc::create([this] { pageView->scrollToPage(0, 1.0f); })));
     } else {
@@ -62,8 +64,10 @@ bool LevelScreen::init()
                                    DelayTime::create(0.1f)));
     }
 
-    for (int n = 1; n <= 11; ++n) {
-        ui::Button* button = ui::Button::create("Level" + std::to_string(n) + ".jpg");
+    levelButtons.assign(levels().size() + 1, nullptr);
+    for (const Level& level : levels()) {
+        const int n = level.number;
+        ui::Button* button = ui::Button::create(level.picture);
         button->setTouchEnabled(true);
         button->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type) { SelectLevel(sender, type); });
         pageView->insertCustomItem(button, n - 1);

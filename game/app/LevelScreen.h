@@ -1,4 +1,4 @@
-// Level selection: eleven level pictures on a paged view; opens on the page of the current level.
+// Level selection: the level pictures on a paged view; opens on the page of the current level.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -7,6 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
+
+#include <vector>
 
 class LevelScreen : public stage::Layer {
 public:
@@ -25,7 +27,7 @@ private:
     stage::Sprite* homeButton = nullptr;
     stage::Sprite* background = nullptr;
     stage::ui::PageView* pageView = nullptr;
-    stage::ui::Button* levelButtons[12] = {};  // by level number 1 to 11
+    std::vector<stage::ui::Button*> levelButtons;  // by level number, from 1
     stage::RefPtr<stage::EventListenerTouchOneByOne> touchListener;
     stage::RefPtr<stage::EventListenerKeyboard> keyListener;
     stage::Vec2 touchPoint;

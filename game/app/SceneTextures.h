@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
-// Empty for a code without a scene. tests/game/scene_textures_test.cpp keeps the lists true.
+// The lists are measured at build time by tools/scenetextures, which builds every routed scene
+// of the levels table (game/app/Levels.h) once, and read from "SceneTextures.txt" among the
+// resources. Without that file (a warning) nothing is decoded ahead: scenes load as they build.
+inline constexpr const char* kSceneTexturesFile = "SceneTextures.txt";
+
+// Empty for a code without a scene.
 const std::vector<std::string>& sceneTexturesOfRoute(int32_t code);
 
 // The invitation card, reached from the details popup without a loading pass: the popup decodes

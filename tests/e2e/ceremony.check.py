@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the dumps of ceremony.script: the garlands in order, picture 4 with its title and the
-touch lock, the next button only after the celebration, and level 11 kept after next."""
+touch lock, the next button only after the celebration, and next stopping at the last level."""
 import json
+import re
 import sys
 
 out = sys.argv[1]
@@ -62,9 +63,12 @@ check(len(fanfares) == 3, f"expected three fanfares (pictures 3 and 4, the end):
 
 after = load("after_next.json")
 check(after["scene"] == "LevelScreen", f"next led to {after['scene']}")
-check(after["globals"]["ViewNo"] == 11, f"ViewNo became {after['globals']['ViewNo']}")
+# The ceremony is level 11: next leads on to level 12 where there is one, else stays at 11.
+last = len([n for n in nodes(after["tree"]) if re.fullmatch(r"Level\d+\.jpg", n.get("image", ""))])
+level = min(12, last)
+check(after["globals"]["ViewNo"] == level, f"ViewNo became {after['globals']['ViewNo']}, not {level}")
 pages = [n["page"] for n in nodes(after["tree"]) if "page" in n]
-check(pages == [10], f"level selection opened on page {pages}, not level 11's")
+check(pages == [level - 1], f"level selection opened on page {pages}, not level {level}'s")
 
 for f in failures:
     print("ceremony.check:", f)

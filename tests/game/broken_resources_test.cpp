@@ -2,6 +2,8 @@
 #include "GameFixture.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "game/app/SceneTextures.h"
 
 #include <fstream>
 
@@ -112,4 +114,17 @@ TEST_F(BrokenResources, EachBrokenFileWarnsOnceAndThePlayGoesOn)
         if (std::string(c.file) == "Homebg.jpg") continue;  // decodes, cut short: no warning owed
         EXPECT_EQ(warningsNaming(c.file), 1) << c.file;
     }
+}
+
+// Without the loading pass's lists nothing is decoded ahead: one warning, and every scene still builds.
+TEST_F(BrokenResources, WithoutTheSceneListsScenesLoadAsTheyBuild)
+{
+    fs::remove(root / "Resources" / kSceneTexturesFile);
+    launch();
+    wait(2.1);
+    hooks::route(1);
+    for (int i = 0; i < 600 && scene() != "ChatView"; ++i) frames(1);
+    EXPECT_EQ(scene(), "ChatView");
+    EXPECT_EQ(TextureCache::getInstance()->loads().preloaded, 0u);
+    EXPECT_EQ(warningsNaming(kSceneTexturesFile), 1);
 }

@@ -8,6 +8,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "game/activities/story/WeddingView.h"
+#include "game/app/Levels.h"
+
+#include <algorithm>
 
 using namespace stage;
 
@@ -581,11 +584,11 @@ TEST_F(Ceremony, TheNecklaceEndsTheCeremonyAndTheNextButtonComesTwoSecondsLater)
         if (p->getFileName().rfind("Flowerpart", 0) == 0) showers.push_back(p->getFileName());
     EXPECT_EQ(showers, (std::vector<std::string>{"Flowerpart1.plist", "Flowerpart2.plist"}));
 
-    // The last level: next keeps the level at 11.
+    // Next goes on to level 12 if there is one; the last level keeps itself.
     ViewNo = 11;
     const Vec2 next = nextButton()->getPosition();
     tap(next.x, next.y);
-    EXPECT_EQ(ViewNo, 11);
+    EXPECT_EQ(ViewNo, std::min(12, lastLevel()));
     wait(0.5);
     EXPECT_EQ(scene(), "Loading");
 }

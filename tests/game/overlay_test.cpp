@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/CommonClass.h"
+#include "game/app/Levels.h"
 
 using namespace stage;
 
@@ -57,11 +58,11 @@ TEST_F(Overlay, StartsWithTheLevelButtonAndMarksAnInterstitialDue)
     EXPECT_EQ(button("Strip.png")->getOpacity(), 0) << "no banner received yet";
 }
 
-TEST_F(Overlay, NextIsInertUntilCompleteThenAdvancesViewNoUpToEleven)
+TEST_F(Overlay, NextIsInertUntilCompleteThenAdvancesViewNoUpToTheLastLevel)
 {
     struct Case { int before, after; };
     bool first = true;
-    for (Case c : {Case{10, 11}, Case{11, 11}, Case{4, 5}}) {
+    for (Case c : {Case{lastLevel() - 1, lastLevel()}, Case{lastLevel(), lastLevel()}, Case{4, 5}}) {
         SCOPED_TRACE(c.before);
         if (!first) {
             TearDown();

@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 
 #include "engine/text/Label.h"
+#include "game/app/Levels.h"
 #include "game/app/NextScene.h"
 
 using namespace stage;
@@ -77,7 +78,7 @@ TEST_F(Router, RouteCodesThatSetTheHennaTargetAndUnknownCodes)
     hooks::route(7);
     wait(4.2);
     EXPECT_TRUE(isHandMehndi);
-    hooks::route(12);
+    hooks::route(lastLevel() + 1);
     wait(6);
     EXPECT_EQ(scene(), "Loading") << "an unknown code stays on the loading scene";
 }

@@ -2,6 +2,8 @@
 #include "GameFixture.h"
 
 #include "engine/render/TextureCache.h"
+#include "game/app/Levels.h"
+#include "game/app/NextScene.h"
 #include "game/app/SceneTextures.h"
 
 #include <algorithm>
@@ -12,32 +14,17 @@ namespace {
 
 struct Route {
     int code;
-    const char* sceneClass;
+    std::string sceneClass;
 };
 
-const Route kRoutes[] = {{0, "LevelScreen"}, {1, "ChatView"},         {2, "RingDecoration"}, {3, "NamePopup"},
-                         {4, "DoliDecoration"}, {5, "CarDecoration"}, {6, "FaceSpa"},        {7, "MehndiSelection"},
-                         {8, "MehndiSelection"}, {9, "MakeUp"},        {10, "DressUp"},       {11, "WeddingView"},
-                         {50, "NamePopup"},     {100, "MainScreen"}};
-
-// The list as it is written in game/app/SceneTextures.cpp, wrapped at 110 columns.
-std::string asSource(int code, const std::vector<std::string>& names)
+// Every routed scene: the level selection, each level of the table, the details' second code, home.
+std::vector<Route> routes()
 {
-    std::string out = "        {" + std::to_string(code) + ", {";
-    size_t lineStart = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string item = '"' + names[i] + '"' + (i + 1 < names.size() ? "," : "}},");
-        if (out.size() - lineStart + item.size() + 1 > 110) {
-            out += "\n";
-            lineStart = out.size();
-            out += "            ";
-        } else if (i > 0) {
-            out += ' ';
-        }
-        out += item;
-    }
-    if (names.empty()) out += "}},";
-    return out;
+    std::vector<Route> all = {{kRouteLevelSelection, "LevelScreen"}};
+    for (const Level& level : levels()) all.push_back({level.number, level.scene});
+    all.push_back({kRouteDetails, "NamePopup"});
+    all.push_back({kRouteHome, "MainScreen"});
+    return all;
 }
 
 }  // namespace
@@ -61,24 +48,26 @@ protected:
 };
 
 // Each list names exactly the files its scene's build loads: a picture left out would load cold,
-// one too many would be decoded for nothing.
+// one too many would be decoded for nothing. The lists are measured by tools/scenetextures at build
+// time; a scene that loads differently once its pictures are preloaded shows here.
 TEST_F(SceneTextures, EachRouteListsWhatItsSceneBuildLoads)
 {
-    for (const Route& route : kRoutes) {
+    for (const Route& route : routes()) {
         SCOPED_TRACE(route.sceneClass);
         startRoute(route.code);
         waitFor(route.sceneClass);
         const std::vector<std::string> loaded = TextureCache::getInstance()->fileTextureNames();
         std::vector<std::string> listed = sceneTexturesOfRoute(route.code);
         std::sort(listed.begin(), listed.end());
-        EXPECT_EQ(listed, loaded) << "the list should read:\n" << asSource(route.code, loaded);
+        EXPECT_FALSE(listed.empty()) << "no list for route " << route.code << " in " << kSceneTexturesFile;
+        EXPECT_EQ(listed, loaded);
         TearDown();
     }
 }
 
 TEST_F(SceneTextures, AfterItsLoadingPassASceneBuildsWithNothingLeftToDecode)
 {
-    for (const Route& route : kRoutes) {
+    for (const Route& route : routes()) {
         SCOPED_TRACE(route.sceneClass);
         startRoute(route.code);
         const TextureLoads before = TextureCache::getInstance()->loads();
@@ -86,7 +75,7 @@ TEST_F(SceneTextures, AfterItsLoadingPassASceneBuildsWithNothingLeftToDecode)
         const TextureLoads after = TextureCache::getInstance()->loads();
         EXPECT_EQ(after.onDemand, before.onDemand);
         // Nothing is left on its way, but the card the details popup prepares.
-        if (std::string(route.sceneClass) == "NamePopup") {
+        if (route.sceneClass == "NamePopup") {
             EXPECT_GT(TextureCache::getInstance()->preloading(), 0u);
         } else {
             EXPECT_EQ(TextureCache::getInstance()->preloading(), 0u);
@@ -108,6 +97,7 @@ TEST_F(SceneTextures, TheDetailsPopupPreparesTheCardsPictures)
     std::vector<std::string> listed = cardSceneTextures();
     std::sort(listed.begin(), listed.end());
     const std::vector<std::string> loaded = TextureCache::getInstance()->fileTextureNames();
-    EXPECT_EQ(listed, loaded) << "cardSceneTextures() should list:\n" << asSource(0, loaded);
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(listed, loaded);
     EXPECT_EQ(TextureCache::getInstance()->preloading(), 0u);
 }

@@ -4,6 +4,11 @@
 #include "engine/text/Label.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/HostHooks.h"
+#include "game/app/Levels.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
 
 using namespace stage;
 
@@ -42,11 +47,23 @@ TEST_F(Startup, LaunchStoresTheDefaultsAndTheSearchPathsInOrder)
     EXPECT_EQ(editName[2], "Simaran");
     EXPECT_EQ(editName[5], "2018");
     EXPECT_TRUE(isHandMehndi);
-    // Earlier folders win when two hold the same name, so the order matters as much as the names.
-    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(),
-              (std::vector<std::string>{"Resources", "CardDecoration", "CarView", "ChatView", "Common",
-                                        "DressupView", "FaceSpa", "MainScreen", "MakeupView", "MehndiView",
-                                        "NamePopup", "WeddingView", "Sounds"}));
+    // Earlier folders win when two hold the same name, so the order matters as much as the names:
+    // "Resources", then the shell's and the levels' folders alphabetically, then "Sounds".
+    const std::vector<std::string>& paths = FileUtils::getInstance()->getSearchPaths();
+    std::set<std::string> expected = {"Common", "MainScreen"};
+    for (const Level& level : levels())
+        for (const char* folder : level.folders)
+            if (std::string(folder) != "Resources") expected.insert(folder);
+    ASSERT_EQ(paths.size(), expected.size() + 2);
+    EXPECT_EQ(paths.front(), "Resources");
+    EXPECT_EQ(paths.back(), "Sounds");
+    const std::vector<std::string> middle(paths.begin() + 1, paths.end() - 1);
+    EXPECT_EQ(std::set<std::string>(middle.begin(), middle.end()), expected);
+    EXPECT_TRUE(std::is_sorted(middle.begin(), middle.end(), [](std::string a, std::string b) {
+        for (std::string* s : {&a, &b})
+            std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return std::tolower(c); });
+        return a < b;
+    }));
     EXPECT_EQ(Director::getInstance()->getOpenGLView()->getViewName(), "Solvene");
     EXPECT_NEAR(Director::getInstance()->getAnimationInterval(), 1.0 / 60, 1e-6);
 }

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,10 +80,36 @@ uint8_t alphaAt(const stage::Image& img, int x, int y)
     return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3];
 }
 
-TEST(GeneratedImages, ManifestListsAllImages)
+// Every image the generator draws, "folder/file", from `assetgen --list`.
+std::set<std::string> generatedImages()
 {
-    // 750 PNG and 26 JPEG files; a short list means the manifest copy is broken.
-    EXPECT_EQ(images().size(), 776u);
+    std::set<std::string> names;
+    FILE* list = popen((std::string("\"") + WEDDING_ASSETGEN + "\" --list").c_str(), "r");
+    if (!list) return names;
+    char line[512];
+    while (std::fgets(line, sizeof line, list)) {
+        std::string name(line);
+        name = name.substr(0, name.find(' '));
+        if (!name.empty()) names.insert(name);
+    }
+    pclose(list);
+    return names;
+}
+
+// The manifest and the generator name the same images in the same folders: a new picture gets
+// its manifest row (with the scenes that show it), and a row the art no longer draws goes.
+// The particle textures are named by the particle files instead (data_files_test.cpp).
+TEST(GeneratedImages, ManifestListsEveryImageTheGeneratorDraws)
+{
+    const std::set<std::string> generated = generatedImages();
+    ASSERT_FALSE(generated.empty()) << "assetgen --list printed nothing";
+    std::set<std::string> listed;
+    for (const auto& [file, folder] : images()) listed.insert(folder + "/" + file);
+    for (const std::string& name : generated) {
+        if (name.rfind("Common/Particle", 0) == 0) continue;
+        EXPECT_TRUE(listed.count(name)) << name << " has no manifest row";
+    }
+    for (const std::string& name : listed) EXPECT_TRUE(generated.count(name)) << name << " is not drawn by assetgen";
 }
 
 TEST(GeneratedImages, EveryImageExistsDecodesAndHasItsFormat)
