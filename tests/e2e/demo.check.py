@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Checks the dumps of the built-in demo (hosts/headless/demo.script), the whole story on one screen:
 every level it plays was entered with ViewNo on that level and completed exactly once, the completions
-came in order, each next requested one interstitial on its way to level selection, the card was shared
+came in order, no shown button lay mostly under the shown banner strip at a level's start or end,
+each next requested one interstitial on its way to level selection, the card was shared
 as a picture, every shot and the contact sheet were written at their sizes, and the engine warned
 about nothing (a missing resource above all) in the whole run."""
+import re
 import struct
 
 from checks import Checks, effects, find, interstitial_requests
@@ -41,6 +43,56 @@ def png_size(name):
     return struct.unpack(">II", head[16:24])
 
 
+# Nodes a player taps: widgets, edit boxes and the sprites that act as buttons or tabs.
+BUTTON_TYPES = {"Button", "EditBox"}
+BUTTON_IMAGE = re.compile(r"^(ui[A-Z]|Home(Play|More|Rate|Share|Sound|Privacy)|NPnextButton)|Tool\d+\.png$")
+
+
+def overlap(a, b):
+    """The intersection of two [x, y, w, h] boxes, or None."""
+    x0, y0 = max(a[0], b[0]), max(a[1], b[1])
+    x1, y1 = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return [x0, y0, x1 - x0, y1 - y0] if x1 > x0 and y1 > y0 else None
+
+
+def shown_boxes(dump):
+    """(node, box) for every shown node: visible with its ancestors, not transparent (opacities
+    multiplied down as drawing does), of some size, and cut to the screen and to any scroll view
+    it sits in."""
+    g = dump["globals"]
+    screen = [384 - 384 / g["iSx"], 512 - 512 / g["iSy"], 768 / g["iSx"], 1024 / g["iSy"]]
+
+    def walk(node, opacity, clip):
+        if not node["visible"]:
+            return
+        opacity *= node["opacity"] / 255
+        box = overlap(node["box"], clip) if node["box"][2] > 0 and node["box"][3] > 0 else None
+        if box and opacity > 0.02:
+            yield node, box
+        if node["type"] == "ScrollView":
+            clip = overlap(node["box"], clip)
+            if clip is None:
+                return
+        for child in node["children"]:
+            yield from walk(child, opacity, clip)
+
+    yield from walk(dump["tree"], 1.0, screen)
+
+
+def buttons_under_strip(dump):
+    """Shown buttons more than half of whose shown area lies under the shown banner strip."""
+    shown = list(shown_boxes(dump))
+    strips = [box for node, box in shown if node.get("image") == "Strip.png"]
+    covered = []
+    for node, box in shown:
+        if node["type"] not in BUTTON_TYPES and not BUTTON_IMAGE.search(node.get("image", "")):
+            continue
+        under = sum(a[2] * a[3] for a in (overlap(box, s) for s in strips) if a)
+        if under > 0.5 * box[2] * box[3]:
+            covered.append(f"{node['type']} {node.get('image', '')} at {[round(v) for v in node['box']]}")
+    return covered
+
+
 def overlay_button(dump, image):
     buttons = [n for o in find(dump["tree"], **{"class": "CommonClass"}) for n in find(o, image=image)]
     return buttons[0] if buttons else {}
@@ -68,6 +120,12 @@ for number, first_scene, last_scene in LEVELS:
     check(overlay_button(done, "uiLevel.png").get("scaleX") == 0, f"level {number}: the level button is still up")
     fanfares = [e for e in effects(done, "FullParticle.mp3") if e["t"] >= start["time"]]
     check(fanfares, f"level {number}: no FullParticle.mp3 in the level")
+
+# The banner strip hides no control a player needs, at the start or the end of any level.
+for number, _, _ in LEVELS:
+    for when, dump in (("start", starts[number]), ("end", dones[number])):
+        under = buttons_under_strip(dump)
+        check(not under, f"level {number} at its {when}: under the banner strip: {'; '.join(under)}")
 
 # The levels came one after the other, in order.
 times = [(starts[n]["time"], dones[n]["time"]) for n, _, _ in LEVELS]

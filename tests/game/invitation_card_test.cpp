@@ -543,7 +543,8 @@ TEST_F(InvitationCardShare, HostileNamesAreShownAsTextAndNothingElse)
 }
 
 // The card fits every screen of the fit table the same way: only the share button follows the
-// overlay's level button, and the shared picture is always the 768 x 1024 design area.
+// overlay's level button, and the shared picture is always the 768 x 1024 design area. Without
+// extra height the banner strip is hidden and both buttons stand 120 higher, clear of the text.
 TEST_F(InvitationCardShare, OnShortNormalAndTallScreensTheShareSitsOnTheLevelButtonAndWorks)
 {
     struct Screen {
@@ -554,8 +555,12 @@ TEST_F(InvitationCardShare, OnShortNormalAndTallScreensTheShareSitsOnTheLevelBut
         hosts::shutDownApp();
         open(s.w, s.h);
         const Sprite* level = overlayOf(card)->getLevelButton();
-        const float levelY = (iDiffYBtn - 120) + 1024 - 0.55f * level->getContentSize().height;
+        const bool shortScreen = iDiffY < 100;
+        const float levelY = (iDiffYBtn - 120) + 1024 - 0.55f * level->getContentSize().height + (shortScreen ? 120 : 0);
+        EXPECT_NEAR(level->getPositionY(), levelY, 1e-2);
+        EXPECT_NEAR(overlayOf(card)->getNextButton()->getPositionY(), levelY, 1e-2);
         EXPECT_NEAR(share->getPositionY(), levelY, 1e-2);
+        EXPECT_EQ(overlayOf(card)->getBannerStrip()->getOpacity(), shortScreen || !isStrip ? 0 : 255);
         EXPECT_NEAR(share->getPositionX(), 0.55f * level->getContentSize().width, 1e-2);
         EXPECT_EQ(panel->getPosition(), Vec2(384, 83));
         EXPECT_EQ(only(cardLayer, "Card11.png")->getPosition(), Vec2(395, 611));

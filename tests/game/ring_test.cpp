@@ -85,7 +85,9 @@ TEST_F(Ring, PanelsStripsAndOverlayByScreen)
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         open(c.w, c.h);
         const float lowerBase = c.shortScreen ? 96 : 176;
-        EXPECT_NEAR(upperPanel->getPositionY(), c.d + (c.shortScreen ? 966 : 846), 1e-2);
+        // Short screens put the upper panel against the top edge, so its tiles stay on the screen.
+        const float upperHeight = upperPanel->getContentSize().height;
+        EXPECT_NEAR(upperPanel->getPositionY(), c.d + (c.shortScreen ? 1024 - upperHeight / 2 : 846), 1e-2);
         EXPECT_NEAR(lowerPanel->getPositionY(), lowerBase - c.d, 1e-2);
         const Size lower = lowerPanel->getContentSize();
         EXPECT_EQ(backing->getAnchorPoint(), Vec2(0.5f, 1));
@@ -93,7 +95,10 @@ TEST_F(Ring, PanelsStripsAndOverlayByScreen)
         EXPECT_NEAR(backing->getTextureRect().size.height, lower.height + 2 * c.d, 1e-2);
         EXPECT_NEAR(backing->getTextureRect().size.width, lower.width, 1e-3);
         EXPECT_NEAR(lowerStrip->getPositionY(), (c.shortScreen ? 55 : 120) - c.d, 1e-2);
-        EXPECT_NEAR(upperStrip->getPositionY(), c.d + (c.shortScreen ? 890 : 770), 1e-2);
+        EXPECT_NEAR(upperStrip->getPositionY(), c.d + (c.shortScreen ? 1024 - upperHeight : 770), 1e-2);
+        for (const auto* thumb : upperThumbs)
+            EXPECT_LE(upperStrip->getPositionY() + thumb->getPositionY() + thumb->getContentSize().height / 2, 1024 + c.d)
+                << "a ring tile runs off the top of the screen";
         EXPECT_NEAR(lowerStrip->getPositionX(), 0, 1e-3);
 
         CommonClass* overlay = overlayOf(rings);

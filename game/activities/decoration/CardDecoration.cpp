@@ -15,6 +15,8 @@
 #include "game/app/SceneSkeleton.h"
 #include "game/app/SharePicture.h"
 
+#include <initializer_list>
+
 using namespace stage;
 using namespace decoration;
 
@@ -63,6 +65,14 @@ bool CardDecoration::init()
 
     overlay = CommonClass::create();
     addChild(overlay, 1000);
+    // Without extra height the banner strip would cover the card's top and the buttons would
+    // stand beside its first lines: no banner, and the buttons go up to the card's corners.
+    if (iDiffY < 100) {
+        SdkboxHelper::hideBanner();
+        overlay->getBannerStrip()->setOpacity(0);
+        for (Sprite* button : {overlay->getLevelButton(), overlay->getNextButton()})
+            button->setPositionY(button->getPositionY() + 120);
+    }
 
     closeButton = createSprite(this, "uiClose.png", {1716, 333}, 100);
     shareButton = createSprite(this, "uiShare.png", overlay->getLevelButton()->getPosition(), 100);

@@ -10,6 +10,7 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "game/activities/decoration/CardDecoration.h"
 #include "game/activities/decoration/LocalCalendar.h"
+#include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
@@ -62,6 +63,11 @@ bool NamePopup::init()
     overlay = CommonClass::create();
     addChild(overlay, 1000);
     overlay->getLevelButton()->setScale(0);
+    // Without extra height the banner strip would cover the close button.
+    if (iDiffY < 100) {
+        SdkboxHelper::hideBanner();
+        overlay->getBannerStrip()->setOpacity(0);
+    }
 
     background = createSprite(this, "LevelBg.jpg", {384, 512});
     background->setScaleY(bgS);

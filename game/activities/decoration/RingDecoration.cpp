@@ -70,9 +70,10 @@ void RingDecoration::createBody()
 
 void RingDecoration::createPanels()
 {
-    const float upperY = shortScreen() ? iDiffY + 966 : iDiffY + 846;
     const float lowerY = (shortScreen() ? 96 : 176) - iDiffY;
-    upperPanel = createSprite(this, "RingPanel2.png", {384, upperY});
+    upperPanel = createSprite(this, "RingPanel2.png", {384, iDiffY + 846});
+    // Short screens: the panel against the top edge (966 would put the tiles' tops off the screen).
+    if (shortScreen()) upperPanel->setPositionY(iDiffY + 1024 - upperPanel->getContentSize().height / 2);
 
     // A longer copy behind the lower panel reaches down to the bottom edge on tall screens.
     lowerPanelBacking = createSprite(this, "RingPanel1.png", {0, 0});
@@ -97,7 +98,7 @@ void RingDecoration::createStrips()
                                     [this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
     if (shortScreen()) {
         lowerStrip->setPosition({0, 55 - iDiffY});
-        upperStrip->setPosition({0, iDiffY + 890});
+        upperStrip->setPosition({0, upperPanel->getPositionY() - upper.height / 2});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/text/Utf8.h"
+#include "game/ads/SdkboxHelper.h"
 #include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
@@ -40,6 +41,11 @@ bool ChatView::init()
     lineCounter = 0;
     overlay = CommonClass::create();
     addChild(overlay, 1000);
+    // Without extra height the banner strip would cut off the top of the boy's bubble.
+    if (iDiffY < 100) {
+        SdkboxHelper::hideBanner();
+        overlay->getBannerStrip()->setOpacity(0);
+    }
 
     boySide = Layer::create();
     boySide->setPosition({0, 0});

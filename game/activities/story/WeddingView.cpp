@@ -11,6 +11,7 @@
 #include "engine/event/Touch.h"
 #include "engine/render/RenderTexture.h"
 #include "game/app/Completion.h"
+#include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
@@ -45,6 +46,11 @@ bool WeddingView::init()
 
     overlay = CommonClass::create();
     addChild(overlay, 1000);
+    // Without extra height the banner strip would cut off the groom's turban.
+    if (iDiffY < 100) {
+        SdkboxHelper::hideBanner();
+        overlay->getBannerStrip()->setOpacity(0);
+    }
 
     addSceneContents();
     addTools();
