@@ -10,6 +10,7 @@
 #include "game/activities/decoration/PanelButton.h"
 #include "game/activities/decoration/PanelSlide.h"
 #include "game/activities/decoration/ThumbnailStrip.h"
+#include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
