@@ -22,7 +22,7 @@ struct HairStyle {
     uint32_t colour;
     enum Fall { Straight, Wavy, Curly, Braid, TwoBraids, Bob } fall;
     enum Top { Plain, HighBun, SideBun, Puff } top;
-    double partX;       // where the parting is
+    double partX;       // where the hairline peaks: off the middle for a side sweep
     double length;      // where the falls end (local y)
     int flowers;        // 0 none, 1 jasmine, 2 red roses, 3 gold pins, 4 pink roses
 };
@@ -31,7 +31,7 @@ const HairStyle kHair[11] = {
     {0x231511, HairStyle::Straight, HairStyle::Plain, 0, 430, 0},     // 0 long, centre parting
     {0x1C1210, HairStyle::Straight, HairStyle::SideBun, 0, 150, 1},   // 1 side bun with jasmine
     {0x2E1A12, HairStyle::Braid, HairStyle::Plain, 0, 470, 1},        // 2 long braid with jasmine
-    {0x4A2A18, HairStyle::Wavy, HairStyle::Plain, -30, 420, 0},       // 3 brown side-parted waves
+    {0x4A2A18, HairStyle::Wavy, HairStyle::Plain, -30, 420, 0},       // 3 brown waves swept to the left
     {0x1A1010, HairStyle::Straight, HairStyle::HighBun, 0, 120, 2},   // 4 high bun with roses
     {0x7A3318, HairStyle::Curly, HairStyle::Plain, 0, 380, 0},        // 5 auburn curls
     {0x2B1810, HairStyle::TwoBraids, HairStyle::Plain, 0, 430, 3},    // 6 two braids, gold pins
@@ -210,13 +210,26 @@ void paintHair(cairo_t* cr, int item)
         for (int i = 0; i < 7; ++i) flowerAt(cr, h.flowers, -66 + i * 22, -212 - 14 * std::sin(i * kPi / 6), 13);
     }
     if (h.top == HairStyle::SideBun) {
+        // Low at the nape behind the right ear, inside the veil's opening: the dress-up's veil
+        // covers the top of the head, and the hair layer is drawn over it.
+        constexpr double bx = 148, by = 74, br = 44;
+        cairo_save(cr);
+        clipOutside(cr, [&](cairo_t* c2) { faceWindow(c2, h.partX); });
         cairo_new_path(cr);
-        circle(cr, 152, -176, 58);
-        setRadial2(cr, 136, -196, 4, 152, -176, 62, hairStops(c));
+        circle(cr, bx, by, br);
+        setRadial2(cr, bx - 14, by - 16, 4, bx, by, br + 4, hairStops(c));
         fillOutlined(cr, withAlpha(darker(c, 0.5), 0.8), 1.5);
-        for (int i = 0; i < 10; ++i) {
-            const double a = -kPi * 0.9 + i * kPi * 0.16;
-            flowerAt(cr, h.flowers, 152 + 62 * std::cos(a), -176 + 62 * std::sin(a), 12);
+        for (int i = 0; i < 4; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, bx - 4, by - 2, 10 + i * 8, kPi * 0.9, kPi * 1.7);
+            setColor(cr, withAlpha(lighter(c, 0.35), 0.35));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        for (int i = 0; i < 9; ++i) {
+            const double a = -kPi * 0.45 + i * kPi * 0.16;
+            flowerAt(cr, h.flowers, bx + (br + 2) * std::cos(a), by + (br + 2) * std::sin(a), 11);
         }
     }
 
@@ -280,10 +293,11 @@ void paintHair(cairo_t* cr, int item)
     }
     cairo_restore(cr);
 
-    // The parting line.
+    // The parting runs down the middle, where the head jewel's chain lies; a side-swept style
+    // moves only the hairline.
     cairo_new_path(cr);
-    cairo_move_to(cr, h.partX, -124);
-    cairo_curve_to(cr, h.partX, -170, h.partX * 0.5, -210, 0, top + 12);
+    cairo_move_to(cr, 0, -124);
+    cairo_line_to(cr, 0, top + 12);
     setColor(cr, withAlpha(skinShadow(), 0.9));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);

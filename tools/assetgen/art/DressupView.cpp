@@ -22,7 +22,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-24";
+constexpr const char* kVersion = "dressup-25";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -552,10 +552,25 @@ void bangleThumbnail(cairo_t* cr, int w, int h, int n)
 }
 
 // The picker offers the five hairstyles twice; the second time the tile shows the style from
-// behind on a deep tile, so the two rows read as two views rather than copies.
+// behind, each on a colour of its own and framed down to where the hair ends, so the five back
+// views tell apart by outline and colour even at thumbnail size.
 void hairFromBehind(cairo_t* cr, int w, int h, int style)
 {
-    art::stylingTile(cr, w, h, hex(0x7A1838), hex(0x3E0A1C), {-215, -300, 430, 470},
+    struct BackTile {
+        uint32_t top, bottom;
+        double bottomY;  // local y the tile shows down to
+    };
+    static const BackTile kTiles[5] = {
+        {0xF9D9B8, 0xE39A62, 520},  // long and straight: peach
+        {0xCFF0E0, 0x5FB894, 210},  // low side bun: mint
+        {0xE4D8F4, 0x9E84CC, 560},  // braid: lavender
+        {0xD4E8F8, 0x74A6DC, 500},  // waves: sky blue
+        {0xFBEBB0, 0xDDAE3A, 190},  // high bun: gold
+    };
+    const BackTile& t = kTiles[std::clamp(style, 0, 4)];
+    const double top = -320, height = t.bottomY - top;
+    const double width = std::max(440.0, height * 0.8);
+    art::stylingTile(cr, w, h, hex(t.top), hex(t.bottom), {-width / 2, top, width, height},
                      [style](cairo_t* c) { b::paintBackOfHead(c, style); });
 }
 

@@ -568,27 +568,16 @@ void makeupScene(cairo_t* cr)
 
 void dressScene(cairo_t* cr)
 {
-    // A bridal lehenga on a dress form.
+    // The bride herself in her red lehenga and veil, from the veil to the hem.
+    softShadowEllipse(cr, 0, 234, 180, 16);
     cairo_save(cr);
-    cairo_translate(cr, 0, -150);
-    cairo_scale(cr, 0.6, 0.6);
-    cairo_new_path(cr);
-    roundedRect(cr, -8, -80, 16, 80, 6);
-    setGold(cr, -8, -80, 8, 0);
-    cairo_fill(cr);
-    Look bride = brideLook();
+    cairo_translate(cr, 0, -178);
+    cairo_scale(cr, 0.66, 0.66);
+    const Look bride = brideLook();
     drawBody(cr, bride, Pose::HandsClasped, 620);
-    cairo_restore(cr);
-    cairo_save(cr);
-    // Hide the figure's skin: a neck stand covers the neck and the hands become the form's arms.
-    cairo_new_path(cr);
-    ellipse(cr, 0, -150 + 0.6 * 60, 12, 30);
-    setGold(cr, -12, -150, 12, -100);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    roundedRect(cr, -28, -196, 56, 26, 13);
-    setGold(cr, -28, -196, 28, -170);
-    cairo_fill(cr);
+    FaceOptions f;
+    f.smile = 0.7;
+    drawHead(cr, bride, f);
     cairo_restore(cr);
     for (int i = 0; i < 6; ++i) sparkle(cr, -200 + i * 80, -180 + (i % 3) * 30, 9, withAlpha(white(), 0.9));
 }

@@ -20,7 +20,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-16";
+constexpr const char* kVersion = "makeup-17";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)

@@ -15,7 +15,7 @@ namespace assetgen::kit {
 
 // Part of every stamp of the pictures registered below: bump it when a kit change alters
 // drawings, so all of them are redrawn.
-constexpr const char* kKitVersion = "kit-2";
+constexpr const char* kKitVersion = "kit-3";
 
 constexpr double kDesignWidth = 768;
 constexpr double kDesignHeight = 1024;
