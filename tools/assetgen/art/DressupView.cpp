@@ -7,6 +7,7 @@
 #include "kit/Backdrop.h"
 #include "kit/Blur.h"
 #include "kit/Design.h"
+#include "kit/Limbs.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
 
@@ -22,7 +23,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-25";
+constexpr const char* kVersion = "dressup-27";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -131,52 +132,46 @@ void bodicePath(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-void arm(cairo_t* cr, std::initializer_list<std::pair<double, double>> joints, double width)
-{
-    cairo_new_path(cr);
-    bool first = true;
-    for (auto [x, y] : joints) {
-        if (first) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
-        first = false;
-    }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, skinLine());
-    cairo_set_line_width(cr, width + 3);
-    cairo_stroke_preserve(cr);
-    setLinear(cr, -300, 0, 300, 0, {{0, skinShadow()}, {0.5, skin()}, {1, skinShadow()}});
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
+// The bride's arms, local units: the one on the viewer's left hangs by her side, the other
+// bends at the elbow so the forearm lies across the waist.
+constexpr double kArmWidth = 82;
+constexpr double kLeftShoulderX = -240, kLeftShoulderY = 340, kLeftElbowX = -272, kLeftElbowY = 590;
+constexpr double kRightShoulderX = 240, kRightShoulderY = 340, kRightElbowX = 266, kRightElbowY = 540;
 
-void hand(cairo_t* cr, double x, double y, double angle)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -24, 0);
-    cairo_curve_to(cr, -30, 40, -22, 78, -6, 92);
-    cairo_curve_to(cr, 6, 98, 20, 86, 24, 70);
-    cairo_curve_to(cr, 34, 52, 30, 20, 24, 0);
-    cairo_close_path(cr);
-    setColor(cr, skin());
-    fillOutlined(cr, skinLine(), 2);
-    for (int i = 0; i < 3; ++i) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -10 + i * 9, 56);
-        cairo_line_to(cr, -8 + i * 9, 84);
-        setColor(cr, withAlpha(skinLine(), 0.5));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-}
+// The forearm across the waist lies over the blouse, the upper arm under its sleeve: the arm
+// is painted whole under the blouse and again, below the sleeve's hem, over it.
+constexpr double kBelowSleeveY = 500;
 
 // Wrists, local units: the arm hanging on the viewer's left, the hand at the waist on the right.
 constexpr double kLeftWristX = -248, kLeftWristY = 790;
 constexpr double kRightWristX = 78, kRightWristY = 560;
+
+// The hands at those wrists, backs to the viewer: the hanging one with its thumb towards the
+// body, the one at the waist with its thumb up and its fingers drooping a little.
+HandPose leftHand()
+{
+    HandPose h;
+    h.x = kLeftWristX;
+    h.y = kLeftWristY - 4;
+    h.angle = std::atan2(-(kLeftWristX - kLeftElbowX), kLeftWristY - kLeftElbowY);
+    h.length = 128;
+    h.thumbSide = 1;
+    h.nails = hex(0xC8102E);
+    h.wristWidth = kArmWidth * 0.62;
+    return h;
+}
+HandPose rightHand()
+{
+    HandPose h;
+    h.x = kRightWristX + 4;
+    h.y = kRightWristY;
+    h.angle = std::atan2(-(kRightWristX - kRightElbowX), kRightWristY - kRightElbowY) - 0.12;
+    h.length = 128;
+    h.thumbSide = -1;
+    h.nails = hex(0xC8102E);
+    h.wristWidth = kArmWidth * 0.62;
+    return h;
+}
 
 void paintDressBack(cairo_t* cr, int n)
 {
@@ -215,10 +210,8 @@ void paintDressBack(cairo_t* cr, int n)
 
     // Body and arms under the clothes.
     b::paintNeckAndShoulders(cr, 500);
-    arm(cr, {{-240, 340}, {-272, 590}}, 82);
-    arm(cr, {{-272, 590}, {kLeftWristX, kLeftWristY}}, 64);
-    arm(cr, {{240, 340}, {266, 540}}, 82);
-    hand(cr, kLeftWristX, kLeftWristY + 10, 0.02);
+    paintArm(cr, kLeftShoulderX, kLeftShoulderY, kLeftElbowX, kLeftElbowY, kLeftWristX, kLeftWristY, kArmWidth);
+    paintArm(cr, kRightShoulderX, kRightShoulderY, kRightElbowX, kRightElbowY, kRightWristX, kRightWristY, kArmWidth);
 
     // Skirt: gathered panels, two borders high enough to show on short screens, the hem border.
     const Rgba s = hex(o.skirt), sd = hex(o.skirtDark);
@@ -309,9 +302,14 @@ void paintDressBack(cairo_t* cr, int n)
     borderFill(cr, o, 0, 630, 0, 664);
     cairo_fill(cr);
 
-    // The other arm bends across to the waist.
-    arm(cr, {{266, 540}, {kRightWristX, kRightWristY}}, 62);
-    hand(cr, kRightWristX - 20, kRightWristY - 6, 1.35);
+    // The hanging hand over the skirt beside it; the other arm bends across to the waist.
+    paintHand(cr, leftHand());
+    cairo_save(cr);
+    cairo_rectangle(cr, -1000, kBelowSleeveY, 2000, 1000);
+    cairo_clip(cr);
+    paintArm(cr, kRightShoulderX, kRightShoulderY, kRightElbowX, kRightElbowY, kRightWristX, kRightWristY, kArmWidth);
+    cairo_restore(cr);
+    paintHand(cr, rightHand());
 }
 
 void paintSash(cairo_t* cr, const Outfit& o, Rgba d);
@@ -480,8 +478,8 @@ void wristBangles(cairo_t* cr, int n, double x, double y, double angle)
 void paintBangles(cairo_t* cr, int n)
 {
     wristBangles(cr, n, kLeftWristX, kLeftWristY + 6, 0.02);
-    // The bent arm's forearm runs from the elbow (266, 540) to the wrist.
-    const double angle = std::atan2(-(kRightWristX - 266), kRightWristY - 540);
+    // The bent arm's forearm runs from the elbow to the wrist.
+    const double angle = std::atan2(-(kRightWristX - kRightElbowX), kRightWristY - kRightElbowY);
     wristBangles(cr, n, kRightWristX + 16, kRightWristY - 5, angle + kPi);
 }
 
@@ -536,16 +534,13 @@ void bangleThumbnail(cairo_t* cr, int w, int h, int n)
     art::stylingTile(cr, w, h, hex(0x7A1838), hex(0x3E0A1C), {-54, -70, 108, 128}, [n](cairo_t* c) {
         // One wrist and hand with the set.
         cairo_save(c);
-        cairo_new_path(c);
-        cairo_move_to(c, 0, -80);
-        cairo_line_to(c, 0, 10);
-        setColor(c, skinLine());
-        cairo_set_line_width(c, 61);
-        cairo_stroke_preserve(c);
-        setLinear(c, -30, 0, 30, 0, {{0, skinShadow()}, {0.5, skin()}, {1, skinShadow()}});
-        cairo_set_line_width(c, 58);
-        cairo_stroke(c);
-        hand(c, 0, 10, 0);
+        paintSkinShape(c, [](cairo_t* p) { limbPath(p, {{0, -110, 60}, {0, 0, 52}}); }, 2);
+        HandPose hand;
+        hand.y = -4;
+        hand.length = 128;
+        hand.nails = hex(0xC8102E);
+        hand.wristWidth = 52;
+        paintHand(c, hand);
         wristBangles(c, n, 0, 6, 0);
         cairo_restore(c);
     });

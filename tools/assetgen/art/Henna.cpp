@@ -16,7 +16,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "MehndiView";
-constexpr const char* kVersion = "henna-2";
+constexpr const char* kVersion = "henna-3";
 
 // The selection scene places each design 6 units below the hand, the application scene (which
 // flips them) 6 units above: a design kept inside the hand moved by 12 stays on it in both.

@@ -1,5 +1,6 @@
-// Hands and feet for the henna levels: capsule fingers and toes on a rounded palm or foot,
-// skin shaded towards the edges, a darker outline, knuckle creases and a soft shadow.
+// Hands and feet for the henna levels: tapering fingers and toes on a rounded palm or foot,
+// the shin slimming to the ankle bones, skin shaded towards the edges, a darker outline,
+// knuckle creases and a soft shadow.
 #include "art/HennaBody.h"
 
 #include "kit/Blur.h"
@@ -30,15 +31,16 @@ const Digit kToes[5] = {
 
 void digitPath(cairo_t* cr, const Digit& d)
 {
-    // Counter-clockwise like the palm and the foot, so overlapping pieces add up.
+    // Counter-clockwise like the palm and the foot, so overlapping pieces add up. The digit
+    // narrows a little towards its rounded tip.
     const double angle = std::atan2(d.y1 - d.y0, d.x1 - d.x0);
-    const double r = d.width / 2;
-    const double nx = -std::sin(angle) * r, ny = std::cos(angle) * r;
+    const double r = d.width / 2, tip = r * 0.86;
+    const double nx = -std::sin(angle), ny = std::cos(angle);
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, d.x0 - nx, d.y0 - ny);
-    cairo_line_to(cr, d.x1 - nx, d.y1 - ny);
-    cairo_arc(cr, d.x1, d.y1, r, angle - kPi / 2, angle + kPi / 2);
-    cairo_line_to(cr, d.x0 + nx, d.y0 + ny);
+    cairo_move_to(cr, d.x0 - nx * r, d.y0 - ny * r);
+    cairo_line_to(cr, d.x1 - nx * tip, d.y1 - ny * tip);
+    cairo_arc(cr, d.x1, d.y1, tip, angle - kPi / 2, angle + kPi / 2);
+    cairo_line_to(cr, d.x0 + nx * r, d.y0 + ny * r);
     cairo_arc(cr, d.x0, d.y0, r, angle + kPi / 2, angle + 3 * kPi / 2);
     cairo_close_path(cr);
 }
@@ -69,14 +71,17 @@ void handPath(cairo_t* cr)
 void footPath(cairo_t* cr)
 {
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 190, 1000);
-    cairo_curve_to(cr, 186, 800, 192, 600, 196, 510);  // outer edge of the shin to the ankle
-    cairo_curve_to(cr, 176, 470, 150, 380, 120, 290);  // outer edge of the foot
-    cairo_curve_to(cr, 108, 250, 110, 220, 130, 215);
-    cairo_curve_to(cr, 180, 200, 260, 190, 300, 200);  // toe bases
-    cairo_curve_to(cr, 322, 230, 326, 300, 320, 380);  // inner edge, the arch
-    cairo_curve_to(cr, 318, 430, 322, 480, 318, 520);
-    cairo_curve_to(cr, 316, 700, 320, 860, 322, 1000);
+    cairo_move_to(cr, 176, 1000);
+    cairo_curve_to(cr, 182, 840, 194, 700, 198, 590);   // outer edge of the shin, slimming down
+    cairo_curve_to(cr, 200, 560, 184, 540, 184, 512);   // the outer ankle bone
+    cairo_curve_to(cr, 184, 486, 188, 468, 178, 440);   // into the side of the foot
+    cairo_curve_to(cr, 160, 390, 132, 330, 120, 280);   // outer edge of the foot
+    cairo_curve_to(cr, 110, 248, 112, 222, 130, 215);
+    cairo_curve_to(cr, 180, 200, 260, 190, 300, 200);   // toe bases
+    cairo_curve_to(cr, 322, 230, 330, 300, 324, 370);   // inner edge, the arch
+    cairo_curve_to(cr, 320, 430, 318, 470, 322, 500);
+    cairo_curve_to(cr, 332, 520, 334, 560, 320, 600);   // the inner ankle bone, higher
+    cairo_curve_to(cr, 318, 700, 326, 860, 334, 1000);  // inner edge of the shin
     cairo_close_path(cr);
     for (const Digit& t : kToes) digitPath(cr, t);
 }
@@ -192,39 +197,58 @@ void paintFeet(cairo_t* cr)
                 setColor(cr, withAlpha(white(), 0.55));
                 cairo_fill(cr);
             }
-            // Ankle bones.
+            // Ankle bones, the tendons over the instep and the heel's shadow behind the ankle.
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_width(cr, 1.6);
-            setColor(cr, withAlpha(skinLine(), 0.25));
+            setColor(cr, withAlpha(skinLine(), 0.3));
             cairo_new_path(cr);
-            cairo_arc(cr, 206, 500, 18, kPi * 0.6, kPi * 1.4);
+            cairo_arc(cr, 200, 514, 20, kPi * 0.55, kPi * 1.45);
             cairo_new_sub_path(cr);
-            cairo_arc(cr, 306, 512, 16, -kPi * 0.4, kPi * 0.4);
+            cairo_arc(cr, 312, 550, 18, -kPi * 0.45, kPi * 0.45);
             cairo_stroke(cr);
+            setColor(cr, withAlpha(skinLine(), 0.14));
+            cairo_set_line_width(cr, 3);
+            for (const Digit& t : {kToes[0], kToes[1], kToes[2]}) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, 250 + (t.x0 - 240) * 0.3, 470);
+                cairo_curve_to(cr, 250 + (t.x0 - 240) * 0.5, 400, t.x0, 320, t.x0, t.y0 + 20);
+                cairo_stroke(cr);
+            }
+            cairo_new_path(cr);
+            ellipse(cr, 186, 470, 14, 40);
+            setRadial(cr, 180, 470, 2, 40, {{0, withAlpha(skinShadow(), 0.45)}, {1, withAlpha(skinShadow(), 0)}});
+            cairo_fill(cr);
         });
     });
 }
 
 void paintNails(cairo_t* cr)
 {
+    // The hands show their palms: of each nail only the free edge peeps past the fingertip.
     bothSides(cr, [&] {
         for (const Digit& f : kFingers) {
             const double angle = std::atan2(f.y1 - f.y0, f.x1 - f.x0);
             const double ux = std::cos(angle), uy = std::sin(angle);
-            const double r = f.width / 2;
-            // The free edge of the nail, just past the fingertip.
-            const double x = f.x1 + ux * (r - 5), y = f.y1 + uy * (r - 5);
+            const double r = f.width / 2 * 0.86;
             cairo_save(cr);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, -2000, -2000, 4000, 4000);
+            digitPath(cr, f);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            const double x = f.x1 + ux * (r - 3), y = f.y1 + uy * (r - 3);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, angle - kPi / 2);
             cairo_new_path(cr);
-            ellipse(cr, 0, 0, r * 0.62, 9);
-            setLinear(cr, 0, -9, 0, 9, {{0, hex(0xA0102E)}, {1, hex(0xE8506A)}});
+            ellipse(cr, 0, 0, r * 0.7, 10);
+            setLinear(cr, 0, 0, 0, 10, {{0, hex(0xA0102E)}, {1, hex(0xE8506A)}});
             cairo_fill_preserve(cr);
             setColor(cr, withAlpha(hex(0x6A0818), 0.7));
             cairo_set_line_width(cr, 1.4);
             cairo_stroke(cr);
             cairo_new_path(cr);
-            ellipse(cr, -r * 0.2, 2, r * 0.18, 2.5);
+            ellipse(cr, -r * 0.25, 6, r * 0.16, 1.8);
             setColor(cr, withAlpha(white(), 0.6));
             cairo_fill(cr);
             cairo_restore(cr);
