@@ -1,5 +1,5 @@
-// The level selection pictures "Level1.jpg" .. "Level11.jpg": a framed card per level with
-// its number, a picture of its activity and its name.
+// The level selection pictures "Level1.jpg", "Level2.jpg", ...: a framed card per level with
+// its number, a picture of its activity and its name. One row per level of game/app/Levels.cpp.
 #include "art/LevelScenes.h"
 #include "kit/Blur.h"
 #include "kit/Design.h"
@@ -7,6 +7,7 @@
 #include "kit/Patterns.h"
 #include "kit/Text.h"
 
+#include <iterator>
 #include <string>
 
 namespace assetgen {
@@ -24,7 +25,7 @@ struct LevelCard {
     void (*scene)(cairo_t*);
 };
 
-const LevelCard kCards[11] = {
+const LevelCard kCards[] = {
     {"The Chat", hex(0x3E6FB0), hex(0xB05A9A), art::chatScene},
     {"The Rings", hex(0x8E2A6A), hex(0xE07A8A), art::ringsScene},
     {"Invitation Card", hex(0xC0502A), hex(0xF2B05A), art::cardScene},
@@ -104,7 +105,7 @@ void card(cairo_t* cr, int w, int h, int level)
 }
 
 const Recipes recipes([] {
-    for (int level = 1; level <= 11; ++level)
+    for (int level = 1; level <= static_cast<int>(std::size(kCards)); ++level)
         addPicture("Resources", "Level" + std::to_string(level) + ".jpg", 560, 740, kVersion,
                    [level](cairo_t* cr, int w, int h) { card(cr, w, h, level); });
 });
