@@ -3,6 +3,7 @@
 
 #include "engine/ui/PageView.h"
 #include "game/app/LevelScreen.h"
+#include "game/app/Levels.h"
 
 using namespace stage;
 
@@ -34,7 +35,7 @@ TEST_F(Levels, FirstVisitSweepsFromTheLastLevelToTheFirst)
     enterLevelSelection();
     EXPECT_FALSE(FirstTimeLevel);
     frames(2);
-    EXPECT_EQ(currentPage(), 10);
+    EXPECT_EQ(currentPage(), lastLevel() - 1);
     wait(1.2);
     EXPECT_EQ(currentPage(), 0);
 }

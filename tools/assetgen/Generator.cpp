@@ -3,6 +3,7 @@
 #include "Generator.h"
 
 #include "ImageFile.h"
+#include "Sources.h"
 
 #include <fnmatch.h>
 
@@ -21,9 +22,6 @@ namespace assetgen {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Bumped when the encoders change, so every stamp goes stale at once.
-constexpr const char* kEncoderVersion = "png6-rgba/jpeg90-444";
 
 uint64_t fnv1a(const std::string& text)
 {
@@ -102,8 +100,9 @@ cairo_surface_t* renderAsset(const Asset& asset)
 std::string stampKey(const Asset& asset)
 {
     std::ostringstream key;
-    key << asset.folder << '/' << asset.file << ' ' << asset.width << 'x' << asset.height << " v=" << asset.version
-        << " p=" << asset.priority << ' ' << kEncoderVersion << " cairo=" << cairo_version_string();
+    key << asset.folder << '/' << asset.file << ' ' << asset.width << 'x' << asset.height
+        << " src=" << SourceDigests::forThisGenerator().of(asset.source) << " p=" << asset.priority
+        << " cairo=" << cairo_version_string();
     return hex(fnv1a(key.str()));
 }
 

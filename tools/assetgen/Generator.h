@@ -34,7 +34,8 @@ bool matchesOnly(const std::string& only, const std::string& file);
 // Renders one asset into a new ARGB32 surface (caller destroys it).
 cairo_surface_t* renderAsset(const Asset& asset);
 
-// The stamp key: everything that decides the file's bytes besides the drawing code itself.
+// The stamp key: everything that decides the file's bytes: its name and size, the sources it is
+// drawn from (Sources.h), its priority and the cairo it is drawn with.
 std::string stampKey(const Asset& asset);
 
 GenerateReport generate(const std::vector<const Asset*>& assets, const GenerateOptions& options);

@@ -21,15 +21,21 @@ struct Asset {
     std::string file;     // exact file name, e.g. "MVuse11.png"
     int width = 0;
     int height = 0;
-    std::string version;  // change it to force a redraw of this file
+    std::string version;  // not used: the stamp follows the sources (Sources.h); recipes may still pass one
     std::function<void(cairo_t* cr, int width, int height)> draw;
     int priority = kFirstVersion;
+    std::string source{};  // the file that registered it (add() fills it in)
 };
 
 // Every asset registered so far, in registration order (duplicates included).
 std::vector<Asset>& registry();
 
-inline void add(Asset asset) { registry().push_back(std::move(asset)); }
+// `source` defaults to the file of the call, so each recipe names its own source file.
+inline void add(Asset asset, const char* source = __builtin_FILE())
+{
+    if (asset.source.empty()) asset.source = source;
+    registry().push_back(std::move(asset));
+}
 
 // Runs `body` at static-initialisation time, so each recipe file registers its own assets.
 struct Recipes {

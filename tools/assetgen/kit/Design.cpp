@@ -23,7 +23,7 @@ void uprightAt(cairo_t* cr, double x, double y)
 }
 
 void addDesignLayers(const std::string& folder, const std::string& version, int priority,
-                     const std::vector<DesignLayer>& layers)
+                     const std::vector<DesignLayer>& layers, const char* source)
 {
     for (const DesignLayer& layer : layers) {
         Asset a;
@@ -39,12 +39,12 @@ void addDesignLayers(const std::string& folder, const std::string& version, int 
             layer.paint(cr);
             cairo_restore(cr);
         };
-        add(std::move(a));
+        add(std::move(a), source);
     }
 }
 
 void addPicture(const std::string& folder, const std::string& file, int width, int height,
-                const std::string& version, std::function<void(cairo_t*, int, int)> draw)
+                const std::string& version, std::function<void(cairo_t*, int, int)> draw, const char* source)
 {
     Asset a;
     a.folder = folder;
@@ -54,7 +54,7 @@ void addPicture(const std::string& folder, const std::string& file, int width, i
     a.version = version + "/" + kKitVersion;
     a.priority = kFullQuality;
     a.draw = std::move(draw);
-    add(std::move(a));
+    add(std::move(a), source);
 }
 
 }  // namespace assetgen::kit

@@ -13,8 +13,8 @@
 
 namespace assetgen::kit {
 
-// Part of every stamp of the pictures registered below: bump it when a kit change alters
-// drawings, so all of them are redrawn.
+// Not used any more: a stamp follows the sources a picture is drawn from (Sources.h), the kit's
+// included. Kept so the recipes that still name it compile.
 constexpr const char* kKitVersion = "kit-3";
 
 constexpr double kDesignWidth = 768;
@@ -43,10 +43,11 @@ struct DesignLayer {
 
 // Registers one asset per layer, all cut from design-space painters.
 void addDesignLayers(const std::string& folder, const std::string& version, int priority,
-                     const std::vector<DesignLayer>& layers);
+                     const std::vector<DesignLayer>& layers, const char* source = __builtin_FILE());
 
 // Convenience: a full-screen picture drawn straight in image pixels, y down.
 void addPicture(const std::string& folder, const std::string& file, int width, int height,
-                const std::string& version, std::function<void(cairo_t*, int, int)> draw);
+                const std::string& version, std::function<void(cairo_t*, int, int)> draw,
+                const char* source = __builtin_FILE());
 
 }  // namespace assetgen::kit
