@@ -24,7 +24,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "CardDecoration";
-constexpr const char* kVersion = "card-6";
+constexpr const char* kVersion = "card-9";
 
 // The card: 700 x 610 units. In the paper's image (730 x 650 at (395, 611)) its top-left is at
 // (15, 20); the border image (730 x 650 at (393, 610)) sees it 2 units further right and 1 lower.
@@ -48,12 +48,13 @@ struct Paper {
 
 enum Pattern { kDamask, kButi, kJaali, kStars, kLotusButi, kStripes, kMarigolds, kFeathers, kVines, kGrandMandala };
 
+// Deep enough that the card's white text keeps 4.5:1 on every paper (tests/resources/text_contrast_test.cpp).
 const Paper kPapers[10] = {
-    {0x4A0818, 0x961A36, 0xE9B949, kDamask},     {0x7A2A04, 0xD8661A, 0xFFE2A0, kButi},
+    {0x4A0818, 0x961A36, 0xE9B949, kDamask},     {0x501A02, 0x983A08, 0xFFD890, kButi},
     {0x5E0610, 0xC0182A, 0xF2C14E, kJaali},      {0x0B1646, 0x23449E, 0xFFE08A, kStars},
-    {0x05382A, 0x138A5E, 0xF6E7B0, kLotusButi},  {0x2A0C46, 0x6E2C9E, 0xE9B949, kStripes},
-    {0x5A0736, 0xB8176E, 0xFFC76A, kMarigolds},  {0x04363C, 0x13808A, 0x9FE3C8, kFeathers},
-    {0x3A1A08, 0x7E4218, 0xF0C080, kVines},      {0x120C0A, 0x3A2A22, 0xE9B949, kGrandMandala},
+    {0x03281E, 0x0E6A48, 0xF6E7B0, kLotusButi},  {0x2A0C46, 0x6E2C9E, 0xE9B949, kStripes},
+    {0x5A0736, 0xB8176E, 0xFFC76A, kMarigolds},  {0x032A2E, 0x0E626A, 0x9FE3C8, kFeathers},
+    {0x2A1206, 0x5E3010, 0xD8A868, kVines},      {0x120C0A, 0x3A2A22, 0xE9B949, kGrandMandala},
 };
 
 void printPattern(cairo_t* cr, double x, double y, const Paper& p, int t)
@@ -84,7 +85,7 @@ void printPattern(cairo_t* cr, double x, double y, const Paper& p, int t)
         for (int row = 0; row < 9; ++row)
             for (int col = 0; col < 10; ++col)
                 paisley(cr, x + 30 + col * 72 + (row % 2) * 36, y + 34 + row * 70, 24, (row % 2) ? 0.9 : 2.2,
-                        withAlpha(print, 0.3), withAlpha(print, 0.1), 1.2, false);
+                        withAlpha(print, 0.2), withAlpha(print, 0.06), 1.2, false);
         break;
     case kJaali:
         // A lattice of pointed arches, as carved in a palace screen.
@@ -126,7 +127,7 @@ void printPattern(cairo_t* cr, double x, double y, const Paper& p, int t)
                     for (int k = -2; k <= 2; ++k) {
                         cairo_new_path(cr);
                         petal(cr, 0, 8, -kPi / 2 + k * 0.42, 20 - std::abs(k) * 3, 8);
-                        setColor(cr, withAlpha(print, 0.16));
+                        setColor(cr, withAlpha(print, 0.1));
                         cairo_fill(cr);
                     }
                 });
@@ -333,8 +334,9 @@ void drawBorder(cairo_t* cr, double x, double y, int t)
         const double top = y + 14;
         for (int i = 0; i < 6; ++i) {
             const double x0 = x + 24 + i * (kCardW - 48) / 6.0, x1 = x + 24 + (i + 1) * (kCardW - 48) / 6.0;
-            for (int k = 0; k < 5; ++k) leaf(cr, x0 + 14 + k * 16, top + 6, kPi / 2 + (k - 2) * 0.25, 30, leaf());
-            garlandSwag(cr, x0, top, x1, top, 26, 7.5);
+            // Shallow swags and short leaves: the invitation text starts 41 units below the top.
+            for (int k = 0; k < 5; ++k) leaf(cr, x0 + 14 + k * 16, top + 4, kPi / 2 + (k - 2) * 0.25, 22, leaf());
+            garlandSwag(cr, x0, top, x1, top, 16, 7);
         }
         for (double sx : {x + 24, x + kCardW - 24}) garlandString(cr, sx, top, kCardH - 60, 7.5);
         cairo_new_path(cr);
@@ -358,12 +360,12 @@ void drawBorder(cairo_t* cr, double x, double y, int t)
         });
         break;
     case 6: {  // a jharokha: an arched window in gold over the card
-        const double l = x + 22, r = x + kCardW - 22, b = y + kCardH - 22, spring = y + 120, crown = y + 18;
+        const double l = x + 22, r = x + kCardW - 22, b = y + kCardH - 22, spring = y + 96, crown = y + 18;  // kept above the text
         auto arch = [&](cairo_t* c, double inset) {
             cairo_move_to(c, l + inset, b - inset);
             cairo_line_to(c, l + inset, spring);
-            cairo_curve_to(c, l + inset, crown + 40, (l + r) / 2 - 120, crown + inset + 10, (l + r) / 2, crown + inset);
-            cairo_curve_to(c, (l + r) / 2 + 120, crown + inset + 10, r - inset, crown + 40, r - inset, spring);
+            cairo_curve_to(c, l + inset, crown + 24, (l + r) / 2 - 120, crown + inset + 4, (l + r) / 2, crown + inset);
+            cairo_curve_to(c, (l + r) / 2 + 120, crown + inset + 4, r - inset, crown + 24, r - inset, spring);
             cairo_line_to(c, r - inset, b - inset);
             cairo_close_path(c);
         };

@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "ui-7";
+constexpr const char* kVersion = "ui-10";
 constexpr int kButton = 128;          // image size of the round buttons
 constexpr double kButtonRadius = 52;  // 104 units across: a comfortable thumb target
 
@@ -147,10 +147,10 @@ const Recipes recipes([] {
     });
     addPicture("Common", "Box.png", 640, 460, kVersion, popupBox);
     addPicture("Common", "BoxYes.png", 210, 104, kVersion, [](cairo_t* cr, int w, int h) {
-        pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0x2BAE66)), "Yes", 38);
+        pillButton(cr, 14, 8, w - 28, h - 30, textButtonColors(hex(0x136434)), "Yes", 38);
     });
     addPicture("Common", "BoxNo.png", 210, 104, kVersion, [](cairo_t* cr, int w, int h) {
-        pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0xD23A3A)), "No", 38);
+        pillButton(cr, 14, 8, w - 28, h - 30, textButtonColors(hex(0xB02424)), "No", 38);
     });
 });
 

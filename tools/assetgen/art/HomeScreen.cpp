@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "home-4";
+constexpr const char* kVersion = "home-5";
 
 void pillar(cairo_t* cr, double x, double top, double bottom, double w)
 {

@@ -18,7 +18,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "NamePopup";
-constexpr const char* kVersion = "namepopup-2";
+constexpr const char* kVersion = "namepopup-4";
 
 // A jharokha arch over the board's top edge: the outline of a temple window's crown.
 void archPath(cairo_t* cr, double cx, double baseY, double halfWidth, double height)
@@ -223,7 +223,7 @@ void field(cairo_t* cr, int w, int h)
 
 void nextButton(cairo_t* cr, int w, int h)
 {
-    pillButton(cr, 8, 8, w - 16, h - 22, buttonColors(hex(0xF08A1C)), "", 0);
+    pillButton(cr, 8, 8, w - 16, h - 22, textButtonColors(hex(0x963C06)), "", 0);
     TextStyle style;
     style.size = 38;
     style.fill = {{0, white()}, {1, hex(0xFFF1D6)}};

@@ -12,6 +12,7 @@ namespace assetgen::kit {
 using namespace palette;
 
 ButtonColors buttonColors(Rgba base) { return {lighter(base, 0.35), base, darker(base, 0.35)}; }
+ButtonColors textButtonColors(Rgba base) { return {lighter(base, 0.08), base, darker(base, 0.3), 0.18}; }
 
 void iconFill(cairo_t* cr, const PathFn& path)
 {
@@ -80,16 +81,20 @@ void pillButton(cairo_t* cr, double x, double y, double w, double h, const Butto
     setLinear(cr, 0, y + inset, 0, y + h - inset, {{0, colors.light}, {0.5, colors.base}, {1, colors.dark}});
     cairo_fill(cr);
     gloss(cr, [&](cairo_t* c) { roundedRect(c, x + inset * 2, y + inset * 1.4, w - 4 * inset, h * 0.42, r); },
-          y + inset, y + h * 0.55, 0.6);
+          y + inset, y + h * 0.55, colors.gloss);
     double textX = x + w / 2;
     if (icon) {
-        const double iconX = x + r + inset;
+        // Icon, a clear gap and the label centred as one group, so the icon never touches the text.
+        const double iconHalf = h * 0.3, gap = h * 0.14;
+        setFont(cr, Font::Bold, labelSize);
+        const double labelW = label.empty() ? 0 : textWidth(cr, label);
+        const double start = x + w / 2 - (2 * iconHalf + gap + labelW) / 2;
         cairo_save(cr);
-        cairo_translate(cr, iconX + h * 0.1, y + h / 2);
-        cairo_scale(cr, h * 0.3, h * 0.3);
+        cairo_translate(cr, start + iconHalf, y + h / 2);
+        cairo_scale(cr, iconHalf, iconHalf);
         icon(cr);
         cairo_restore(cr);
-        textX += h * 0.28;
+        textX = start + 2 * iconHalf + gap + labelW / 2;
     }
     if (!label.empty()) {
         TextStyle style;

@@ -13,8 +13,12 @@ namespace assetgen::kit {
 
 struct ButtonColors {
     Rgba light, base, dark;
+    double gloss = 0.6;  // the white highlight's strength at the face's top
 };
 ButtonColors buttonColors(Rgba base);
+// For a face that carries white text: an even face and a faint highlight, so the label keeps
+// 4.5:1 against it; pick a base of luminance 0.15 or less.
+ButtonColors textButtonColors(Rgba base);
 
 // A round button centred at (cx, cy); `icon` draws in a frame centred on the button with the
 // radius as unit 1 (so icons are authored once for every size).
