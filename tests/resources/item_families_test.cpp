@@ -212,11 +212,6 @@ TEST(ItemFamilies, EveryTwoHennaThumbnailsDiffer)
 
 TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
 {
-    // Families whose thumbnails still look alike at 64 px today; each leaves this list when it is
-    // redrawn to tell its items apart.
-    const std::vector<std::string> firstVersions = {
-        "CarThumb%d%d.png with (c=2,", "DoliThumb%d%d.png with (c=1,",
-    };
     int families = 0, compared = 0;
     for (const auto& family : ::families()) {
         const std::string& pattern = family.first;
@@ -225,14 +220,6 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
         ++families;
         const Alike alike = alikePairs(entries);
         compared += alike.compared;
-        const bool waiting = std::any_of(firstVersions.begin(), firstVersions.end(),
-                                         [&](const std::string& p) { return pattern.rfind(p, 0) == 0; });
-        if (waiting) {
-            if (!alike.pairs.empty())
-                std::printf("still alike in %s: %zu pairs, e.g. %s\n", pattern.c_str(), alike.pairs.size(),
-                            alike.pairs.front().c_str());
-            continue;
-        }
         for (const std::string& pair : alike.pairs) ADD_FAILURE() << pattern << ": " << pair << " look the same at 64 px";
     }
     EXPECT_GE(families, 30);

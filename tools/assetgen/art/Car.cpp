@@ -22,7 +22,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "car-4";
+constexpr const char* kVersion = "car-5";
 constexpr const char* kFolder = "CarView";
 
 // Shared geometry, design units, y down from the top edge: every car keeps its wheels, belt line
@@ -145,6 +145,19 @@ void fenders(cairo_t* cr, const CarStyle& s)
     cairo_fill(cr);
 }
 
+// The dark inside of each wheel arch, so the street behind never shows round the tyres.
+void wheelWells(cairo_t* cr)
+{
+    for (double x : {kFrontWheelX, kRearWheelX}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, kWheelY + 6, kWheelR + 15, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        setRadial2(cr, x, kWheelY, kWheelR * 0.5, x, kWheelY + 6, kWheelR + 15,
+                   {{0, hex(0x0E0C10)}, {0.8, hex(0x1E1A22)}, {1, hex(0x2E2832)}});
+        cairo_fill(cr);
+    }
+}
+
 void wheel(cairo_t* cr, double x, Wheel style)
 {
     const double y = kWheelY, r = kWheelR;
@@ -259,6 +272,7 @@ void drawCar(cairo_t* cr, int item)
 {
     const CarStyle& s = kCars[(item - 1) % 5];
     dropShadow(cr, [](cairo_t* c) { ellipse(c, 386, kGround + 4, 370, 16); }, 14, 0, 0, withAlpha(ink(), 0.55));
+    wheelWells(cr);
     fenders(cr, s);
     dropShadow(cr, [&](cairo_t* c) { bodyPath(c, s.model); }, 8, 0, 6, withAlpha(ink(), 0.45));
     cairo_new_path(cr);
@@ -336,14 +350,19 @@ void drawCar(cairo_t* cr, int item)
         cairo_fill(cr);
     }
     if (s.model == 0) {
+        // The spare wheel on the tail, kept inside the layer's right edge (its image ends at 784).
+        const double sx = 728, sr = 38;
         cairo_new_path(cr);
-        circle(cr, 742, sy(700), 44);
-        setColor(cr, hex(0x1A1A1E));
+        circle(cr, sx, sy(700), sr);
+        setRadial(cr, sx, sy(700), sr * 0.6, sr, {{0, hex(0x2A2A30)}, {1, hex(0x121216)}});
         cairo_fill(cr);
         cairo_new_path(cr);
-        circle(cr, 742, sy(700), 26);
-        setColor(cr, s.body);
-        cairo_fill(cr);
+        circle(cr, sx, sy(700), sr * 0.58);
+        setLinear(cr, 0, sy(700) - sr, 0, sy(700) + sr, {{0, lighter(s.body, 0.3)}, {1, darker(s.body, 0.2)}});
+        cairo_fill_preserve(cr);
+        setColor(cr, s.trim);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
     }
     for (double x : {kFrontWheelX, kRearWheelX}) wheel(cr, x, s.wheel);
     if (s.model == 3) {
@@ -632,7 +651,8 @@ void background(cairo_t* cr, int w, int h)
     venue(cr);
     setLinear(cr, 0, horizon - 420, 0, horizon, {{0, hex(0x6A2A62)}, {1, hex(0x3A1840)}});
     cairo_fill(cr);
-    for (int i = 0; i < 9; ++i) {
+    // The lit arcade runs behind the car only: nothing bright past its nose and tail.
+    for (int i = 1; i < 8; ++i) {
         const double x = 42 + i * 86;
         cairo_new_path(cr);
         cairo_move_to(cr, x - 22, horizon);

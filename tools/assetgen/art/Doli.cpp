@@ -7,6 +7,7 @@
 #include "kit/Design.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
+#include "kit/Random.h"
 #include "kit/Text.h"
 #include "kit/Thumbnail.h"
 #include "kit/Ui.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "doli-6";
+constexpr const char* kVersion = "doli-7";
 constexpr const char* kFolder = "Resources";
 
 // The cabin, its window and the pole, design units, y down from the top edge; shared by all layers.
@@ -510,14 +511,32 @@ void valance(cairo_t* cr, Rgba colour)
     cairo_stroke(cr);
 }
 
+// Strings of flowers hanging from the rod as strung by hand: each on its thread, swaying a little
+// and leaning out towards the sides, neighbours offset by half a bead, lengths a little uneven.
 void flowerStrings(cairo_t* cr, int count, double spacing, const std::function<void(double, double, int)>& bead)
 {
+    Rng rng("doli-strings-" + std::to_string(count) + "-" + std::to_string(static_cast<int>(spacing)));
     for (int i = 0; i < count; ++i) {
-        const double x = kWinL + 16 + i * (kWinR - kWinL - 32) / (count - 1.0);
-        const double length = (kWinBot - kWinTop) * (0.55 + 0.35 * std::sin(kPi * i / (count - 1.0)));
+        const double x0 = kWinL + 16 + i * (kWinR - kWinL - 32) / (count - 1.0);
+        const double length =
+            (kWinBot - kWinTop) * (0.55 + 0.35 * std::sin(kPi * i / (count - 1.0))) * rng.range(0.9, 1.06);
+        const double lean = (i - (count - 1) / 2.0) * 2.2 + rng.range(-5, 5), phase = rng.range(0, 2 * kPi);
+        auto along = [&](double y) {
+            const double t = (y - kWinTop) / length;
+            return x0 + lean * t * t + 3.5 * std::sin(phase + t * 4.2) * t;
+        };
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, kWinTop - 20);
+        for (double y = kWinTop; y <= kWinTop + length; y += 6) cairo_line_to(cr, along(y), y);
+        setColor(cr, withAlpha(hex(0x6A8A2A), 0.8));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
         int k = 0;
-        for (double y = kWinTop; y < kWinTop + length; y += spacing) bead(x, y, k++);
-        leaf(cr, x, kWinTop + length + 4, kPi / 2, 16, leaf());
+        double y = kWinTop + (i % 2 ? spacing * 0.5 : 0);
+        for (; y < kWinTop + length; y += spacing * rng.range(0.94, 1.06)) bead(along(y), y, k++);
+        const double tipX = along(kWinTop + length);
+        leaf(cr, tipX, kWinTop + length + 4, kPi / 2 - (along(kWinTop + length) - along(kWinTop + length - 10)) * 0.08,
+             16, leaf());
     }
 }
 
