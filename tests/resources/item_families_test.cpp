@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -169,7 +168,7 @@ struct Alike {
     std::vector<std::string> pairs;
     int compared = 0;
 };
-Alike alikePairs(const std::vector<Entry>& entries)
+Alike alikePairs(const std::vector<Entry>& entries, int side = kSide, double same = kSameItem)
 {
     Alike out;
     // Shrunk to 64 px around what the family draws (empty margins say nothing).
@@ -181,14 +180,14 @@ Alike alikePairs(const std::vector<Entry>& entries)
         for (const stage::Image& other : loaded)
             if (other.width == img.width && other.height == img.height) sameSize.push_back(&other);
         int w, h;
-        small.push_back(img.empty() ? std::vector<float>{} : shrunk(cropped(img, inkBox(sameSize)), kSide, w, h));
+        small.push_back(img.empty() ? std::vector<float>{} : shrunk(cropped(img, inkBox(sameSize)), side, w, h));
     }
     for (size_t i = 0; i < entries.size(); ++i)
         for (size_t j = i + 1; j < entries.size(); ++j) {
             if (small[i].empty() || small[i].size() != small[j].size()) continue;  // other shapes differ anyway
             ++out.compared;
             const double d = rms(small[i], small[j]);
-            if (d <= kSameItem) out.pairs.push_back(entries[i].file + " and " + entries[j].file + " (RMS " + std::to_string(d) + ")");
+            if (d <= same) out.pairs.push_back(entries[i].file + " and " + entries[j].file + " (RMS " + std::to_string(d) + ")");
         }
     return out;
 }
@@ -223,5 +222,41 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
         for (const std::string& pair : alike.pairs) ADD_FAILURE() << pattern << ": " << pair << " look the same at 64 px";
     }
     EXPECT_GE(families, 30);
+    EXPECT_GE(compared, 1000);
+}
+
+// ---- the layers the items put on the scene -------------------------------------------------------
+
+namespace {
+
+// Families of in-game layers (one picture per item of a category), by their manifest pattern.
+bool isLayerFamily(const std::string& pattern)
+{
+    for (const char* prefix : {"Doli%d%d.png", "Car%d%d.png", "Ring%d%d.png", "Card%d%d.png", "MVuse%d%d.png",
+                               "DVuse", "HMMehndi%d.png", "LMMehndi%d.png", "HMRedMehndi%d.png", "LMRedMehndi%d.png"})
+        if (pattern.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+// Layers are seen large, on the scene, and some differ only in a small jewel: compared at 192 px,
+// only a copy counts as the same picture (the closest two different layers, two bindis, are 0.004
+// apart).
+constexpr int kLayerSide = 192;
+constexpr double kCopiedLayer = 0.002;
+// An item's layer drawn with another item's recipe is a copy of that item's layer: no two layers
+// of a family are one picture.
+TEST(ItemFamilies, EveryTwoLayersOfAFamilyDiffer)
+{
+    int families = 0, compared = 0;
+    for (const auto& [pattern, entries] : ::families()) {
+        if (entries.size() < 2 || !isLayerFamily(pattern)) continue;
+        ++families;
+        const Alike alike = alikePairs(entries, kLayerSide, kCopiedLayer);
+        compared += alike.compared;
+        for (const std::string& pair : alike.pairs) ADD_FAILURE() << pattern << ": " << pair << " are one picture";
+    }
+    EXPECT_GE(families, 25);
     EXPECT_GE(compared, 1000);
 }
