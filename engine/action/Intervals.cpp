@@ -46,10 +46,16 @@ void MoveBy::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
     _start = target->getPosition();
+    _previous = _start;
 }
 void MoveBy::update(float t)
 {
-    if (_target) _target->setPosition(_start + _delta * t);
+    if (!_target) return;
+    // Whatever else moved the node since our last frame is kept, so overlapping relative moves
+    // add up; alone, the move still lands exactly on start + delta.
+    _start += _target->getPosition() - _previous;
+    _previous = _start + _delta * t;
+    _target->setPosition(_previous);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
@@ -104,10 +110,14 @@ void RotateBy::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
     _start = target->getRotation();
+    _previous = _start;
 }
 void RotateBy::update(float t)
 {
-    if (_target) _target->setRotation(_start + _delta * t);
+    if (!_target) return;
+    _start += _target->getRotation() - _previous;  // as for MoveBy: overlapping turns add up
+    _previous = _start + _delta * t;
+    _target->setRotation(_previous);
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps)

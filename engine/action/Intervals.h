@@ -16,6 +16,8 @@ protected:
     Vec2 _start, _end;
 };
 
+// Relative actions add their own change each frame to wherever the node is, so two that
+// overlap on one node sum.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
@@ -24,6 +26,7 @@ public:
 
 protected:
     Vec2 _start, _delta;
+    Vec2 _previous;  // where this move last put the node
 };
 
 class ScaleTo : public ActionInterval {
@@ -56,6 +59,7 @@ public:
 
 protected:
     float _start = 0, _delta = 0;
+    float _previous = 0;  // the rotation this turn last set
 };
 
 // Moves to a point in `jumps` parabolic hops of the given height.

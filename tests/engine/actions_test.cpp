@@ -138,3 +138,31 @@ TEST_F(ActionTiming, StopByTagAndStopAll)
     node->stopAllActions();
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
+
+TEST_F(ActionTiming, OverlappingRelativeChangesAddUp)
+{
+    // Each relative action adds its own change every frame, wherever the node is: a second
+    // slide started during the first one sums with it, and both ends land on the total.
+    Node* node = addNode();
+    node->setPosition({0, 0});
+    node->runAction(Sequence::create(MoveBy::create(0.3f, {768, 0}), MoveBy::create(0.3f, {-768, 0})));
+    frames(3);
+    node->runAction(Sequence::create(MoveBy::create(0.3f, {768, 0}), MoveBy::create(0.3f, {-768, 0})));
+    frames(6);
+    // 9 frames of the first (+768 × 9/18) and 6 of the second (+768 × 6/18).
+    EXPECT_NEAR(node->getPosition().x, 768 * 15.0f / 18, 1e-3);
+    frames(40);
+    EXPECT_NEAR(node->getPosition().x, 0, 1e-3) << "both round trips end where they began";
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    // A relative move also keeps what an absolute one does in the meantime, and turns add up too.
+    node->setPosition({0, 0});
+    node->runAction(MoveBy::create(0.5f, {0, 100}));
+    node->runAction(MoveTo::create(0.1f, {50, 0}));
+    node->runAction(RotateBy::create(0.5f, 90));
+    node->runAction(RotateBy::create(0.25f, 45));
+    frames(31);
+    EXPECT_NEAR(node->getPosition().x, 50, 1e-3);
+    EXPECT_NEAR(node->getPosition().y, 100 - 100 * 6.0f / 30, 1e-3) << "the move-to held y at 0 for its 6 frames";
+    EXPECT_NEAR(node->getRotation(), 135, 1e-3);
+}

@@ -20,9 +20,9 @@ class Makeup : public StylingTest {
 protected:
     void start(int w = 1080, int h = 1920)
     {
-        launch(w, h);
+        ASSERT_NO_FATAL_FAILURE(launch(w, h));
         wait(2.1);
-        enter(9, "MakeUp");
+        ASSERT_NO_FATAL_FAILURE(enter(9, "MakeUp"));
         wait(2.0);  // slide-ins and the glide to the first tabs are over
     }
     // What was last asked of the "home" banner.
@@ -55,7 +55,7 @@ protected:
     {
         Button* tab = button("MakeUpPanel.png", k);
         const float y = k <= 4 ? tabY(k) : 400;
-        scrollToAndTap(categoryPanel(), tab, {kTabX, y});
+        ASSERT_NO_FATAL_FAILURE(scrollToAndTap(categoryPanel(), tab, {kTabX, y}));
         wait(0.8);  // out, refill, in
     }
     // Chooses item n of the category shown, dragging the strip if the thumbnail is out of view.
@@ -63,8 +63,11 @@ protected:
     {
         Button* thumb = button("MVthumb", n);
         const Vec2 at = centreOf(thumb);
-        if (at.x > 60 && at.x < 708) tap(at.x, at.y);
-        else scrollToAndTap(itemPanel(), thumb, {384, at.y});
+        if (at.x > 60 && at.x < 708) {
+            tap(at.x, at.y);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(scrollToAndTap(itemPanel(), thumb, {384, at.y}));
+        }
         frames(2);
     }
     static int particlesAt(Vec2 p)
@@ -79,7 +82,7 @@ protected:
 
 TEST_F(Makeup, TheBrideIsBuiltFromSixteenLayersShowingTheLaunchChoices)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     struct Row {
         const char* image;
         Vec2 position;
@@ -104,8 +107,8 @@ TEST_F(Makeup, TheBrideIsBuiltFromSixteenLayersShowingTheLaunchChoices)
 
 TEST_F(Makeup, PanelsSlideInThenTheTabsGlideUpToTheFirstCategory)
 {
-    launch();
-    enter(9, "MakeUp");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(enter(9, "MakeUp"));
     ScrollView* tabs = categoryPanel();
     ScrollView* strip = itemPanel();
     EXPECT_EQ(tabs->getPosition(), Vec2(930, 306));
@@ -129,7 +132,7 @@ TEST_F(Makeup, PanelsSlideInThenTheTabsGlideUpToTheFirstCategory)
 
 TEST_F(Makeup, AChoiceShowsOnTheBrideIsStoredAndSparklesWhereItBelongs)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     struct Case {
         int k, n;
         const char* image;
@@ -146,9 +149,11 @@ TEST_F(Makeup, AChoiceShowsOnTheBrideIsStoredAndSparklesWhereItBelongs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.k) + " item " + std::to_string(c.n));
-        if (c.k != 1) openCategory(c.k);
+        if (c.k != 1) {
+            ASSERT_NO_FATAL_FAILURE(openCategory(c.k));
+        }
         const int clicks = effectCount("Other button.mp3");
-        choose(c.n);
+        ASSERT_NO_FATAL_FAILURE(choose(c.n));
         EXPECT_EQ(shown(slotOf(c.k)), c.image);
         EXPECT_EQ(SetItem[c.k], c.n);
         EXPECT_EQ(effectCount("Other button.mp3"), clicks + 1);
@@ -159,7 +164,7 @@ TEST_F(Makeup, AChoiceShowsOnTheBrideIsStoredAndSparklesWhereItBelongs)
 
 TEST_F(Makeup, TappingTheTabAlreadyShownDoesNothing)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const int taps = effectCount("tap button.mp3");
     tap(kTabX, tabY(1));
     frames(2);
@@ -179,13 +184,13 @@ TEST_F(Makeup, TappingTheTabAlreadyShownDoesNothing)
 
 TEST_F(Makeup, OnlyCategoryOnesStripCannotBeScrolled)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const float y = itemPanel()->getPosition().y + 75;
     dragAndHold({600, y}, {150, y}, 0.5);
     wait(0.5);
     EXPECT_EQ(itemPanel()->getInnerContainerPosition().x, 0) << "category 1 stays put";
     for (int k : {2, 4}) {
-        openCategory(k);
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
         ASSERT_TRUE(itemPanel()->isTouchEnabled());
         dragAndHold({600, y}, {150, y}, 0.5);
         EXPECT_NEAR(itemPanel()->getInnerContainerPosition().x, -450, 15) << "category " << k;
@@ -199,23 +204,25 @@ TEST_F(Makeup, OnlyCategoryOnesStripCannotBeScrolled)
 
 TEST_F(Makeup, CompletesOnceAboutTwoSecondsAfterTheEleventhCategoryIsChosen)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     // Ten categories, some chosen again: re-choosing adds nothing.
-    choose(2);
-    choose(3);
+    ASSERT_NO_FATAL_FAILURE(choose(2));
+    ASSERT_NO_FATAL_FAILURE(choose(3));
     for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        openCategory(k);
-        choose(k % 4 + 1);
-        if (k == 5) choose(1);
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
+        ASSERT_NO_FATAL_FAILURE(choose(k % 4 + 1));
+        if (k == 5) {
+            ASSERT_NO_FATAL_FAILURE(choose(1));
+        }
     }
-    openCategory(2);
-    choose(4);
+    ASSERT_NO_FATAL_FAILURE(openCategory(2));
+    ASSERT_NO_FATAL_FAILURE(choose(4));
     wait(2.5);
     EXPECT_FALSE(completed());
     EXPECT_EQ(effectCount("FullParticle.mp3"), 0);
 
-    openCategory(11);
-    choose(5);
+    ASSERT_NO_FATAL_FAILURE(openCategory(11));
+    ASSERT_NO_FATAL_FAILURE(choose(5));
     wait(1.9);
     EXPECT_FALSE(completed());
     wait(0.2);
@@ -224,7 +231,7 @@ TEST_F(Makeup, CompletesOnceAboutTwoSecondsAfterTheEleventhCategoryIsChosen)
     EXPECT_EQ(findAll<ParticleSystemQuad>(hosts::mainLayer()).size(), 2u) << "the two flower showers";
 
     // Still playable, never complete again.
-    choose(2);
+    ASSERT_NO_FATAL_FAILURE(choose(2));
     EXPECT_EQ(shown(slotOf(11)), "MVuse112.png");
     wait(3);
     EXPECT_EQ(effectCount("FullParticle.mp3"), 1);
@@ -232,11 +239,11 @@ TEST_F(Makeup, CompletesOnceAboutTwoSecondsAfterTheEleventhCategoryIsChosen)
 
 TEST_F(Makeup, ReenteringShowsTheStoredChoicesButNeedsAllElevenAgain)
 {
-    start();
-    choose(4);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(choose(4));
     for (int k = 2; k <= 11; ++k) {
-        openCategory(k);
-        choose(k == 10 ? 8 : 3);
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
+        ASSERT_NO_FATAL_FAILURE(choose(k == 10 ? 8 : 3));
     }
     wait(2.1);
     ASSERT_TRUE(completed());
@@ -250,8 +257,8 @@ TEST_F(Makeup, ReenteringShowsTheStoredChoicesButNeedsAllElevenAgain)
     EXPECT_EQ(shown(slotOf(10)), "MVuse108.png");
     EXPECT_EQ(shown(slotOf(11)), "MVuse113.png");
     for (int k = 2; k <= 10; ++k) {
-        openCategory(k);
-        choose(1);
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
+        ASSERT_NO_FATAL_FAILURE(choose(1));
     }
     wait(2.5);
     EXPECT_FALSE(completed()) << "category 1 and 11 not chosen in this visit";
@@ -273,7 +280,7 @@ TEST_F(Makeup, TheStripAndTheOverlayButtonsFollowTheScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        start(c.w, c.h);
+        ASSERT_NO_FATAL_FAILURE(start(c.w, c.h));
         EXPECT_EQ(itemPanel()->getPosition(), Vec2(0, c.thumbBottom));
         EXPECT_EQ(lastHomeBannerCall(), c.bannerHidden ? "hide" : "show");
         Sprite* level = spritesShowing(hosts::mainLayer(), "uiLevel.png").at(0);
@@ -289,8 +296,8 @@ TEST_F(Makeup, TheStripAndTheOverlayButtonsFollowTheScreen)
 
 TEST_F(Makeup, AChoiceRepaintsOnlyThePlaceItBelongs)
 {
-    start();
-    useGpu();
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(useGpu());
     struct Box {
         float x0, y0, x1, y1;  // design space
     };
@@ -305,11 +312,11 @@ TEST_F(Makeup, AChoiceRepaintsOnlyThePlaceItBelongs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.k));
-        openCategory(c.k);
+        ASSERT_NO_FATAL_FAILURE(openCategory(c.k));
         wait(1.0);
         const Image before = screenPixels();
         ASSERT_GT(before.width, 0) << "no headless GL context";
-        choose(c.n);
+        ASSERT_NO_FATAL_FAILURE(choose(c.n));
         wait(2.5);  // press pulse and sparkles over
         const Image after = screenPixels();
         int inside = 0, outside = 0;
@@ -336,7 +343,7 @@ TEST_F(Makeup, AChoiceRepaintsOnlyThePlaceItBelongs)
 
 TEST_F(Makeup, ThumbnailsSlidingAwayAfterATabCannotBeChosen)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const float y = itemPanel()->getPosition().y + 75;
     tap(kTabX, tabY(2));  // the hair thumbnails slide away; eye colour is current
     frames(4);
@@ -354,10 +361,47 @@ TEST_F(Makeup, ThumbnailsSlidingAwayAfterATabCannotBeChosen)
     EXPECT_EQ(SetItem[2], 3);
 }
 
+TEST_F(Makeup, TabsTappedInQuickSuccessionLeaveTheStripInPlace)
+{
+    // Tab 2, then tab 4 while the strip is still on its way: the two slides overlap and add up,
+    // so the strip comes back to x 0 with tab 4's items, whatever the interval.
+    for (int interval : {3, 9, 15, 21, 30, 39}) {  // frames between the two taps
+        SCOPED_TRACE(interval);
+        TearDown();
+        ASSERT_NO_FATAL_FAILURE(start());
+        tap(kTabX, tabY(3));
+        wait(0.8);
+        tap(kTabX, tabY(2));
+        frames(interval - 2);
+        tap(kTabX, tabY(4));
+        wait(1.5);
+        EXPECT_EQ(itemPanel()->getNumberOfRunningActions(), 0u);
+        EXPECT_NEAR(itemPanel()->getPosition().x, 0, 0.01);
+        EXPECT_EQ(imageOf(button("MVthumb", 2)), "MVthumb42.png");
+        tap(280, itemPanel()->getPosition().y + 75);
+        EXPECT_EQ(SetItem[4], 2) << "the thumbnail on screen is chosen";
+    }
+}
+
+TEST_F(Makeup, ATabTappedWhileThePanelsSlideInLeavesTheStripInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(enter(9, "MakeUp"));
+    wait(0.62);  // the strip's slide-in has 0.08 s to go; tab 9 is just on screen
+    const float tabX = categoryPanel()->getPosition().x + 65;
+    ASSERT_LT(tabX, 760);
+    tap(tabX, 306 + 1805 - 172 * 8);
+    EXPECT_EQ(itemPanel()->getNumberOfRunningActions(), 2u) << "slide-in and tab slide overlap";
+    wait(2.5);
+    EXPECT_NEAR(itemPanel()->getPosition().x, 0, 0.01);
+    EXPECT_EQ(categoryPanel()->getPosition(), Vec2(630, 306));
+    EXPECT_EQ(imageOf(button("MVthumb", 1)), "MVthumb91.png");
+}
+
 TEST_F(Makeup, TheLowestTabStaysTappableWhereTheStripOverlapsIt)
 {
     // On a 3:4 screen the strip (from y 120, as tall as its backdrop) reaches over tab 4 at 395.
-    start(1536, 2048);
+    ASSERT_NO_FATAL_FAILURE(start(1536, 2048));
     const ScrollView* strip = itemPanel();
     ASSERT_GT(strip->getPosition().y + strip->getContentSize().height, tabY(4) + 20);
     tap(kTabX, tabY(3));
