@@ -30,8 +30,7 @@ protected:
         previousSink = stage::log::setSink([this](stage::log::Level level, const std::string& message) {
             if (level != stage::log::Level::Info) warnings.push_back(message);
         });
-        soundDir = std::filesystem::path(testing::TempDir()) /
-                   ("audio_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        soundDir = std::filesystem::path(testing::TempDir()) / ("audio_" + testFolderName());
         std::filesystem::create_directories(soundDir);
         stage::FileUtils::getInstance()->reset();
         stage::FileUtils::getInstance()->setResourceRoot(soundDir.string());
@@ -52,6 +51,16 @@ protected:
     }
 
     static stage::Director* director() { return stage::Director::getInstance(); }
+    // Suite and test: suites share test names (MixerTest.X, RecorderTest.X), and ctest -j runs
+    // them at once. Parameterised names' slashes would make subfolders.
+    static std::string testFolderName()
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
+    }
     static void frames(int n)
     {
         for (int i = 0; i < n; ++i) director()->mainLoop(kFrame);

@@ -36,8 +36,7 @@ protected:
                 std::set<std::string> ads = {"home", "top_banner", "gameover"})
     {
         resetGameStateToLoadValues();
-        writable = std::filesystem::path(::testing::TempDir()) /
-                   ("game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        writable = std::filesystem::path(::testing::TempDir()) / ("game-" + testFolderName());
         std::filesystem::remove_all(writable);
         hosts::AppConfig config;
         config.screen = {width, height};
@@ -51,6 +50,15 @@ protected:
         screenWidth = width;
         screenHeight = height;
         frames(1);
+    }
+    // Suite and test, so that equal test names in two suites under ctest -j get their own folders.
+    static std::string testFolderName()
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
     }
     void TearDown() override
     {

@@ -18,8 +18,8 @@ protected:
     // The selection of the hand (level 7) or the leg (level 8), its strip glided back to the start.
     void enterSelection(bool hand, int width = 1080, int height = 1920)
     {
-        launch(width, height);
-        enter(hand ? 7 : 8, "MehndiSelection");
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
+        ASSERT_NO_FATAL_FAILURE(enter(hand ? 7 : 8, "MehndiSelection"));
         wait(1.4);
         selection = layer<MehndiSelection>();
         ASSERT_NE(selection, nullptr);
@@ -53,7 +53,7 @@ protected:
     // The application of design `design`, entered from the selection.
     void enterView(bool hand, int design, int width = 1080, int height = 1920)
     {
-        enterSelection(hand, width, height);
+        ASSERT_NO_FATAL_FAILURE(enterSelection(hand, width, height));
         if (HasFatalFailure()) return;
         chooseDesign(design);
         wait(0.5);

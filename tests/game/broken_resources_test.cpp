@@ -101,7 +101,7 @@ TEST_F(BrokenResources, EachBrokenFileWarnsOnceAndThePlayGoesOn)
     };
     for (const Case& c : cases) breakFile(c.file, c.bytes);
 
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     wait(2.1);
     ASSERT_EQ(scene(), "MainScreen");
     wait(1);

@@ -9,8 +9,8 @@ class Car : public DecorationTest {
 protected:
     void open(int width = 1080, int height = 1920)
     {
-        launch(width, height);
-        enter(5, "CarDecoration");
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
+        ASSERT_NO_FATAL_FAILURE(enter(5, "CarDecoration"));
         car = layer<CarDecoration>();
         ASSERT_NE(car, nullptr);
         tabs = buttonsNamed(car, "CarTool");
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(Car, StartsWithTheCoupleInTheFirstCarAndNoDecoration)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(boy->getPosition(), Vec2(270, 558));
     EXPECT_EQ(girl->getPosition(), Vec2(465, 494));
     EXPECT_EQ(carSprite->getPosition(), Vec2(384, 362));
@@ -91,7 +91,7 @@ TEST_F(Car, PanelAndOverlayOnTallAndShortScreens)
     const Case cases[] = {{1080, 1920, 170.6667f + 802}, {1536, 2048, 802}, {1200, 1800, 64 + 802}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        open(c.w, c.h);
+        ASSERT_NO_FATAL_FAILURE(open(c.w, c.h));
         EXPECT_NEAR(panelY(), c.panelY, 1e-2) << "no short-screen raise";
         for (ui::Button* tab : tabs) EXPECT_NEAR(tab->getPositionY(), c.panelY, 1e-2);
         EXPECT_NEAR(strip->getPositionY(), c.panelY - panel->getContentSize().height / 2, 1e-2);
@@ -108,7 +108,7 @@ TEST_F(Car, PanelAndOverlayOnTallAndShortScreens)
 
 TEST_F(Car, ThePreselectedCarOnlyPulsesAndDoesNotCount)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(1);
     const size_t mark = soundMark();
     tapThumbnail(1);
@@ -117,7 +117,7 @@ TEST_F(Car, ThePreselectedCarOnlyPulsesAndDoesNotCount)
     EXPECT_LT(thumbnails[0]->getScaleX(), 1) << "it pulses";
     wait(0.45);
     closeCategory();
-    choose(2, 2);
+    ASSERT_NO_FATAL_FAILURE(choose(2, 2));
     EXPECT_TRUE(decoration->isVisible());
     EXPECT_EQ(decoration->getTextureName(), "Car22.png");
     wait(4);
@@ -140,7 +140,7 @@ TEST_F(Car, ThePreselectedCarOnlyPulsesAndDoesNotCount)
 
 TEST_F(Car, RemovingTheDecorationHidesItButCategoryTwoStaysDone)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(2);
     tapThumbnail(4);
     EXPECT_TRUE(decoration->isVisible());
@@ -166,7 +166,7 @@ TEST_F(Car, RemovingTheDecorationHidesItButCategoryTwoStaysDone)
 
 TEST_F(Car, TabsWaitOutTheShortBusyTimeWhileThumbnailsAnswerDuringTheSlide)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapTab(1);
     wait(0.3);
     tapTab(2);  // busy: ignored
@@ -196,7 +196,7 @@ TEST_F(Car, TabsWaitOutTheShortBusyTimeWhileThumbnailsAnswerDuringTheSlide)
 
 TEST_F(Car, TheFifthThumbnailIsReachedByDraggingTheStrip)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(2);
     drag({600, panelY()}, {200, panelY()}, 0.4);
     wait(1.5);
@@ -211,7 +211,7 @@ TEST_F(Car, TheFifthThumbnailIsReachedByDraggingTheStrip)
 // category open: a thumbnail caught then must do nothing (there is no item sprite for "no category").
 TEST_F(Car, AThumbnailTappedWhileTheStripLeavesDoesNothing)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(2);
     tapClose();
     wait(0.45);

@@ -53,8 +53,8 @@ protected:
 
     void start(int width = 1080, int height = 1920)
     {
-        launch(width, height);
-        enter(11, "WeddingView");
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
+        ASSERT_NO_FATAL_FAILURE(enter(11, "WeddingView"));
         view = layer<WeddingView>();
         ASSERT_NE(view, nullptr);
         for (Sprite* s : spritesShowing(view, "WVTool2.png")) (s->getPosition().x < 768 ? tool1 : tool2) = s;
@@ -435,7 +435,7 @@ TEST_F(Ceremony, PictureStepsOpenAtOnceAndLockTouchesForSixAndAHalfSeconds)
 TEST_F(Ceremony, RubbingNeedsAllFourCheckpointsAndOneMoveMayTakeSeveral)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    useGpu();
+    ASSERT_NO_FATAL_FAILURE(useGpu());
     giveGarlands();
     giveOffering();
     showPicture(tool3);

@@ -32,7 +32,7 @@ class Chat : public GameTest {
 protected:
     void SetUp() override
     {
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launch());
         wait(2.1);
         hooks::route(1);
         // Step until the chat is the running scene: its timers start on this frame.

@@ -19,7 +19,7 @@ protected:
     // A 540 x 960 phone in a 270 x 480 window: every mouse point is half the device pixel.
     void SetUp() override
     {
-        launch(540, 960);
+        ASSERT_NO_FATAL_FAILURE(launch(540, 960));
         input.setWindowSize(270, 480);
     }
 
@@ -94,10 +94,10 @@ TEST_F(DesktopInputTest, ClicksPlayIntoALevelAndEscapeAndBackspaceGoBack)
 {
     wait(3.5);
     ASSERT_EQ(scene(), "MainScreen");
-    click(nodeShowing("HomePlay.png"));
+    ASSERT_NO_FATAL_FAILURE(click(nodeShowing("HomePlay.png")));
     ASSERT_TRUE(waitFor("LevelScreen"));
     wait(1.6);
-    click(nodeShowing("Level1.jpg"));
+    ASSERT_NO_FATAL_FAILURE(click(nodeShowing("Level1.jpg")));
     ASSERT_TRUE(waitFor("ChatView"));
 
     // Escape in a level is the back key (the overlay listens from 2 s on): it leads to level selection.
@@ -119,12 +119,12 @@ TEST_F(DesktopInputTest, ClicksPlayIntoALevelAndEscapeAndBackspaceGoBack)
 
 TEST_F(DesktopInputTest, TypingFillsTheInvitationsBoxesAndItsKeysEditThem)
 {
-    enter(3, "NamePopup");
+    ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
     wait(0.5);
     stage::ui::EditBox* groom = nullptr;
     for (auto* box : findAll<stage::ui::EditBox>(hosts::mainLayer()))
         if (box->getTag() == 1) groom = box;
-    click(groom);
+    ASSERT_NO_FATAL_FAILURE(click(groom));
     ASSERT_TRUE(hosts::hasFocusedEditBox());
     text("arj");
     text("un");
@@ -144,7 +144,7 @@ TEST_F(DesktopInputTest, TypingFillsTheInvitationsBoxesAndItsKeysEditThem)
 
 TEST_F(DesktopInputTest, AWindowWithoutFocusPausesTheGameUntilItHasFocusAgain)
 {
-    enter(1, "ChatView");
+    ASSERT_NO_FATAL_FAILURE(enter(1, "ChatView"));
     wait(1.1);  // the first line has begun to type
     const std::string typing = chatText();
 

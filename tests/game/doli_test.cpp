@@ -9,7 +9,7 @@ class Doli : public DecorationTest {
 protected:
     void open(int width = 1080, int height = 1920)
     {
-        launch(width, height);
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
         bannerHides = enterCountingBannerHides(4, "DoliDecoration");
         doli = layer<DoliDecoration>();
         ASSERT_NE(doli, nullptr);
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Doli, StartsBareWithTheTabsShownAndTheStripParkedRight)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(items[1]->getPosition(), Vec2(322, 435));
     EXPECT_EQ(items[2]->getPosition(), Vec2(385, 395));
     EXPECT_EQ(items[3]->getPosition(), Vec2(385, 755));
@@ -101,7 +101,7 @@ TEST_F(Doli, ScreenAdjustmentsOfPanelAndOverlay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        open(c.w, c.h);
+        ASSERT_NO_FATAL_FAILURE(open(c.w, c.h));
         EXPECT_NEAR(panelY(), c.panelY, 1e-2);
         for (ui::Button* tab : tabs) EXPECT_NEAR(tab->getPositionY(), c.panelY, 1e-2);
         EXPECT_NEAR(strip->getPositionY(), c.panelY - panel->getContentSize().height / 2, 1e-2);
@@ -130,7 +130,7 @@ TEST_F(Doli, ScreenAdjustmentsOfPanelAndOverlay)
 
 TEST_F(Doli, ATabOpensItsCategoryAfterTheBusyTimeAndTheCloseButtonBringsTheTabsBack)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const size_t mark = soundMark();
     tapTab(2);
     EXPECT_EQ(effectsSince(mark), std::vector<std::string>{"tap button.mp3"});
@@ -158,7 +158,7 @@ TEST_F(Doli, ATabOpensItsCategoryAfterTheBusyTimeAndTheCloseButtonBringsTheTabsB
 
 TEST_F(Doli, TapsDuringTheBusyTimeAreIgnored)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapTab(1);
     wait(0.3);
     tapTab(3);  // another tab while the first one opens
@@ -187,7 +187,7 @@ TEST_F(Doli, TapsDuringTheBusyTimeAreIgnored)
 
 TEST_F(Doli, AChoiceSparklesAndASecondTapRestoresTheBareLayerOnly)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(3);
     size_t mark = soundMark();
     tapThumbnail(4);
@@ -225,7 +225,7 @@ TEST_F(Doli, AChoiceSparklesAndASecondTapRestoresTheBareLayerOnly)
 
 TEST_F(Doli, EveryCategoryOnceCelebratesOnceEvenWithManyChecksPending)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(1);
     tapThumbnail(1);
     wait(0.5);
@@ -268,7 +268,7 @@ TEST_F(Doli, EveryCategoryOnceCelebratesOnceEvenWithManyChecksPending)
 
 TEST_F(Doli, TwoCategoriesAreNotEnough)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(1);
     tapThumbnail(2);
     wait(0.5);
@@ -282,7 +282,7 @@ TEST_F(Doli, TwoCategoriesAreNotEnough)
 
 TEST_F(Doli, OpeningACategoryShowsTheStripFromItsLeftEnd)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(1);
     drag({700, panelY()}, {100, panelY()}, 0.5);
     wait(1.5);
@@ -305,7 +305,7 @@ TEST_F(Doli, OpeningACategoryShowsTheStripFromItsLeftEnd)
 // the strip and the close button, and the parked strip stays out of sight.
 TEST_F(Doli, PlaysOnAWideScreen)
 {
-    open(1600, 1920);
+    ASSERT_NO_FATAL_FAILURE(open(1600, 1920));
     ASSERT_NEAR(iSx, 0.9f, 1e-4);
     EXPECT_NEAR(panelY(), 918, 1e-2);
     EXPECT_GT(doli->convertToWorldSpace(strip->getPosition()).x, 768) << "parked beyond the right edge";

@@ -21,12 +21,12 @@ class Dressup : public StylingTest {
 protected:
     void start(int w = 1080, int h = 1920)
     {
-        launch(w, h);
-        enterDressUp();
+        ASSERT_NO_FATAL_FAILURE(launch(w, h));
+        ASSERT_NO_FATAL_FAILURE(enterDressUp());
     }
     void enterDressUp()
     {
-        enter(10, "DressUp");
+        ASSERT_NO_FATAL_FAILURE(enter(10, "DressUp"));
         wait(2.0);
     }
     static ScrollView* panelOf(const char* prefix) { return dynamic_cast<ScrollView*>(button(prefix, 1)->getParent()->getParent()); }
@@ -54,15 +54,18 @@ protected:
     void openCategory(int k)
     {
         Button* tab = button("DVtool", k);
-        scrollToAndTap(categoryPanel(), tab, {kPanelX, k <= 4 ? rowY(k) : 500});
+        ASSERT_NO_FATAL_FAILURE(scrollToAndTap(categoryPanel(), tab, {kPanelX, k <= 4 ? rowY(k) : 500}));
         wait(0.8);  // 0.4 s wait, 0.3 s slide
     }
     void choose(int n)
     {
         Button* thumb = button("DVthumb", n);
         const Vec2 at = centreOf(thumb);
-        if (at.y > 220 && at.y < 960) tap(at.x, at.y);
-        else scrollToAndTap(itemPanel(), thumb, {kPanelX, 500});
+        if (at.y > 220 && at.y < 960) {
+            tap(at.x, at.y);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(scrollToAndTap(itemPanel(), thumb, {kPanelX, 500}));
+        }
         frames(2);
     }
     void close()
@@ -75,7 +78,7 @@ protected:
 
 TEST_F(Dressup, TheFaceAtLaunchValuesSitsAtHalfSizeOnTheDress)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const char* const images[16] = {"MVbody3.png", "MVeyeWhite.png", "MVuse20.png", "MVbody.png",
                                     "MVface.png",  "MVuse51.png",    "MVuse41.png", "MVuseEyeBrow.png",
                                     "MVuse61.png", "MVuse81.png",    "MVuse71.png", "MVuse10.png",
@@ -108,8 +111,8 @@ TEST_F(Dressup, TheFaceAtLaunchValuesSitsAtHalfSizeOnTheDress)
 
 TEST_F(Dressup, ShowsTheFaceMadeUpInTheMakeupLevel)
 {
-    launch();
-    enter(9, "MakeUp");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(enter(9, "MakeUp"));
     wait(2.0);
     tap(100 + 180 * 2, StylingTest::button("MVthumb", 3)->getParent()->getParent()->getPosition().y + 75);  // hair 3
     wait(2.5);
@@ -123,7 +126,7 @@ TEST_F(Dressup, ShowsTheFaceMadeUpInTheMakeupLevel)
 
 TEST_F(Dressup, ATabSwapsThePanelsAfterAPauseAndCloseSwapsThemBack)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const int taps = effectCount("tap button.mp3");
     tap(kPanelX, rowY(3));
     EXPECT_EQ(effectCount("tap button.mp3"), taps + 1);
@@ -145,7 +148,7 @@ TEST_F(Dressup, ATabSwapsThePanelsAfterAPauseAndCloseSwapsThemBack)
 
 TEST_F(Dressup, EachCategoryChangesItsImagesAndSparkles)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     struct Case {
         int k, n;
         std::vector<std::pair<int, const char*>> faceImages;  // makeup category, image
@@ -166,9 +169,9 @@ TEST_F(Dressup, EachCategoryChangesItsImagesAndSparkles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.k) + " item " + std::to_string(c.n));
-        openCategory(c.k);
+        ASSERT_NO_FATAL_FAILURE(openCategory(c.k));
         const int clicks = effectCount("Other button.mp3") + effectCount("tap button.mp3");
-        choose(c.n);
+        ASSERT_NO_FATAL_FAILURE(choose(c.n));
         EXPECT_EQ(effectCount("Other button.mp3") + effectCount("tap button.mp3"), clicks) << "no click sound";
         EXPECT_EQ(SetItem[50 + c.k], c.n);
         for (auto [k, image] : c.faceImages) EXPECT_EQ(faceOf(k)->getTextureName(), image);
@@ -188,13 +191,13 @@ TEST_F(Dressup, EachCategoryChangesItsImagesAndSparkles)
 
 TEST_F(Dressup, HairItemsNAndNPlusFiveGiveTheSameFace)
 {
-    start();
-    openCategory(2);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openCategory(2));
     const char* const expected[6] = {"", "MVuse10.png", "MVuse11.png", "MVuse12.png", "MVuse13.png", "MVuse14.png"};
     for (int n = 1; n <= 5; ++n) {
         for (int item : {n, n + 5}) {
             SCOPED_TRACE(item);
-            choose(item);
+            ASSERT_NO_FATAL_FAILURE(choose(item));
             EXPECT_EQ(faceOf(1)->getTextureName(), expected[n]);
             wait(0.5);
         }
@@ -203,12 +206,12 @@ TEST_F(Dressup, HairItemsNAndNPlusFiveGiveTheSameFace)
 
 TEST_F(Dressup, FaceChangesStayOutOfTheMakeupRows)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     int makeupRows[12];
     for (int k = 1; k <= 11; ++k) makeupRows[k] = SetItem[k];
     for (int k = 2; k <= 6; ++k) {
-        openCategory(k);
-        choose(k == 2 ? 4 : 5);
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
+        ASSERT_NO_FATAL_FAILURE(choose(k == 2 ? 4 : 5));
         wait(0.5);
         close();
     }
@@ -227,7 +230,7 @@ TEST_F(Dressup, FaceChangesStayOutOfTheMakeupRows)
 
 TEST_F(Dressup, ThumbnailsAndTabsAreLockedWhilePanelsWaitOrSlide)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     // A second tab during the wait before the slide is ignored.
     tap(kPanelX, rowY(3));
     wait(0.2);
@@ -258,27 +261,29 @@ TEST_F(Dressup, ThumbnailsAndTabsAreLockedWhilePanelsWaitOrSlide)
 
 TEST_F(Dressup, CompletesOnceTwoSecondsAfterTheSeventhCategory)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     for (int k = 1; k <= 6; ++k) {
-        openCategory(k);
-        choose(k);
-        if (k == 3) choose(8);  // again in a used category
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
+        ASSERT_NO_FATAL_FAILURE(choose(k));
+        if (k == 3) {
+            ASSERT_NO_FATAL_FAILURE(choose(8));  // again in a used category
+        }
         wait(0.5);
         close();
     }
     wait(2.5);
     EXPECT_FALSE(completed());
-    openCategory(7);
-    choose(3);
+    ASSERT_NO_FATAL_FAILURE(openCategory(7));
+    ASSERT_NO_FATAL_FAILURE(choose(3));
     wait(1.9);
     EXPECT_FALSE(completed());
     EXPECT_EQ(effectCount("FullParticle.mp3"), 0);
     wait(0.15);
     EXPECT_TRUE(completed());
     EXPECT_EQ(effectCount("FullParticle.mp3"), 1);
-    choose(5);
+    ASSERT_NO_FATAL_FAILURE(choose(5));
     wait(0.5);
-    choose(6);
+    ASSERT_NO_FATAL_FAILURE(choose(6));
     wait(3);
     EXPECT_EQ(effectCount("FullParticle.mp3"), 1);
     EXPECT_EQ(accessory(), "DVuse76.png");
@@ -286,10 +291,10 @@ TEST_F(Dressup, CompletesOnceTwoSecondsAfterTheSeventhCategory)
 
 TEST_F(Dressup, ReenteringNeedsAllSevenAgain)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     for (int k = 1; k <= 7; ++k) {
-        openCategory(k);
-        choose(2);
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
+        ASSERT_NO_FATAL_FAILURE(choose(2));
         wait(0.5);
         if (k < 7) close();
     }
@@ -300,8 +305,8 @@ TEST_F(Dressup, ReenteringNeedsAllSevenAgain)
     wait(2.0);
     EXPECT_EQ(dressBase(), "DVuse81.png") << "the dress starts over; only the makeup rows are read";
     for (int k = 1; k <= 6; ++k) {
-        openCategory(k);
-        choose(1);
+        ASSERT_NO_FATAL_FAILURE(openCategory(k));
+        ASSERT_NO_FATAL_FAILURE(choose(1));
         wait(0.5);
         close();
     }

@@ -203,7 +203,7 @@ protected:
 
 TEST_F(FaceSpaTest, OpensWithSoapAndShowerOnThePanelAndTheRestWaitingToTheRight)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     struct Expect {
         int k;
         Vec2 at;
@@ -247,7 +247,7 @@ class FaceSpaScreens : public FaceSpaTest, public ::testing::WithParamInterface<
 TEST_P(FaceSpaScreens, FitTheLayerAndTheBackground)
 {
     const Screen s = GetParam();
-    open(s.w, s.h);
+    ASSERT_NO_FATAL_FAILURE(open(s.w, s.h));
     EXPECT_NEAR(spa->getScaleX(), s.sx, 1e-3);
     EXPECT_NEAR(spa->getScaleY(), s.sy, 1e-3);
     Sprite* bg = spritesShowing(spa, "SVbg.jpg").at(0);
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Phones, FaceSpaScreens,
 
 TEST_F(FaceSpaTest, TheSoapHintJumpsFromThePanelToTheHairAndPickingUpHidesIt)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     int framesToStart = 0;
     while (hint->getPosition() != Vec2(323, 139) && framesToStart < 60) {
         EXPECT_FALSE(hint->isVisible() && hint->getPosition() != kParked);
@@ -285,7 +285,7 @@ TEST_F(FaceSpaTest, TheSoapHintJumpsFromThePanelToTheHairAndPickingUpHidesIt)
 
 TEST_F(FaceSpaTest, TheSoapLathersOneBlobPerMoveInListOrderAndTheNineteenthCompletes)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     down(kSoapAt);
     EXPECT_EQ(effectCount("tap button.mp3"), 1);
     EXPECT_FALSE(tool[1]->isVisible());
@@ -333,7 +333,7 @@ TEST_F(FaceSpaTest, TheSoapLathersOneBlobPerMoveInListOrderAndTheNineteenthCompl
 
 TEST_F(FaceSpaTest, RinsingBeforeTheSoapFindsNothingAndTheRinseEndsThePanelStage)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     rub(kShowerAt, kBlobs, kShowerProbe, 22);
     EXPECT_TRUE(eyesClosed());
     EXPECT_EQ(opaqueBlobs(), 0);
@@ -365,7 +365,7 @@ TEST_F(FaceSpaTest, RinsingBeforeTheSoapFindsNothingAndTheRinseEndsThePanelStage
 
 TEST_F(FaceSpaTest, SoapAndRinseShareOneCountSoAMixCompletesTheRinse)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     rub(kSoapAt, kBlobs, kSoapProbe, 15);  // blobs 1..15 lathered
     release();
     wait(0.5);
@@ -413,7 +413,7 @@ TEST_F(FaceSpaTest, ARinseThatEndsTheStageTakesTheUnfinishedSoapOutOfPlay)
 
 TEST_F(FaceSpaTest, TheTowelDriesOnlyOverTheWetHairInStepsOfThree)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     playSoap();
     playRinse();
     ASSERT_EQ(wetHair->getOpacity(), 255);
@@ -446,7 +446,7 @@ TEST_F(FaceSpaTest, TheTowelDriesOnlyOverTheWetHairInStepsOfThree)
 
 TEST_F(FaceSpaTest, StampsLieOneUnitApartAndAStillMoveStampsNothingButStillCovers)
 {
-    open(1536, 2048);  // one design unit is exactly two pixels here
+    ASSERT_NO_FATAL_FAILURE(open(1536, 2048));  // one design unit is exactly two pixels here
     playToFirstPack();
     down(kApplicatorAt);
     EXPECT_EQ(applicatorInHand->getPosition(), kApplicatorAt + Vec2(0, 45));
@@ -476,7 +476,7 @@ TEST_F(FaceSpaTest, StampsLieOneUnitApartAndAStillMoveStampsNothingButStillCover
 
 TEST_F(FaceSpaTest, EachMoveTakesOneCheckpointAndTheOneLeavingEightCompletes)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     playToFirstPack();
     down(kApplicatorAt);
     last = Vec2(366, 676) - kApplicatorProbe;
@@ -518,7 +518,7 @@ TEST_F(FaceSpaTest, EachMoveTakesOneCheckpointAndTheOneLeavingEightCompletes)
 
 TEST_F(FaceSpaTest, DroppingMidStepKeepsProgressAndTheNextPickUpTakesNoSnapshot)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     playToFirstPack();
     rub(kApplicatorAt, kFacePoints, kApplicatorProbe, 12);
     ASSERT_EQ(spa->remainingCheckpoints(), 27u);
@@ -545,7 +545,7 @@ TEST_F(FaceSpaTest, DroppingMidStepKeepsProgressAndTheNextPickUpTakesNoSnapshot)
 
 TEST_F(FaceSpaTest, SteamCountsOnlyOnTheFaceAndSurvivesADrop)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     playToFirstPack();
     playPack();
     playPack();
@@ -580,7 +580,7 @@ TEST_F(FaceSpaTest, SteamCountsOnlyOnTheFaceAndSurvivesADrop)
 
 TEST_F(FaceSpaTest, PlaysAllNineStepsToTheFinaleOnce)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     playToFirstPack();
     playPack();
     EXPECT_EQ(nameOf(facePack), "SVmask4.png");
@@ -608,7 +608,7 @@ TEST_F(FaceSpaTest, PlaysAllNineStepsToTheFinaleOnce)
 
 TEST_F(FaceSpaTest, OnlyOfferedToolsArePickedUp)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     down({211, 1960});  // the placeholder, above the screen
     up({211, 1960});
     EXPECT_EQ(effectCount("tap button.mp3"), 0);
@@ -624,7 +624,7 @@ TEST_F(FaceSpaTest, OnlyOfferedToolsArePickedUp)
 
 TEST_F(FaceSpaTest, AToolSlidingInCanBeTakenAndGoesBackToItsSlot)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     playSoap();
     rub(kShowerAt, kBlobs, kShowerProbe, 19);
     release();
@@ -653,7 +653,7 @@ TEST_F(FaceSpaTest, AToolSlidingInCanBeTakenAndGoesBackToItsSlot)
 
 TEST_F(FaceSpaTest, TheShowerRunsWaterOnlyWhileHeld)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     ParticleSystemQuad* spray = nullptr;
     for (auto* p : findAll<ParticleSystemQuad>(spa))
         if (p->getFileName() == "showerParticle.plist") spray = p;
@@ -727,7 +727,7 @@ protected:
 
 TEST_F(FaceSpaPixels, TheApplicatorPaintsThePackOnExactlyWhereItGoes)
 {
-    open(1080, 1920, true);
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, true));
     playSoap();
     down(kShowerAt);
     EXPECT_TRUE(fullyTransparent(canvas->readPixels())) << "the rinse's snapshot holds no pack";
@@ -769,7 +769,7 @@ TEST_F(FaceSpaPixels, TheApplicatorPaintsThePackOnExactlyWhereItGoes)
 
 TEST_F(FaceSpaPixels, TheShowerWashesThePackOffAndADropKeepsTheWashedPart)
 {
-    open(1080, 1920, true);
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, true));
     playToFirstPack();
     rub(kApplicatorAt, kFacePoints, kApplicatorProbe, 31);
     release();

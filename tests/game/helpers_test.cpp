@@ -19,7 +19,7 @@ using Helpers = GameTest;
 
 TEST_F(Helpers, RandomSoundsStayWithinTheirSets)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     for (int i = 0; i < 200; ++i) {
         particleSound();
         appriciation();
@@ -42,7 +42,7 @@ TEST_F(Helpers, RandomSoundsStayWithinTheirSets)
 
 TEST_F(Helpers, SimpleEffectPulsesFromTheCurrentScaleAndBack)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     Node* node = Node::create();
     hosts::mainLayer()->addChild(node);
     node->setScale(0.75f);
@@ -57,7 +57,7 @@ TEST_F(Helpers, SimpleEffectPulsesFromTheCurrentScaleAndBack)
 
 TEST_F(Helpers, NativeMethodsOnlySetTheirFlagsForKnownValues)
 {
-    launch(1080, 1920, {});
+    ASSERT_NO_FATAL_FAILURE(launch(1080, 1920, {}));
     struct Case {
         const char* method;
         int value;
@@ -80,7 +80,7 @@ TEST_F(Helpers, NativeMethodsOnlySetTheirFlagsForKnownValues)
 
 TEST_F(Helpers, WithoutAdsTheHostFallbacksAreUsedWhenOffered)
 {
-    launch(1080, 1920, {});
+    ASSERT_NO_FATAL_FAILURE(launch(1080, 1920, {}));
     SdkboxHelper::showRectangle();
     EXPECT_EQ(callCount("host", "showBanner"), 0) << "no host banner unless it offers one";
     isFbBanner = true;
@@ -95,7 +95,7 @@ TEST_F(Helpers, WithoutAdsTheHostFallbacksAreUsedWhenOffered)
 
 TEST_F(Helpers, InterstitialPrefersTheHostTwoTimesInThree)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     wait(1.1);  // the SDK's interstitial has arrived
     isFbFullAd = true;
     int host = 0, sdk = 0;
@@ -129,7 +129,7 @@ std::vector<std::string> effectsPlayed()
 
 TEST_F(Helpers, StepCompletionSparklesThenPlaysASparkleAndAPraise)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     wait(2.1);  // on the home screen, which stays
     Node* layer = Node::create();
     hosts::mainLayer()->addChild(layer);
@@ -155,8 +155,8 @@ TEST_F(Helpers, StepCompletionSparklesThenPlaysASparkleAndAPraise)
 
 TEST_F(Helpers, ActivityCompletionShowersFlowersAndReleasesTheNextButton)
 {
-    launch();
-    enter(1, "ChatView");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(enter(1, "ChatView"));
     auto* chat = hosts::mainLayer();
     auto* overlay = findAll<CommonClass>(chat).at(0);
     Sprite* next = spritesShowing(overlay, "uiNext.png").at(0);

@@ -37,9 +37,9 @@ protected:
     // On a 3:4 tablet, two pixels per design unit and no iDiffY: screen pixels map straight to design.
     void SetUp() override
     {
-        launch(1536, 2048);
-        useGpu();
-        enter(7, "MehndiSelection");
+        ASSERT_NO_FATAL_FAILURE(launch(1536, 2048));
+        ASSERT_NO_FATAL_FAILURE(useGpu());
+        ASSERT_NO_FATAL_FAILURE(enter(7, "MehndiSelection"));
         wait(1.4);
         selection = layer<MehndiSelection>();
         chooseDesign(2);

@@ -32,7 +32,7 @@ class HennaSelectionLayout : public HennaTest, public ::testing::WithParamInterf
 TEST_P(HennaSelectionLayout, BodyPreviewPanelStripAndOverlayButtonsSitWhereTheTargetWantsThem)
 {
     const Screen s = GetParam();
-    launch(s.width, s.height);
+    ASSERT_NO_FATAL_FAILURE(launch(s.width, s.height));
     wait(2.1);
     hooks::route(s.hand ? 7 : 8);
     int hidesAtEntry = 0;
@@ -51,15 +51,15 @@ TEST_P(HennaSelectionLayout, BodyPreviewPanelStripAndOverlayButtonsSitWhereTheTa
     const char* panel = s.hand ? "HMPanel.png" : "LMPanel.png";
     const char* preview = s.hand ? "HMRedMehndi1.png" : "LMRedMehndi1.png";
     if (s.hand) {
-        expectAt(spritesShowing(selection, body).front(), 384, 480 - iDiffY);
-        expectAt(spritesShowing(selection, preview).front(), 384, 474 - iDiffY);
-        expectAt(spritesShowing(selection, "HMNail0.png").front(), 384, 686 - iDiffY);
-        expectAt(spritesShowing(selection, panel).front(), 384, 88 - iDiffY);
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(selection, body).front(), 384, 480 - iDiffY));
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(selection, preview).front(), 384, 474 - iDiffY));
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(selection, "HMNail0.png").front(), 384, 686 - iDiffY));
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(selection, panel).front(), 384, 88 - iDiffY));
     } else {
-        expectAt(spritesShowing(selection, body).front(), 389, iDiffY + 518);
-        expectAt(spritesShowing(selection, preview).front(), 390, iDiffY + 444);
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(selection, body).front(), 389, iDiffY + 518));
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(selection, preview).front(), 390, iDiffY + 444));
         EXPECT_TRUE(spritesShowing(selection, "HMNail0.png").empty());
-        expectAt(spritesShowing(selection, panel).front(), 384, iDiffY + 916);
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(selection, panel).front(), 384, iDiffY + 916));
     }
     EXPECT_EQ(spritesShowing(selection, preview).front()->getOpacity(), 0);
     // The nail overlay is drawn after the preview, so it lies on top of the design.
@@ -72,7 +72,7 @@ TEST_P(HennaSelectionLayout, BodyPreviewPanelStripAndOverlayButtonsSitWhereTheTa
     }
 
     auto* strip = findAll<ui::ScrollView>(selection).front();
-    expectAt(strip, 0, s.hand ? -iDiffY : iDiffY + 795);
+    ASSERT_NO_FATAL_FAILURE(expectAt(strip, 0, s.hand ? -iDiffY : iDiffY + 795));
     EXPECT_EQ(strip->getContentSize(), Size(768, 130));
     EXPECT_NEAR(strip->getInnerContainerSize().width, 1.65f * 768, 1e-3);
 
@@ -82,9 +82,9 @@ TEST_P(HennaSelectionLayout, BodyPreviewPanelStripAndOverlayButtonsSitWhereTheTa
     const Size levelSize = level->getContentSize();
     const Size nextSize = next->getContentSize();
     const float lowered = s.hand ? 0 : (iDiffY < 100 ? 125 : 250);
-    expectAt(level, 0.55f * levelSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * levelSize.height - lowered);
-    expectAt(next, 768 - 0.55f * nextSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * nextSize.height - lowered);
-    expectAt(nextSprite(), next->getPosition().x, next->getPosition().y);
+    ASSERT_NO_FATAL_FAILURE(expectAt(level, 0.55f * levelSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * levelSize.height - lowered));
+    ASSERT_NO_FATAL_FAILURE(expectAt(next, 768 - 0.55f * nextSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * nextSize.height - lowered));
+    ASSERT_NO_FATAL_FAILURE(expectAt(nextSprite(), next->getPosition().x, next->getPosition().y));
     EXPECT_EQ(nextSprite()->getScaleX(), 0);
     if (!s.hand) {
         EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HennaSelectionLayout, ::testing::ValuesIn(kScr
 
 TEST_F(HennaTest, TheStripStartsAtItsEndAndGlidesBackToTheFirstDesigns)
 {
-    launch();
-    enter(7, "MehndiSelection");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(enter(7, "MehndiSelection"));
     auto* strip = findAll<ui::ScrollView>(hosts::mainLayer()).front();
     const float rightEnd = 768 - 1.65f * 768;
     frames(2);
@@ -124,7 +124,7 @@ TEST_F(HennaTest, TheStripStartsAtItsEndAndGlidesBackToTheFirstDesigns)
 
 TEST_F(HennaTest, EnteringResetsTheChoiceAndTheNextSpriteCannotBeHitBeforeOne)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     wait(2.1);
     SelectedMehndi = 4;  // a choice from an earlier visit
     hooks::route(7);
@@ -156,7 +156,7 @@ TEST_F(HennaTest, ChoosingADesignShowsItRedReleasesTheNextSpriteAndCelebrates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preview);
-        enterSelection(c.hand);
+        ASSERT_NO_FATAL_FAILURE(enterSelection(c.hand));
         const int taps = effectCount("tap button.mp3");
         tap(thumb(c.design).x, thumb(c.design).y);
         EXPECT_EQ(SelectedMehndi, c.design);
@@ -188,7 +188,7 @@ TEST_F(HennaTest, ChoosingADesignShowsItRedReleasesTheNextSpriteAndCelebrates)
 
 TEST_F(HennaTest, TheChosenThumbnailAgainOrAThumbnailStillPulsingDoesNothing)
 {
-    enterSelection(true);
+    ASSERT_NO_FATAL_FAILURE(enterSelection(true));
     tap(thumb(2).x, thumb(2).y);
     wait(0.6);
     const int taps = effectCount("tap button.mp3");
@@ -218,7 +218,7 @@ TEST_F(HennaTest, TheChosenThumbnailAgainOrAThumbnailStillPulsingDoesNothing)
 
 TEST_F(HennaTest, DraggingTheStripScrollsWithoutChoosing)
 {
-    enterSelection(false);
+    ASSERT_NO_FATAL_FAILURE(enterSelection(false));
     auto* strip = findAll<ui::ScrollView>(selection).front();
     drag(thumb(5), thumb(5) + Vec2{-300, 0}, 0.4);
     wait(1);
@@ -240,7 +240,7 @@ TEST_F(HennaTest, TheNextSpriteOpensTheApplicationDirectlyWithTheChoice)
 {
     for (bool hand : {true, false}) {
         SCOPED_TRACE(hand ? "hand" : "leg");
-        enterSelection(hand);
+        ASSERT_NO_FATAL_FAILURE(enterSelection(hand));
         tap(thumb(4).x, thumb(4).y);
         wait(0.5);
         const int buttons = effectCount("Other button.mp3");

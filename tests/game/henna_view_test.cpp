@@ -109,31 +109,31 @@ class HennaViewLayout : public HennaView, public ::testing::WithParamInterface<S
 TEST_P(HennaViewLayout, TheSceneIsBuiltAroundTheBodyWithTheFaintDesignOnTheCanvas)
 {
     const Screen s = GetParam();
-    enterView(s.hand, 7, s.width, s.height);
+    ASSERT_NO_FATAL_FAILURE(enterView(s.hand, 7, s.width, s.height));
     CommonClass* overlay = overlayOf(view);
     EXPECT_EQ(overlay->getBannerStrip()->getOpacity(), 0);
 
     const char* body = s.hand ? "HMHand.png" : "LMLeg.png";
     Sprite* bodySprite = spritesShowing(view, body).front();
     if (s.hand) {
-        expectAt(bodySprite, 384, iDiffY + 555);
-        expectAt(designSprite(), 384, iDiffY + 549);
-        expectAt(redSprite(), 384, iDiffY + 549);
-        expectAt(toolThreeCounter(), 384, iDiffY + 350);
+        ASSERT_NO_FATAL_FAILURE(expectAt(bodySprite, 384, iDiffY + 555));
+        ASSERT_NO_FATAL_FAILURE(expectAt(designSprite(), 384, iDiffY + 549));
+        ASSERT_NO_FATAL_FAILURE(expectAt(redSprite(), 384, iDiffY + 549));
+        ASSERT_NO_FATAL_FAILURE(expectAt(toolThreeCounter(), 384, iDiffY + 350));
         EXPECT_EQ(toolThreeCounter()->getLocalZOrder(), 2);
         for (Sprite* flipped : {bodySprite, designSprite(), redSprite(), toolThreeCounter()}) EXPECT_TRUE(flipped->isFlippedY());
         EXPECT_EQ(redSprite()->getTag(), -1);
         EXPECT_EQ(toolThreeCounter()->getTag(), -1);
-        expectAt(spritesShowing(view, "HMPanel.png").front(), 384, iDiffY + 968);
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(view, "HMPanel.png").front(), 384, iDiffY + 968));
     } else {
-        expectAt(bodySprite, 389, iDiffY + 518);
-        expectAt(designSprite(), 390, iDiffY + 444);
-        expectAt(redSprite(), 390, iDiffY + 444);
-        expectAt(toolThreeCounter(), 999999, 999999);
+        ASSERT_NO_FATAL_FAILURE(expectAt(bodySprite, 389, iDiffY + 518));
+        ASSERT_NO_FATAL_FAILURE(expectAt(designSprite(), 390, iDiffY + 444));
+        ASSERT_NO_FATAL_FAILURE(expectAt(redSprite(), 390, iDiffY + 444));
+        ASSERT_NO_FATAL_FAILURE(expectAt(toolThreeCounter(), 999999, 999999));
         EXPECT_FALSE(bodySprite->isFlippedY());
         EXPECT_EQ(redSprite()->getTag(), 0);
         EXPECT_EQ(toolThreeCounter()->getTag(), 0);
-        expectAt(spritesShowing(view, "LMPanel.png").front(), 384, iDiffY + 916);
+        ASSERT_NO_FATAL_FAILURE(expectAt(spritesShowing(view, "LMPanel.png").front(), 384, iDiffY + 916));
     }
     EXPECT_EQ(designSprite()->getOpacity(), 255) << "under the canvas, which holds it faint";
     EXPECT_EQ(redSprite()->getOpacity(), 0);
@@ -141,9 +141,9 @@ TEST_P(HennaViewLayout, TheSceneIsBuiltAroundTheBodyWithTheFaintDesignOnTheCanva
     const int opacities[4] = {255, 150, 150, 150};
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
-        expectAt(icon(n), iconAt(n).x, iconAt(n).y);
+        ASSERT_NO_FATAL_FAILURE(expectAt(icon(n), iconAt(n).x, iconAt(n).y));
         EXPECT_EQ(icon(n)->getOpacity(), opacities[n - 1]);
-        expectAt(inHand(n), 999999, 999999);
+        ASSERT_NO_FATAL_FAILURE(expectAt(inHand(n), 999999, 999999));
         EXPECT_EQ(inHand(n)->getLocalZOrder(), 5);
     }
 
@@ -152,7 +152,7 @@ TEST_P(HennaViewLayout, TheSceneIsBuiltAroundTheBodyWithTheFaintDesignOnTheCanva
     ASSERT_EQ(canvases.size(), 1u);
     const float height = std::floor(1024 + 2 * iDiffY);
     EXPECT_EQ(canvases[0]->getContentSize(), Size(768, height));
-    expectAt(canvases[0], 384, (1024 + 2 * iDiffY) / 2);
+    ASSERT_NO_FATAL_FAILURE(expectAt(canvases[0], 384, (1024 + 2 * iDiffY) / 2));
 
     // Corner buttons: the hand's go low (lower still on short screens), the leg's down from the top.
     Sprite* level = overlay->getLevelButton();
@@ -162,12 +162,12 @@ TEST_P(HennaViewLayout, TheSceneIsBuiltAroundTheBodyWithTheFaintDesignOnTheCanva
         const float y = iDiffY < 100 ? 76 - iDiffY : 176 - iDiffY;
         EXPECT_NEAR(level->getPositionY(), y, 1e-3);
         EXPECT_NEAR(next->getPositionY(), y, 1e-3);
-        expectAt(backArrow(), level->getPositionX(), y + 120);
+        ASSERT_NO_FATAL_FAILURE(expectAt(backArrow(), level->getPositionX(), y + 120));
     } else {
         const float lowered = iDiffY < 100 ? 125 : 250;
         const float y = (iDiffYBtn - 120) + 1024 - 0.55f * levelSize.height - lowered;
         EXPECT_NEAR(level->getPositionY(), y, 1e-3);
-        expectAt(backArrow(), level->getPositionX(), y - 120);
+        ASSERT_NO_FATAL_FAILURE(expectAt(backArrow(), level->getPositionX(), y - 120));
     }
     EXPECT_TRUE(backArrow()->isFlippedX());
     EXPECT_EQ(backArrow()->getScaleX(), 1);
@@ -195,7 +195,7 @@ TEST_F(HennaView, ToolOneIsDoneAfterFiftyRemovalsOnTheHandAndFiftyFourOnTheLeg)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand ? "hand " : "leg ") + std::to_string(c.width));
-        enterView(c.hand, 2, c.width, c.height);
+        ASSERT_NO_FATAL_FAILURE(enterView(c.hand, 2, c.width, c.height));
         EXPECT_EQ(view->checkpointsLeft(), static_cast<size_t>(c.points));
         press(iconAt(1));
         EXPECT_EQ(backArrow()->getScaleX(), 0);
@@ -205,8 +205,8 @@ TEST_F(HennaView, ToolOneIsDoneAfterFiftyRemovalsOnTheHandAndFiftyFourOnTheLeg)
             moveTo(fingerFor(c.hand ? kHand[i] : kLeg[i]));
             ASSERT_EQ(view->checkpointsLeft(), static_cast<size_t>(c.points - 1 - i)) << "move " << i + 1;
         }
-        expectAt(inHand(1), fingerFor(c.hand ? kHand[c.removals - 2] : kLeg[c.removals - 2]).x,
-                 fingerFor(c.hand ? kHand[c.removals - 2] : kLeg[c.removals - 2]).y);
+        ASSERT_NO_FATAL_FAILURE(expectAt(inHand(1), fingerFor(c.hand ? kHand[c.removals - 2] : kLeg[c.removals - 2]).x,
+                                         fingerFor(c.hand ? kHand[c.removals - 2] : kLeg[c.removals - 2]).y));
         EXPECT_EQ(icon(1)->getOpacity(), 255) << "ten left: not yet";
         EXPECT_EQ(stepBursts(view), 0);
         EXPECT_EQ(effectCount("Mask Spread.mp3"), 1) << "once in the first second";
@@ -230,14 +230,14 @@ TEST_F(HennaView, ToolOneIsDoneAfterFiftyRemovalsOnTheHandAndFiftyFourOnTheLeg)
         wait(0.2);
         EXPECT_EQ(icon(1)->getOpacity(), 150);
         EXPECT_EQ(icon(2)->getOpacity(), 255);
-        expectAt(inHand(1), 999999, 999999);
+        ASSERT_NO_FATAL_FAILURE(expectAt(inHand(1), 999999, 999999));
         TearDown();
     }
 }
 
 TEST_F(HennaView, AMoveTakesOneCheckpointEvenWhenTheProbeCoversSeveral)
 {
-    enterView(true, 1);
+    ASSERT_NO_FATAL_FAILURE(enterView(true, 1));
     press(iconAt(1));
     // (104, 845) and (178, 837) both lie in the probe around (141, 841).
     const Vec2 finger{141 + 60, 841 + iDiffY + 100};
@@ -259,7 +259,7 @@ TEST_F(HennaView, AMoveTakesOneCheckpointEvenWhenTheProbeCoversSeveral)
 
 TEST_F(HennaView, MaskSpreadRestsASecondAndRefusedSoundsAreNotQueued)
 {
-    enterView(false, 3);
+    ASSERT_NO_FATAL_FAILURE(enterView(false, 3));
     press(iconAt(1));
     moveTo(fingerFor(kLeg[0]));
     EXPECT_EQ(effectCount("Mask Spread.mp3"), 1);
@@ -281,7 +281,7 @@ TEST_F(HennaView, ToolsTwoAndThreeCountOnlyMovesInsideAZone)
     };
     for (const Case c : {Case{true, 127}, Case{false, 126}}) {
         SCOPED_TRACE(c.hand ? "hand" : "leg");
-        enterView(c.hand, 9);
+        ASSERT_NO_FATAL_FAILURE(enterView(c.hand, 9));
         drawWholeDesign();
         const int start = c.hand ? -1 : 0;
 
@@ -292,7 +292,7 @@ TEST_F(HennaView, ToolsTwoAndThreeCountOnlyMovesInsideAZone)
             press(iconAt(n));
             if (n == 2) {
                 EXPECT_TRUE(looping("MehndiDry.mp3"));
-                expectAt(inHand(2), iconAt(2).x, iconAt(2).y + 70);
+                ASSERT_NO_FATAL_FAILURE(expectAt(inHand(2), iconAt(2).x, iconAt(2).y + 70));
             }
             for (int i = 0; i < 40; ++i) moveTo(offSpot() + Vec2{static_cast<float>(i % 2), 0});
             EXPECT_EQ(counter->getTag(), start) << "outside both zones";
@@ -332,7 +332,7 @@ TEST_F(HennaView, TheZonesStayPutWhileTheBodyMovesWithTheScreen)
     };
     for (auto [w, h] : {std::pair{1536, 2048}, {1440, 3120}}) {
         SCOPED_TRACE(w);
-        enterView(true, 4, w, h);
+        ASSERT_NO_FATAL_FAILURE(enterView(true, 4, w, h));
         drawWholeDesign();
         press(iconAt(2));
         int expected = -1;
@@ -347,7 +347,7 @@ TEST_F(HennaView, TheZonesStayPutWhileTheBodyMovesWithTheScreen)
 
 TEST_F(HennaView, MaskSfxRestsAboutHalfASecondWhateverTheRateOfMoves)
 {
-    enterView(true, 5);
+    ASSERT_NO_FATAL_FAILURE(enterView(true, 5));
     drawWholeDesign();
     finishTool(2, rubSpot());
     wait(0.5);
@@ -366,7 +366,7 @@ TEST_F(HennaView, TheShowerStainsTheDesignRedAndTheLastStepCompletesTheActivity)
 {
     for (bool hand : {true, false}) {
         SCOPED_TRACE(hand ? "hand" : "leg");
-        enterView(hand, 6);
+        ASSERT_NO_FATAL_FAILURE(enterView(hand, 6));
         drawWholeDesign();
         finishTool(2, rubSpot());
         wait(0.5);
@@ -380,11 +380,11 @@ TEST_F(HennaView, TheShowerStainsTheDesignRedAndTheLastStepCompletesTheActivity)
         EXPECT_TRUE(shower->isVisible());
         EXPECT_NEAR(shower->getRotation(), -40, 1e-4);
         EXPECT_TRUE(looping("Shower.mp3"));
-        expectAt(inHand(4), iconAt(4).x, iconAt(4).y + 70);
+        ASSERT_NO_FATAL_FAILURE(expectAt(inHand(4), iconAt(4).x, iconAt(4).y + 70));
 
         moveTo(dryFloor());
         EXPECT_EQ(redSprite()->getOpacity(), 0) << "outside both zones";
-        expectAt(inHand(4), dryFloor().x + 90, dryFloor().y + 80);
+        ASSERT_NO_FATAL_FAILURE(expectAt(inHand(4), dryFloor().x + 90, dryFloor().y + 80));
         rub(washSpot(), 125);
         EXPECT_EQ(redSprite()->getOpacity(), 250);
         EXPECT_EQ(designSprite()->getOpacity(), 5);
@@ -421,7 +421,7 @@ TEST_F(HennaView, TheShowerStainsTheDesignRedAndTheLastStepCompletesTheActivity)
 
 TEST_F(HennaView, LiftingKeepsProgressAndTheToolCanBePickedAgainAfterTheLock)
 {
-    enterView(true, 8);
+    ASSERT_NO_FATAL_FAILURE(enterView(true, 8));
     drawWholeDesign();
     press(iconAt(2));
     rub(rubSpot(), 10);
@@ -436,7 +436,7 @@ TEST_F(HennaView, LiftingKeepsProgressAndTheToolCanBePickedAgainAfterTheLock)
     tap(iconAt(2).x, iconAt(2).y);  // within the 0.3 s lock
     EXPECT_EQ(effectCount("tap button.mp3"), taps);
     wait(0.3);
-    expectAt(inHand(2), 999999, 999999);
+    ASSERT_NO_FATAL_FAILURE(expectAt(inHand(2), 999999, 999999));
     EXPECT_TRUE(icon(2)->isVisible());
     press(iconAt(2));
     EXPECT_EQ(effectCount("tap button.mp3"), taps + 1);
@@ -447,13 +447,13 @@ TEST_F(HennaView, LiftingKeepsProgressAndTheToolCanBePickedAgainAfterTheLock)
 
 TEST_F(HennaView, DimmedIconsPickNothing)
 {
-    enterView(false, 1);
+    ASSERT_NO_FATAL_FAILURE(enterView(false, 1));
     for (int n = 2; n <= 4; ++n) {
         const int taps = effectCount("tap button.mp3");
         press(iconAt(n));
         moveTo(offSpot());
         EXPECT_EQ(effectCount("tap button.mp3"), taps) << n;
-        expectAt(inHand(n), 999999, 999999);
+        ASSERT_NO_FATAL_FAILURE(expectAt(inHand(n), 999999, 999999));
         EXPECT_EQ(backArrow()->getScaleX(), 1);
         lift(offSpot());
     }
@@ -464,7 +464,7 @@ TEST_F(HennaView, DimmedIconsPickNothing)
 
 TEST_F(HennaView, TheBackArrowReturnsToTheSelectionDirectly)
 {
-    enterView(true, 3);
+    ASSERT_NO_FATAL_FAILURE(enterView(true, 3));
     const Vec2 back = backArrow()->getPosition();
     tap(back.x, back.y);
     EXPECT_EQ(effectCount("Other button.mp3"), 2) << "the next sprite's and the arrow's";
@@ -479,7 +479,7 @@ TEST_F(HennaView, TheBackArrowReturnsToTheSelectionDirectly)
 
 TEST_F(HennaView, LeavingByTheBackKeyWithTheDryerInTheHandSilencesIt)
 {
-    enterView(true, 2);
+    ASSERT_NO_FATAL_FAILURE(enterView(true, 2));
     wait(2.1);  // the overlay's back key comes alive
     drawWholeDesign();
     press(iconAt(2));
@@ -492,7 +492,7 @@ TEST_F(HennaView, LeavingByTheBackKeyWithTheDryerInTheHandSilencesIt)
 
 TEST_F(HennaView, WithoutAChosenDesignMovesDoNothing)
 {
-    enterView(true, 3);
+    ASSERT_NO_FATAL_FAILURE(enterView(true, 3));
     SelectedMehndi = 0;  // as if entered without a choice
     Director::getInstance()->replaceScene(TransitionFade::create(0, MehndiView::createScene()));
     frames(2);
@@ -501,12 +501,12 @@ TEST_F(HennaView, WithoutAChosenDesignMovesDoNothing)
     press(iconAt(1));
     for (int i = 0; i < 55; ++i) moveTo(fingerFor(kHand[i]));
     EXPECT_EQ(view->checkpointsLeft(), 59u);
-    expectAt(inHand(1), 999999, 999999);
+    ASSERT_NO_FATAL_FAILURE(expectAt(inHand(1), 999999, 999999));
 }
 
 TEST_F(HennaView, ASecondFingerOnAnIconWhileAToolIsInTheHandPicksNothing)
 {
-    enterView(true, 7);
+    ASSERT_NO_FATAL_FAILURE(enterView(true, 7));
     drawWholeDesign();
     press(iconAt(2));  // the first finger holds the dryer
     rub(rubSpot(), 4);
@@ -524,5 +524,5 @@ TEST_F(HennaView, ASecondFingerOnAnIconWhileAToolIsInTheHandPicksNothing)
         dispatcher->dispatchTouch(TouchPhase::Cancelled, second.get());
     }
     EXPECT_EQ(redSprite()->getTag(), 15) << "the dryer kept counting";
-    expectAt(inHand(3), 999999, 999999);
+    ASSERT_NO_FATAL_FAILURE(expectAt(inHand(3), 999999, 999999));
 }

@@ -7,7 +7,9 @@
 #include "engine/io/Image.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItem.h"
 #include "game/app/MainScreen.h"
 #include "game/app/SharePicture.h"
 #include "platform/CallLog.h"
@@ -31,7 +33,7 @@ class Home : public GameTest {
 protected:
     void SetUp() override
     {
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launch());
         wait(2.1);
         ASSERT_EQ(scene(), "MainScreen");
         home = layer<MainScreen>();
@@ -58,6 +60,62 @@ TEST_F(Home, BackKeyOpensTheExitPopupOnlyAfterTwoSecondsAndASecondKeyClosesIt)
     EXPECT_EQ(popup->getGlobalZOrder(), 1000);
     backKey();
     EXPECT_EQ(home->getChildByTag(MainScreen::kExitPopupTag), nullptr);
+}
+
+TEST_F(Home, TheExitPopupsMessageAndButtonsSitOnItsBox)
+{
+    wait(2);
+    backKey();
+    Node* popup = home->getChildByTag(MainScreen::kExitPopupTag);
+    ASSERT_NE(popup, nullptr);
+    const auto backdrops = spritesShowing(popup, "DarkBlack.png");
+    const auto boxes = spritesShowing(popup, "Box.png");
+    const auto labels = findAll<Label>(popup);
+    ASSERT_EQ(backdrops.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(backdrops[0]->getPosition(), Vec2(384, 512));
+    EXPECT_EQ(backdrops[0]->getOpacity(), 200);
+    EXPECT_EQ(backdrops[0]->getScale(), 2);
+    const Sprite* box = boxes[0];
+    EXPECT_EQ(box->getPosition(), Vec2(384, 412));
+    const Rect boxArea = box->getBoundingBox();
+    auto inside = [](const Rect& outer, const Rect& inner) {
+        return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+               inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+    };
+
+    // The message: wrapped inside 0.68 x 0.8 of the box, from the top, 20 above the box's centre.
+    const Label* message = labels[0];
+    EXPECT_EQ(message->getString(), "Are you sure you want to exit?");
+    EXPECT_EQ(message->getPosition(), Vec2(384, 432));
+    EXPECT_NEAR(message->getDimensions().width, 0.68f * box->getContentSize().width, 1e-3);
+    EXPECT_NEAR(message->getDimensions().height, 0.8f * box->getContentSize().height, 1e-3);
+    EXPECT_EQ(message->getHorizontalAlignment(), TextHAlignment::CENTER);
+    EXPECT_EQ(message->getVerticalAlignment(), TextVAlignment::TOP);
+    EXPECT_EQ(message->getFontSize(), 50);
+    EXPECT_EQ(message->getTextColor(), (Color4B{255, 252, 59, 255}));
+    EXPECT_GT(message->getStringNumLines(), 1) << "it wraps within the box";
+    EXPECT_TRUE(inside(boxArea, message->getBoundingBox())) << "the message lies on its box";
+    const float textBottom = message->getBoundingBox().getMaxY() - message->getLayout().textSize.height;
+
+    // Yes on the right, no on the left, on the box's lower part under the text.
+    struct Item {
+        const char* image;
+        Vec2 position;
+    };
+    for (const Item& item : {Item{"BoxYes.png", {524, 332}}, Item{"BoxNo.png", {244, 332}}}) {
+        SCOPED_TRACE(item.image);
+        MenuItemSprite* found = nullptr;
+        for (MenuItemSprite* m : findAll<MenuItemSprite>(popup))
+            if (auto* look = dynamic_cast<Sprite*>(m->getNormalImage()); look && look->getTextureName() == item.image)
+                found = m;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->getParent()->getPosition(), Vec2(0, 0)) << "the menu adds no offset";
+        EXPECT_EQ(found->getPosition(), item.position);
+        EXPECT_TRUE(inside(boxArea, found->getBoundingBox()));
+        EXPECT_LT(found->getBoundingBox().getMaxY(), textBottom) << "below the message";
+    }
 }
 
 TEST_F(Home, WhileThePopupIsShownNoButtonReacts)
@@ -122,7 +180,7 @@ TEST_F(Home, SoundSettingIsShownAndAppliedOnTheNextVisit)
 TEST_F(Home, ButtonsStillSlidingInIgnorePressesButPlayDoesNot)
 {
     TearDown();
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     wait(2.0);  // the home screen has just been entered; rate starts sliding at 0.2 s
     ASSERT_EQ(scene(), "MainScreen");
     home = layer<MainScreen>();
@@ -152,7 +210,7 @@ TEST_F(Home, MoreAndPrivacyOpenTheConfiguredAddresses)
 
 TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
 {
-    useGpu();
+    ASSERT_NO_FATAL_FAILURE(useGpu());
     wait(1);
     // Freeze the animations first so the shared picture and the one drawn below match.
     for (Node* n : findAll<Node>(home))
@@ -204,7 +262,7 @@ TEST_F(Home, SharePictureIsTheWholeDesignAreaWithoutTheButtons)
 
 TEST_F(Home, OnAFullDiskTheLastPictureIsKeptNothingIsSharedAndThePlayerIsTold)
 {
-    useGpu();
+    ASSERT_NO_FATAL_FAILURE(useGpu());
     wait(1);
     tapButton(2);
     wait(0.35);
@@ -247,10 +305,10 @@ TEST_F(Home, AfterPlayTheBackKeyOpensNoPopup)
 TEST_F(Home, SharePictureFillsItsWidthOnScreensWiderThanThreeByFour)
 {
     TearDown();
-    launch(1600, 1920);  // iSx = 0.9
+    ASSERT_NO_FATAL_FAILURE(launch(1600, 1920));  // iSx = 0.9
     wait(2.1);
     home = layer<MainScreen>();
-    useGpu();
+    ASSERT_NO_FATAL_FAILURE(useGpu());
     wait(1);
     tapButton(2);
     std::ifstream file(FileUtils::getInstance()->getWritablePath() + "/wedding.png", std::ios::binary);

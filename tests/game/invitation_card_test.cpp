@@ -39,8 +39,8 @@ protected:
     // Through the details popup, where `typing` may fill in the boxes first, into the card.
     void open(int width = 1080, int height = 1920, const std::function<void()>& typing = {})
     {
-        launch(width, height);
-        enter(3, "NamePopup");
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
+        ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
         if (typing) typing();
         tap(384, 240);
         for (int i = 0; i < 10 && scene() != "CardDecoration"; ++i) frames(1);
@@ -126,7 +126,7 @@ protected:
 
 TEST_F(InvitationCard, StartsWithTheFirstCardTheFirstTextAndTheNamesAndDateFromEditName)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     Sprite* first = only(cardLayer, "Card11.png");
     Sprite* frame = only(cardLayer, "Card24.png");
     Sprite* motif = only(cardLayer, "Card31.png");
@@ -201,10 +201,10 @@ TEST_F(InvitationCard, StartsWithTheFirstCardTheFirstTextAndTheNamesAndDateFromE
 
 TEST_F(InvitationCard, LongNamesShrinkIntoTheirBoxesInsteadOfBeingCut)
 {
-    open(1080, 1920, [this] {
-        pasteInto(*this, 394, 668, "Bartholomewsson Fitzgerald");  // cut to 15 characters by the box
-        pasteInto(*this, 393, 507, "Wwwwww Mmmmmmmm");
-    });
+    ASSERT_NO_FATAL_FAILURE(open(1080, 1920, [this] {
+        ASSERT_NO_FATAL_FAILURE(pasteInto(*this, 394, 668, "Bartholomewsson Fitzgerald"));  // cut to 15 characters by the box
+        ASSERT_NO_FATAL_FAILURE(pasteInto(*this, 393, 507, "Wwwwww Mmmmmmmm"));
+    }));
     for (const char* name : {"Bartholomewsson", "Wwwwww Mmmmmmmm"}) {
         SCOPED_TRACE(name);
         Label* label = labelShowing(name);
@@ -226,7 +226,7 @@ TEST_F(InvitationCard, LongNamesShrinkIntoTheirBoxesInsteadOfBeingCut)
 
 TEST_F(InvitationCard, TextThumbnailsSetTheTextAndTenRepeatsFive)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     openCategory(4);
     struct Case {
         int thumbnail;
@@ -245,7 +245,7 @@ TEST_F(InvitationCard, TextThumbnailsSetTheTextAndTenRepeatsFive)
 
 TEST_F(InvitationCard, ASecondTapRemovesADecorationButOnlyPulsesTheCardAndTheText)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     Sprite* item2 = only(cardLayer, "Card24.png");
     Sprite* item3 = only(cardLayer, "Card31.png");
     struct Case {
@@ -296,10 +296,10 @@ TEST_F(InvitationCard, ASecondTapRemovesADecorationButOnlyPulsesTheCardAndTheTex
 
 TEST_F(InvitationCard, TheCelebrationNeedsAllFourCategoriesAndThenOffersTheShare)
 {
-    open();
-    choose(2, 1);
-    choose(3, 1);
-    choose(4, 6);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(choose(2, 1));
+    ASSERT_NO_FATAL_FAILURE(choose(3, 1));
+    ASSERT_NO_FATAL_FAILURE(choose(4, 6));
     wait(2.5);
     EXPECT_EQ(share->getScale(), 0) << "the first card shown at start is not a choice";
     EXPECT_EQ(effectCount("FullParticle.mp3"), 0);
@@ -326,7 +326,7 @@ TEST_F(InvitationCard, TheCelebrationNeedsAllFourCategoriesAndThenOffersTheShare
 
 TEST_F(InvitationCard, TheTabHolderNeverScrollsAndTheTabsStayReachable)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const float y = 45 + 0.45f * panelHeight();
     drag({650, y}, {50, y}, 0.3);
     wait(1);
@@ -340,7 +340,7 @@ TEST_F(InvitationCard, TheTabHolderNeverScrollsAndTheTabsStayReachable)
 
 TEST_F(InvitationCard, BusyTimesDifferForTabsAndTheCloseButton)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     // A tab keeps the panel busy for 0.4 s only: the close button answers once it has arrived.
     tapTab(2);
     wait(0.72);
@@ -363,8 +363,8 @@ class InvitationCardShare : public InvitationCard {
 protected:
     void completeCard()
     {
-        useGpu();
-        for (int c = 1; c <= 4; ++c) choose(c, 3);
+        ASSERT_NO_FATAL_FAILURE(useGpu());
+        for (int c = 1; c <= 4; ++c) ASSERT_NO_FATAL_FAILURE(choose(c, 3));
         wait(2.5);
         ASSERT_EQ(share->getScale(), 1);
     }
@@ -422,8 +422,8 @@ protected:
 
 TEST_F(InvitationCardShare, TheSharedPictureIsTheCardAloneAndGoesToTheHostAfterAMoment)
 {
-    open();
-    completeCard();
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(completeCard());
     for (Node* n : findAll<Node>(card))
         if (!dynamic_cast<ui::Widget*>(n)) n->stopAllActions();  // the flowers stop where they are
     const size_t mark = soundMark();
@@ -464,8 +464,8 @@ TEST_F(InvitationCardShare, TheSharedPictureIsTheCardAloneAndGoesToTheHostAfterA
 
 TEST_F(InvitationCardShare, APictureThatCannotBeSavedIsNotHandedOn)
 {
-    open();
-    completeCard();
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(completeCard());
     std::filesystem::create_directories(sharedFile());  // a folder where the picture should go
     tap(share->getPositionX(), share->getPositionY());
     wait(0.5);
@@ -476,8 +476,8 @@ TEST_F(InvitationCardShare, APictureThatCannotBeSavedIsNotHandedOn)
 
 TEST_F(InvitationCardShare, OnAFullDiskTheLastPictureIsKeptAndThePlayerIsTold)
 {
-    open();
-    completeCard();
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(completeCard());
     tap(share->getPositionX(), share->getPositionY());
     wait(0.5);
     ASSERT_EQ(callCount("host", "ShareTo"), 1);
@@ -488,7 +488,7 @@ TEST_F(InvitationCardShare, OnAFullDiskTheLastPictureIsKeptAndThePlayerIsTold)
     const std::vector<uint8_t> first = bytes();
 
     FailingWriter::install(FailingWriter::At::Write, 4096);
-    choose(3, 5);  // another picture, so a half-written one would show
+    ASSERT_NO_FATAL_FAILURE(choose(3, 5));  // another picture, so a half-written one would show
     wait(2.5);
     tap(share->getPositionX(), share->getPositionY());
     wait(0.5);
@@ -521,16 +521,16 @@ TEST_F(InvitationCardShare, HostileNamesAreShownAsTextAndNothingElse)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hosts::shutDownApp();
-        open(1080, 1920, [&] {
-            pasteInto(*this, 394, 668, c.typed);
-            pasteInto(*this, 393, 507, c.typed);
-            pasteInto(*this, 240, 326, "1");
-        });
+        ASSERT_NO_FATAL_FAILURE(open(1080, 1920, [&] {
+            ASSERT_NO_FATAL_FAILURE(pasteInto(*this, 394, 668, c.typed));
+            ASSERT_NO_FATAL_FAILURE(pasteInto(*this, 393, 507, c.typed));
+            ASSERT_NO_FATAL_FAILURE(pasteInto(*this, 240, 326, "1"));
+        }));
         EXPECT_EQ(editName[1], c.shown);
         EXPECT_EQ(labels[2]->getString(), c.shown);
         EXPECT_EQ(labels[3]->getString(), c.shown);
         EXPECT_EQ(labels[1]->getString(), "Wedding\nCeremony\non\n1/3/2018");
-        completeCard();
+        ASSERT_NO_FATAL_FAILURE(completeCard());
         tap(share->getPositionX(), share->getPositionY());
         wait(0.5);
         EXPECT_EQ(callCount("host", "ShareTo", "wedding.png"), 1);
@@ -553,7 +553,7 @@ TEST_F(InvitationCardShare, OnShortNormalAndTallScreensTheShareSitsOnTheLevelBut
     for (const Screen& s : {Screen{1080, 1920}, Screen{1536, 2048}, Screen{1440, 3120}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         hosts::shutDownApp();
-        open(s.w, s.h);
+        ASSERT_NO_FATAL_FAILURE(open(s.w, s.h));
         const Sprite* level = overlayOf(card)->getLevelButton();
         const bool shortScreen = iDiffY < 100;
         const float levelY = (iDiffYBtn - 120) + 1024 - 0.55f * level->getContentSize().height + (shortScreen ? 120 : 0);
@@ -564,7 +564,7 @@ TEST_F(InvitationCardShare, OnShortNormalAndTallScreensTheShareSitsOnTheLevelBut
         EXPECT_NEAR(share->getPositionX(), 0.55f * level->getContentSize().width, 1e-2);
         EXPECT_EQ(panel->getPosition(), Vec2(384, 83));
         EXPECT_EQ(only(cardLayer, "Card11.png")->getPosition(), Vec2(395, 611));
-        completeCard();
+        ASSERT_NO_FATAL_FAILURE(completeCard());
         tap(share->getPositionX(), share->getPositionY());
         wait(0.4);
         EXPECT_EQ(callCount("host", "ShareTo", "wedding.png"), 1);

@@ -27,8 +27,8 @@ public:
     void SetUp() override
     {
         setLocalCalendarToday(std::nullopt);
-        launch();
-        enter(3, "NamePopup");
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
         popup = layer<NamePopup>();
     }
     void TearDown() override
@@ -72,8 +72,8 @@ public:
 TEST_F(InvitationPopup, RouteFiftyOpensThePopupToo)
 {
     hosts::shutDownApp();
-    launch();
-    enter(50, "NamePopup");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(enter(50, "NamePopup"));
 }
 
 TEST_F(InvitationPopup, BuildsTheBoardBoxesAndButtonsWhereTheyBelong)
@@ -151,11 +151,11 @@ TEST_F(InvitationPopup, NextAtOnceOpensTheCardWithTheValuesAlreadyInEditName)
 
 TEST_F(InvitationPopup, TypedEntriesReachEditNameAndTheCard)
 {
-    typeInto(kGroomBox, "arjun kapoor");
-    typeInto(kBrideBox, "meera");
-    typeInto(kDayBox, "21");
-    typeInto(kMonthBox, "11");
-    typeInto(kYearBox, "2027");
+    ASSERT_NO_FATAL_FAILURE(typeInto(kGroomBox, "arjun kapoor"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kBrideBox, "meera"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kDayBox, "21"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kMonthBox, "11"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kYearBox, "2027"));
     // The keyboard's shift capitalises every word; the numeric boxes take digits only.
     EXPECT_EQ(editName[1], "Arjun Kapoor");
     EXPECT_EQ(editName[2], "Meera");
@@ -173,9 +173,9 @@ TEST_F(InvitationPopup, TypedEntriesReachEditNameAndTheCard)
 
 TEST_F(InvitationPopup, MaximumLengthsAndTheNumericFilterHold)
 {
-    typeInto(kGroomBox, "Abcdefghijklmnopqrst");
-    typeInto(kDayBox, "1x2y3");
-    typeInto(kYearBox, "202789");
+    ASSERT_NO_FATAL_FAILURE(typeInto(kGroomBox, "Abcdefghijklmnopqrst"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kDayBox, "1x2y3"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kYearBox, "202789"));
     EXPECT_EQ(editName[1], "Abcdefghijklmno");
     EXPECT_EQ(editName[3], "12");
     EXPECT_EQ(editName[5], "2027");
@@ -216,8 +216,8 @@ TEST_F(InvitationPopup, EachFailedCheckShowsItsOneMessageAndKeepsThePopup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hosts::shutDownApp();
-        launch();
-        enter(3, "NamePopup");
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
         popup = layer<NamePopup>();
         c.enter(*this);
         const std::map<int, std::string> before = {{1, editName[1]}, {2, editName[2]}, {3, editName[3]},
@@ -238,7 +238,7 @@ TEST_F(InvitationPopup, EachFailedCheckShowsItsOneMessageAndKeepsThePopup)
 
 TEST_F(InvitationPopup, MessagesAreTitledAlert)
 {
-    typeInto(kGroomBox, "X");
+    ASSERT_NO_FATAL_FAILURE(typeInto(kGroomBox, "X"));
     eraseWithDeleteKey(kGroomBox);
     tapAt(kNext);
     int alerts = 0;
@@ -249,9 +249,9 @@ TEST_F(InvitationPopup, MessagesAreTitledAlert)
 
 TEST_F(InvitationPopup, DatesAreNotRangeChecked)
 {
-    typeInto(kDayBox, "0");
-    typeInto(kMonthBox, "13");
-    typeInto(kYearBox, "7");
+    ASSERT_NO_FATAL_FAILURE(typeInto(kDayBox, "0"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kMonthBox, "13"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kYearBox, "7"));
     tapAt(kNext);
     frames(1);
     EXPECT_EQ(scene(), "CardDecoration");
@@ -287,8 +287,8 @@ TEST_F(InvitationPopup, SkipFillsDefaultNamesAndADayInTheComingMonth)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.month);
         hosts::shutDownApp();
-        launch();
-        enter(3, "NamePopup");
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
         setLocalCalendarToday(c.today);
         tapAt(kClose);
         EXPECT_EQ(editName[1], "Raj");
@@ -313,8 +313,8 @@ TEST_F(InvitationPopup, SkipDaysSpreadOverOneToTwentyEight)
     std::set<std::string> days;
     for (int run = 0; run < 40; ++run) {
         hosts::shutDownApp();
-        launch();
-        enter(3, "NamePopup");
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
         Random::global().setSeed(1000 + run);  // launch starts every run from the same seed
         tapAt(kClose);
         days.insert(editName[3]);
@@ -326,7 +326,7 @@ TEST_F(InvitationPopup, SkipDaysSpreadOverOneToTwentyEight)
 
 TEST_F(InvitationPopup, TypedTextLeftBehindStaysInEditName)
 {
-    typeInto(kGroomBox, "Kabir");
+    ASSERT_NO_FATAL_FAILURE(typeInto(kGroomBox, "Kabir"));
     wait(2.1);
     backKey();
     for (int i = 0; i < 600 && scene() != "LevelScreen"; ++i) frames(1);
@@ -343,9 +343,9 @@ TEST_F(InvitationPopup, PlaceholdersAndFullDatesFitInsideTheirBoxes)
     EXPECT_LE(shownWidth(3), 113 - 16) << "DD";
     EXPECT_LE(shownWidth(4), 113 - 16) << "MM";
     EXPECT_LE(shownWidth(5), 113 - 16) << "YYYY";
-    typeInto(kDayBox, "28");
-    typeInto(kMonthBox, "12");
-    typeInto(kYearBox, "2088");
+    ASSERT_NO_FATAL_FAILURE(typeInto(kDayBox, "28"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kMonthBox, "12"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(kYearBox, "2088"));
     for (int tag : {3, 4, 5}) EXPECT_LE(shownWidth(tag), 113 - 16) << editName[tag];
     EXPECT_EQ(boxWithTag(5)->getDisplayLabel()->getFontSize(), 40) << "typed digits keep the full size";
 }
@@ -359,9 +359,9 @@ TEST_F(InvitationPopup, NextAndSkipAnswerOnShortAndTallScreensToo)
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         for (const bool skip : {false, true}) {
             hosts::shutDownApp();
-            launch(s.w, s.h);
-            enter(3, "NamePopup");
-            typeInto(kGroomBox, "Dev");
+            ASSERT_NO_FATAL_FAILURE(launch(s.w, s.h));
+            ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
+            ASSERT_NO_FATAL_FAILURE(typeInto(kGroomBox, "Dev"));
             EXPECT_EQ(editName[1], "Dev");
             tapAt(skip ? kClose : kNext);
             wait(0.5);

@@ -11,7 +11,7 @@ class Levels : public GameTest {
 protected:
     void enterLevelSelection(int width = 1080, int height = 1920)
     {
-        launch(width, height);
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
         wait(2.1);
         ASSERT_EQ(scene(), "MainScreen");
         hooks::route(0);
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Levels, FirstVisitSweepsFromTheLastLevelToTheFirst)
 {
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     EXPECT_FALSE(FirstTimeLevel);
     frames(2);
     EXPECT_EQ(currentPage(), lastLevel() - 1);
@@ -42,7 +42,7 @@ TEST_F(Levels, FirstVisitSweepsFromTheLastLevelToTheFirst)
 
 TEST_F(Levels, OnlyThePictureOfThePageInViewCanBeChosen)
 {
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     wait(1.5);
     ASSERT_EQ(currentPage(), 0);
     // The next page's picture lies one page and a margin to the right, beyond the view.
@@ -55,7 +55,7 @@ TEST_F(Levels, OnlyThePictureOfThePageInViewCanBeChosen)
 
 TEST_F(Levels, ATapDuringTheSweepChoosesOnlyThePageItSettlesOn)
 {
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     wait(0.6);  // mid-sweep
     tapPicture();
     ASSERT_EQ(effectCount("tap button.mp3"), 1) << "the tap chose a level";
@@ -64,7 +64,7 @@ TEST_F(Levels, ATapDuringTheSweepChoosesOnlyThePageItSettlesOn)
 
 TEST_F(Levels, ChoosingTheLevelInViewRoutesToItWithoutAnInterstitial)
 {
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     wait(1.5);
     tapPicture();
     EXPECT_EQ(ViewNo, 1);
@@ -78,7 +78,7 @@ TEST_F(Levels, ChoosingTheLevelInViewRoutesToItWithoutAnInterstitial)
 
 TEST_F(Levels, HomeButtonAndBackKeySetIsFullAd)
 {
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     tap(homeButton->getPosition().x, homeButton->getPosition().y);
     wait(0.45);
     EXPECT_EQ(scene(), "Loading");
@@ -86,7 +86,7 @@ TEST_F(Levels, HomeButtonAndBackKeySetIsFullAd)
     EXPECT_TRUE(isFullAd);
 
     TearDown();
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     backKey();
     EXPECT_EQ(scene(), "LevelScreen") << "the back key waits 2 s";
     wait(2);
@@ -98,7 +98,7 @@ TEST_F(Levels, HomeButtonAndBackKeySetIsFullAd)
 
 TEST_F(Levels, LaterVisitsOpenOnThePageOfViewNo)
 {
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     wait(1.5);
     ViewNo = 5;  // as the overlay's next button of level 4 leaves it
     hooks::route(0);
@@ -110,10 +110,10 @@ TEST_F(Levels, LaterVisitsOpenOnThePageOfViewNo)
 
 TEST_F(Levels, HomeButtonSitsLowerWhenTheScreenHasRoomForTheBanner)
 {
-    enterLevelSelection(1080, 1920);
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection(1080, 1920));
     const float tallY = homeButton->getPosition().y - iDiffYBtn;
     TearDown();
-    enterLevelSelection(1536, 2048);
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection(1536, 2048));
     const float shortY = homeButton->getPosition().y - iDiffYBtn;
     EXPECT_NEAR(shortY - tallY, 120, 1e-3);
     EXPECT_EQ(spritesShowing(levels, "Strip.png").front()->getOpacity(), 0);
@@ -121,7 +121,7 @@ TEST_F(Levels, HomeButtonSitsLowerWhenTheScreenHasRoomForTheBanner)
 
 TEST_F(Levels, AChosenLevelCannotBeOverriddenDuringItsWait)
 {
-    enterLevelSelection();
+    ASSERT_NO_FATAL_FAILURE(enterLevelSelection());
     wait(2.1);  // the back key is live
     tapPicture();
     ASSERT_EQ(ViewNo, 1);

@@ -26,7 +26,7 @@ class Overlay : public GameTest {
 protected:
     void SetUp() override
     {
-        launch(1080, 1920, {"top_banner", "gameover"});  // no banner: the strip stays off
+        ASSERT_NO_FATAL_FAILURE(launch(1080, 1920, {"top_banner", "gameover"}));  // no banner: the strip stays off
         wait(2.1);
         enterOverlayHost();
     }
@@ -89,7 +89,7 @@ TEST_F(Overlay, NextIsInertUntilCompleteThenAdvancesViewNoUpToTheLastLevel)
 TEST_F(Overlay, LevelButtonHidesTheStripAndLeadsToLevelSelection)
 {
     TearDown();
-    launch();  // the simulated banner arrives 1 s after launch
+    ASSERT_NO_FATAL_FAILURE(launch());  // the simulated banner arrives 1 s after launch
     wait(2.1);
     ASSERT_TRUE(isStrip);
     enterOverlayHost();

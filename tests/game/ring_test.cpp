@@ -9,7 +9,7 @@ class Ring : public DecorationTest {
 protected:
     void open(int width = 1080, int height = 1920)
     {
-        launch(width, height);
+        ASSERT_NO_FATAL_FAILURE(launch(width, height));
         bannerHides = enterCountingBannerHides(2, "RingDecoration");
         rings = layer<RingDecoration>();
         ASSERT_NE(rings, nullptr);
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Ring, BothRingsAreHiddenAtStartOnTheirHands)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(lowerHand->getPosition(), Vec2(427, 357));
     EXPECT_EQ(upperHand->getPosition(), Vec2(338, 699));
     EXPECT_EQ(ringOf[1]->getPosition(), Vec2(412, 294));
@@ -83,7 +83,7 @@ TEST_F(Ring, PanelsStripsAndOverlayByScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        open(c.w, c.h);
+        ASSERT_NO_FATAL_FAILURE(open(c.w, c.h));
         const float lowerBase = c.shortScreen ? 96 : 176;
         // Short screens put the upper panel against the top edge, so its tiles stay on the screen.
         const float upperHeight = upperPanel->getContentSize().height;
@@ -118,7 +118,7 @@ TEST_F(Ring, PanelsStripsAndOverlayByScreen)
 
 TEST_F(Ring, TheFirstChoiceInAStripShowsThatHandsRing)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     size_t mark = soundMark();
     tapUpper(3);
     EXPECT_TRUE(ringOf[2]->isVisible());
@@ -143,7 +143,7 @@ TEST_F(Ring, TheFirstChoiceInAStripShowsThatHandsRing)
 
 TEST_F(Ring, TheRingAlreadyOnAHandOnlyPulses)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapLower(4);
     wait(0.45);
     const size_t mark = soundMark();
@@ -165,7 +165,7 @@ TEST_F(Ring, TheRingAlreadyOnAHandOnlyPulses)
 
 TEST_F(Ring, ARingOnEachHandCelebratesOnce)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tapLower(1);
     wait(3);
     EXPECT_EQ(effectCount("FullParticle.mp3"), 0);
@@ -184,7 +184,7 @@ TEST_F(Ring, ARingOnEachHandCelebratesOnce)
 
 TEST_F(Ring, RingsFurtherAlongAreReachedByDragging)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const float y = upperStrip->getPositionY() + upperPanel->getContentSize().height / 2;
     drag({700, y}, {100, y}, 0.5);
     wait(1.5);

@@ -20,7 +20,7 @@ class Router : public GameTest {
 protected:
     void SetUp() override
     {
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launch());
         wait(2.1);
         ASSERT_EQ(scene(), "MainScreen");
     }
@@ -58,7 +58,7 @@ TEST_F(Router, LaterPassesShowTheLoadingLabelAndLastFourSeconds)
 
 TEST_F(Router, WithAnInterstitialDueItIsRequestedAtThreeAndAHalfSeconds)
 {
-    leaveAnActivityByTheBackKey();
+    ASSERT_NO_FATAL_FAILURE(leaveAnActivityByTheBackKey());
     // The pass began one frame after the key's 0.4 s delay; step to just before 3.5 s.
     wait(3.35);
     EXPECT_EQ(interstitialRequests(), 0);

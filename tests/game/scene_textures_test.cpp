@@ -34,7 +34,7 @@ protected:
     // From home through the router; stops on the first frame of the loading pass.
     void startRoute(int code)
     {
-        launch();
+        ASSERT_NO_FATAL_FAILURE(launch());
         wait(2.1);
         hooks::route(code);
         for (int i = 0; i < 60 && scene() != "Loading"; ++i) frames(1);
@@ -54,8 +54,8 @@ TEST_F(SceneTextures, EachRouteListsWhatItsSceneBuildLoads)
 {
     for (const Route& route : routes()) {
         SCOPED_TRACE(route.sceneClass);
-        startRoute(route.code);
-        waitFor(route.sceneClass);
+        ASSERT_NO_FATAL_FAILURE(startRoute(route.code));
+        ASSERT_NO_FATAL_FAILURE(waitFor(route.sceneClass));
         const std::vector<std::string> loaded = TextureCache::getInstance()->fileTextureNames();
         std::vector<std::string> listed = sceneTexturesOfRoute(route.code);
         std::sort(listed.begin(), listed.end());
@@ -69,9 +69,9 @@ TEST_F(SceneTextures, AfterItsLoadingPassASceneBuildsWithNothingLeftToDecode)
 {
     for (const Route& route : routes()) {
         SCOPED_TRACE(route.sceneClass);
-        startRoute(route.code);
+        ASSERT_NO_FATAL_FAILURE(startRoute(route.code));
         const TextureLoads before = TextureCache::getInstance()->loads();
-        waitFor(route.sceneClass);
+        ASSERT_NO_FATAL_FAILURE(waitFor(route.sceneClass));
         const TextureLoads after = TextureCache::getInstance()->loads();
         EXPECT_EQ(after.onDemand, before.onDemand);
         // Nothing is left on its way, but the card the details popup prepares.
@@ -87,12 +87,12 @@ TEST_F(SceneTextures, AfterItsLoadingPassASceneBuildsWithNothingLeftToDecode)
 // The card comes from the details popup without a loading pass: the popup prepares its pictures.
 TEST_F(SceneTextures, TheDetailsPopupPreparesTheCardsPictures)
 {
-    startRoute(3);
-    waitFor("NamePopup");
+    ASSERT_NO_FATAL_FAILURE(startRoute(3));
+    ASSERT_NO_FATAL_FAILURE(waitFor("NamePopup"));
     wait(1);
     const TextureLoads before = TextureCache::getInstance()->loads();
     tap(384, 240);  // next, with the boxes as they are
-    waitFor("CardDecoration");
+    ASSERT_NO_FATAL_FAILURE(waitFor("CardDecoration"));
     EXPECT_EQ(TextureCache::getInstance()->loads().onDemand, before.onDemand);
     std::vector<std::string> listed = cardSceneTextures();
     std::sort(listed.begin(), listed.end());

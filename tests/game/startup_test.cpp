@@ -40,7 +40,7 @@ using Startup = GameTest;
 
 TEST_F(Startup, LaunchStoresTheDefaultsAndTheSearchPathsInOrder)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     for (int row = 0; row < 100; ++row) EXPECT_EQ(SetItem[row], row >= 3 && row <= 12 ? 1 : 0) << "row " << row;
     EXPECT_EQ(editName[0], "");
     EXPECT_EQ(editName[1], "Raj");
@@ -70,7 +70,7 @@ TEST_F(Startup, LaunchStoresTheDefaultsAndTheSearchPathsInOrder)
 
 TEST_F(Startup, TheDumpShowsTheGlobalsInTheirSpacedLayout)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     const std::string globals = hooks::globalsJson();
     EXPECT_EQ(globals.rfind("{\"isSound\": true, \"isSplashScreen\": false, ", 0), 0u) << globals;
     // The 1080 x 1920 metrics, as floats print at their shortest.
@@ -86,7 +86,7 @@ TEST_F(Startup, TheDumpShowsTheGlobalsInTheirSpacedLayout)
 
 TEST_F(Startup, SplashPassShowsNoLabelAndRoutesHomeAfterTwoSeconds)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     EXPECT_EQ(scene(), "Loading");
     EXPECT_FALSE(isSplashScreen);
     for (Node* child : hosts::mainLayer()->getChildren()) EXPECT_EQ(dynamic_cast<Label*>(child), nullptr);
@@ -100,7 +100,7 @@ TEST_F(Startup, SplashPassShowsNoLabelAndRoutesHomeAfterTwoSeconds)
 
 TEST_F(Startup, BackgroundPausesTheLoopAndForegroundResumesIt)
 {
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launch());
     for (int i = 0; i < 3; ++i) {
         hooksBackground();
         wait(5);

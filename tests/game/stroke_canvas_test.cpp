@@ -23,8 +23,8 @@ class StrokeCanvasTest : public GameTest {
 protected:
     void SetUp() override
     {
-        launch(1080, 2340);  // a tall phone: the layer is not at scale 1
-        useGpu();
+        ASSERT_NO_FATAL_FAILURE(launch(1080, 2340));  // a tall phone: the layer is not at scale 1
+        ASSERT_NO_FATAL_FAILURE(useGpu());
         wait(2.1);
         layer = hosts::mainLayer();
         ASSERT_NE(layer->getScaleY(), 1.0f);

@@ -178,8 +178,8 @@ TEST_F(Player, TapIsDownAFrameUpAFrameAtTheLayersPoint)
 {
     ASSERT_EQ(play("tap 100 200"), hosts::kExitOk);
     ASSERT_EQ(layer->touches.size(), 2u);
-    expectTouch(0, stage::TouchPhase::Began, {100, 200});
-    expectTouch(1, stage::TouchPhase::Ended, {100, 200});
+    ASSERT_NO_FATAL_FAILURE(expectTouch(0, stage::TouchPhase::Began, {100, 200}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(1, stage::TouchPhase::Ended, {100, 200}));
     EXPECT_EQ(frames(), 2u);
 }
 
@@ -187,9 +187,9 @@ TEST_F(Player, PixelVerbsUseWindowPixels)
 {
     ASSERT_EQ(play("pdown 540 960\npmove 0 1680\npup 1080 240"), hosts::kExitOk);
     ASSERT_EQ(layer->touches.size(), 3u);
-    expectTouch(0, stage::TouchPhase::Began, {384, 512});
-    expectTouch(1, stage::TouchPhase::Moved, {0, 0});
-    expectTouch(2, stage::TouchPhase::Ended, {768, 1024});
+    ASSERT_NO_FATAL_FAILURE(expectTouch(0, stage::TouchPhase::Began, {384, 512}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(1, stage::TouchPhase::Moved, {0, 0}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(2, stage::TouchPhase::Ended, {768, 1024}));
     EXPECT_EQ(frames(), 3u);
 }
 
@@ -197,11 +197,11 @@ TEST_F(Player, DragMovesOncePerFrameAlongTheLine)
 {
     ASSERT_EQ(play("drag 100 100 400 700 0.05"), hosts::kExitOk);  // 3 frames of moves
     ASSERT_EQ(layer->touches.size(), 5u);
-    expectTouch(0, stage::TouchPhase::Began, {100, 100});
-    expectTouch(1, stage::TouchPhase::Moved, {200, 300});
-    expectTouch(2, stage::TouchPhase::Moved, {300, 500});
-    expectTouch(3, stage::TouchPhase::Moved, {400, 700});
-    expectTouch(4, stage::TouchPhase::Ended, {400, 700});
+    ASSERT_NO_FATAL_FAILURE(expectTouch(0, stage::TouchPhase::Began, {100, 100}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(1, stage::TouchPhase::Moved, {200, 300}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(2, stage::TouchPhase::Moved, {300, 500}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(3, stage::TouchPhase::Moved, {400, 700}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(4, stage::TouchPhase::Ended, {400, 700}));
     EXPECT_EQ(frames(), 5u);
 }
 
@@ -304,14 +304,14 @@ TEST_F(Player, PathMovesThroughEveryPointStepsPerSegment)
 {
     ASSERT_EQ(play("path 0 0 30 0 30 60 3"), hosts::kExitOk);
     ASSERT_EQ(layer->touches.size(), 8u);
-    expectTouch(0, stage::TouchPhase::Began, {0, 0});
-    expectTouch(1, stage::TouchPhase::Moved, {10, 0});
-    expectTouch(2, stage::TouchPhase::Moved, {20, 0});
-    expectTouch(3, stage::TouchPhase::Moved, {30, 0});
-    expectTouch(4, stage::TouchPhase::Moved, {30, 20});
-    expectTouch(5, stage::TouchPhase::Moved, {30, 40});
-    expectTouch(6, stage::TouchPhase::Moved, {30, 60});
-    expectTouch(7, stage::TouchPhase::Ended, {30, 60});
+    ASSERT_NO_FATAL_FAILURE(expectTouch(0, stage::TouchPhase::Began, {0, 0}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(1, stage::TouchPhase::Moved, {10, 0}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(2, stage::TouchPhase::Moved, {20, 0}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(3, stage::TouchPhase::Moved, {30, 0}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(4, stage::TouchPhase::Moved, {30, 20}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(5, stage::TouchPhase::Moved, {30, 40}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(6, stage::TouchPhase::Moved, {30, 60}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(7, stage::TouchPhase::Ended, {30, 60}));
     EXPECT_EQ(frames(), 8u);  // the press, six moves, the release: one frame each
 }
 
@@ -319,11 +319,11 @@ TEST_F(Player, PathWithoutStepsMovesTenTimesPerSegment)
 {
     ASSERT_EQ(play("path 100 500 200 400"), hosts::kExitOk);
     ASSERT_EQ(layer->touches.size(), 12u);
-    expectTouch(0, stage::TouchPhase::Began, {100, 500});
-    expectTouch(1, stage::TouchPhase::Moved, {110, 490});
-    expectTouch(5, stage::TouchPhase::Moved, {150, 450});
-    expectTouch(10, stage::TouchPhase::Moved, {200, 400});
-    expectTouch(11, stage::TouchPhase::Ended, {200, 400});
+    ASSERT_NO_FATAL_FAILURE(expectTouch(0, stage::TouchPhase::Began, {100, 500}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(1, stage::TouchPhase::Moved, {110, 490}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(5, stage::TouchPhase::Moved, {150, 450}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(10, stage::TouchPhase::Moved, {200, 400}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(11, stage::TouchPhase::Ended, {200, 400}));
     EXPECT_EQ(frames(), 12u);
 }
 
@@ -534,14 +534,14 @@ TEST_F(Player, AnAnchorMovesTheDesignPointsAfterItWithItsNode)
               hosts::kExitOk);
     // tap, tap, drag (down, one move, up), path (down, one move, up), ptap, tap: 14 touches.
     ASSERT_EQ(layer->touches.size(), 14u);
-    expectTouch(0, stage::TouchPhase::Began, {5, 5});
-    expectTouch(2, stage::TouchPhase::Began, {15, 25});
-    expectTouch(3, stage::TouchPhase::Ended, {15, 25});
-    expectTouch(4, stage::TouchPhase::Began, {10, 20});
-    expectTouch(6, stage::TouchPhase::Ended, {20, 20});
-    expectTouch(8, stage::TouchPhase::Moved, {10, 30});
+    ASSERT_NO_FATAL_FAILURE(expectTouch(0, stage::TouchPhase::Began, {5, 5}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(2, stage::TouchPhase::Began, {15, 25}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(3, stage::TouchPhase::Ended, {15, 25}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(4, stage::TouchPhase::Began, {10, 20}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(6, stage::TouchPhase::Ended, {20, 20}));
+    ASSERT_NO_FATAL_FAILURE(expectTouch(8, stage::TouchPhase::Moved, {10, 30}));
     expectTouch(10, stage::TouchPhase::Began, {384, 512});  // window pixels stay where they are
-    expectTouch(12, stage::TouchPhase::Began, {5, 5});
+    ASSERT_NO_FATAL_FAILURE(expectTouch(12, stage::TouchPhase::Began, {5, 5}));
 
     EXPECT_EQ(play("anchor image=Foot.png at 1 2\ntap 5 5"), hosts::kExitExpectFailed);
     EXPECT_NE(messages.str().find("p.script:1: anchor image=Foot.png at 1 2 failed: no node matches image=Foot.png"),

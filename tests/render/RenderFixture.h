@@ -110,7 +110,7 @@ protected:
         director()->reset();
         stage::GLView::setDeviceFrameSize({kFrameWidth, kFrameHeight});
         director()->setOpenGLView(stage::GLView::create("render test"));
-        startRenderer();
+        ASSERT_NO_FATAL_FAILURE(startRenderer());
         scene = stage::Scene::create();
         director()->runWithScene(scene);
     }

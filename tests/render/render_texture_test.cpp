@@ -282,7 +282,7 @@ TEST_F(Canvas, SurvivesAReplacedRendererAsATransparentCanvas)
 {
     snapshot();
     stopRenderer();
-    startRenderer();
+    ASSERT_NO_FATAL_FAILURE(startRenderer());
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(sameColor(canvasAt(canvas->readPixels(), 384, 512), kClear, 0));
     snapshot();

@@ -272,7 +272,7 @@ TEST_F(Screen, CachedTexturesSurviveAReplacedRenderer)
     EXPECT_TRUE(sameColor(atDesign(frame(), 384, 512), kGreen));
     stopRenderer();
     EXPECT_EQ(texture->getGpuHandle(), 0u) << "a dead context's texture name must not be reused";
-    startRenderer();
+    ASSERT_NO_FATAL_FAILURE(startRenderer());
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(sameColor(atDesign(frame(), 384, 512), kGreen));
 }

@@ -126,7 +126,7 @@ TEST_F(TextureLifetime, AFileTextureDecodesItsFileAgainForANewContext)
     const Image first = frame();
     ASSERT_TRUE(TextureCache::getInstance()->getTextureForKey("opaque.png")->getImage().empty());
     stopRenderer();  // a phone's context lost in the background
-    startRenderer();
+    ASSERT_NO_FATAL_FAILURE(startRenderer());
     ASSERT_FALSE(HasFatalFailure());
     const Image again = frame();
     EXPECT_TRUE(first.rgba == again.rgba);
