@@ -53,7 +53,7 @@ public:
     const std::string& str() const { return _out; }
 
     // The quoted, escaped form of `text`: UTF-8 passes through, control characters are escaped,
-    // bytes that are not UTF-8 become U+FFFD.
+    // bytes that are not UTF-8 become U+FFFD, one per maximal subpart as labels decode them.
     static std::string quote(std::string_view text);
 
 private:
