@@ -2,6 +2,7 @@
 #include "art/BrideShapes.h"
 
 #include "kit/Design.h"
+#include "kit/Head.h"
 #include "kit/Paint.h"
 
 #include <algorithm>
@@ -18,46 +19,21 @@ void dressupFrame(cairo_t* cr) { localFrame(cr, kDressupOriginX, kDressupOriginY
 Rgba skinTone() { return skin(); }
 Rgba outline() { return withAlpha(skinLine(), 0.85); }
 
-// ---- the head's shapes ------------------------------------------------------------------
+// ---- the head's shapes: the kit's head at the close-up's proportions ---------------------------
 
-// The face from the forehead round the chin (right half mirrored).
-void facePath(cairo_t* cr)
-{
-    cairo_move_to(cr, 0, -152);
-    cairo_curve_to(cr, 72, -152, 118, -112, 122, -42);
-    cairo_curve_to(cr, 126, 8, 122, 48, 108, 84);
-    cairo_curve_to(cr, 88, 124, 42, 152, 0, 154);
-    cairo_curve_to(cr, -42, 152, -88, 124, -108, 84);
-    cairo_curve_to(cr, -122, 48, -126, 8, -122, -42);
-    cairo_curve_to(cr, -118, -112, -72, -152, 0, -152);
-    cairo_close_path(cr);
-}
-
-// One almond eye; s = +1 the viewer's right, -1 the left.
-void eyePath(cairo_t* cr, double s)
-{
-    cairo_move_to(cr, s * 28, 3);
-    cairo_curve_to(cr, s * 40, -15, s * 78, -19, s * 96, -4);
-    cairo_curve_to(cr, s * 80, 10, s * 46, 13, s * 28, 3);
-    cairo_close_path(cr);
-}
+void facePath(cairo_t* cr) { kit::facePath(cr, kCloseUpHead); }
+void eyePath(cairo_t* cr, double s) { kit::eyePath(cr, kCloseUpHead, s); }
 void eyesPath(cairo_t* cr)
 {
     eyePath(cr, 1);
     eyePath(cr, -1);
 }
-// The upper lid's edge as an open path.
-void upperLidPath(cairo_t* cr, double s)
-{
-    cairo_move_to(cr, s * 28, 3);
-    cairo_curve_to(cr, s * 40, -15, s * 78, -19, s * 96, -4);
-}
-// A point on the upper lid, t = 0 inner corner .. 1 outer corner (the same cubic).
+void upperLidPath(cairo_t* cr, double s) { kit::upperLidPath(cr, kCloseUpHead, s); }
 void upperLidPoint(double s, double t, double& x, double& y)
 {
-    const double u = 1 - t;
-    x = s * (u * u * u * 28 + 3 * u * u * t * 40 + 3 * u * t * t * 78 + t * t * t * 96);
-    y = u * u * u * 3 + 3 * u * u * t * -15 + 3 * u * t * t * -19 + t * t * t * -4;
+    const Pt2 p = kit::upperLidPoint(kCloseUpHead, s, t);
+    x = p.x;
+    y = p.y;
 }
 
 // Where hair must not go: the face below the hairline, and the ears.

@@ -2,6 +2,7 @@
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"
+#include "kit/Head.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
 
@@ -129,10 +130,7 @@ void paintBrows(cairo_t* cr)
 {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        cairo_move_to(cr, s * 26, -30);
-        cairo_curve_to(cr, s * 46, -44, s * 82, -50, s * 104, -32);
-        cairo_curve_to(cr, s * 84, -42, s * 50, -38, s * 28, -24);
-        cairo_close_path(cr);
+        browPath(cr, kCloseUpHead, s);
         setLinear(cr, s * 26, 0, s * 104, 0, {{0, hex(0x4A2E22)}, {0.5, hex(0x2E1A12)}, {1, hex(0x3A2418)}});
         cairo_fill(cr);
     }

@@ -23,7 +23,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-27";
+constexpr const char* kVersion = "dressup-28";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y

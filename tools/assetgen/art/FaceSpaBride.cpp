@@ -2,6 +2,7 @@
 // screen size: long back hair, the body wrapped in a towel, eyes, face, lips, front hair, the wet
 // hair, brows, lashes and closed lids; and what goes on her: three face packs and the lather.
 #include "Registry.h"
+#include "kit/Head.h"
 #include "kit/Kit.h"
 
 #include <cmath>
@@ -14,12 +15,12 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "FaceSpa";
-constexpr const char* kVersion = "spa-bride-6";
+constexpr const char* kVersion = "spa-bride-7";
 
 // The face frame: origin between the eyes at the eye whites' position, y down, in units of
 // 1.75 design pixels (the proportions of the game's other faces, at this scene's size).
 constexpr double kEyesX = 364, kEyesY = 704, kScale = 1.75;
-constexpr double kEyeX = 21;  // eye centres at (+-kEyeX, 0)
+constexpr double kEyeX = kStoryHead.eyeX;  // eye centres at (+-kEyeX, 0)
 
 void faceFrame(cairo_t* cr) { localFrame(cr, kEyesX, kEyesY, kScale); }
 
@@ -38,47 +39,25 @@ Rgba line() { return withAlpha(skinLine(), 0.9); }
 
 // ---- paths --------------------------------------------------------------------------------
 
-void facePath(cairo_t* cr)
-{
-    cairo_move_to(cr, 0, 80);
-    cairo_curve_to(cr, 20, 80, 40, 62, 46, 32);
-    cairo_curve_to(cr, 51, 8, 53, -30, 46, -52);
-    cairo_curve_to(cr, 37, -75, 17, -85, 0, -85);
-    cairo_curve_to(cr, -17, -85, -37, -75, -46, -52);
-    cairo_curve_to(cr, -53, -30, -51, 8, -46, 32);
-    cairo_curve_to(cr, -40, 62, -20, 80, 0, 80);
-    cairo_close_path(cr);
-}
+// The kit's head at the story figures' proportions, so she is the bride of every other level,
+// her lids lowered a little: relaxing in the bath, not staring.
+constexpr HeadShape kSpaHead = relaxed(kStoryHead, 0.22);
 
-void eyePath(cairo_t* cr, double s, double grow = 0)
-{
-    const double ex = kEyeX * s;
-    const double inner = ex - (13 + grow) * s, outer = ex + (15 + grow) * s;
-    cairo_move_to(cr, inner, 1.5);
-    cairo_curve_to(cr, ex - 8 * s, -8.5 - grow, ex + 8 * s, -10.5 - grow, outer, -1.5);
-    cairo_curve_to(cr, ex + 9 * s, 6 + grow, ex - 6 * s, 8 + grow, inner, 1.5);
-    cairo_close_path(cr);
-}
-
-void upperLid(cairo_t* cr, double s)
-{
-    const double ex = kEyeX * s;
-    cairo_move_to(cr, ex - 13 * s, 1.5);
-    cairo_curve_to(cr, ex - 8 * s, -8.5, ex + 8 * s, -10.5, ex + 15 * s, -1.5);
-}
+void spaFace(cairo_t* cr) { facePath(cr, kSpaHead); }
+void spaEye(cairo_t* cr, double s, double grow = 0) { eyePath(cr, kSpaHead, s, grow); }
 
 // Neck, sloping shoulders and the arms going down into the water: one skin silhouette.
 void skinPath(cairo_t* cr)
 {
     cairo_move_to(cr, -19, 40);
     cairo_curve_to(cr, -19, 60, -21, 72, -28, 80);
-    cairo_curve_to(cr, -46, 88, -78, 94, -98, 112);   // trapezius
-    cairo_curve_to(cr, -116, 122, -124, 146, -124, 170);  // round shoulder
-    cairo_curve_to(cr, -126, 196, -122, 222, -118, 250);  // upper arm into the water
-    cairo_line_to(cr, 118, 250);
-    cairo_curve_to(cr, 122, 222, 126, 196, 124, 170);
-    cairo_curve_to(cr, 124, 146, 116, 122, 98, 112);
-    cairo_curve_to(cr, 78, 94, 46, 88, 28, 80);
+    cairo_curve_to(cr, -44, 88, -68, 94, -84, 110);     // trapezius
+    cairo_curve_to(cr, -100, 120, -106, 144, -106, 168);  // round shoulder
+    cairo_curve_to(cr, -108, 196, -104, 222, -100, 250);  // upper arm into the water
+    cairo_line_to(cr, 100, 250);
+    cairo_curve_to(cr, 104, 222, 108, 196, 106, 168);
+    cairo_curve_to(cr, 106, 144, 100, 120, 84, 110);
+    cairo_curve_to(cr, 68, 94, 44, 88, 28, 80);
     cairo_curve_to(cr, 21, 72, 19, 60, 19, 40);
     cairo_close_path(cr);
 }
@@ -87,11 +66,11 @@ void skinPath(cairo_t* cr)
 constexpr double kTowelTop = 152;
 void towelPath(cairo_t* cr)
 {
-    cairo_move_to(cr, -100, kTowelTop + 8);
-    cairo_curve_to(cr, -60, kTowelTop - 2, 60, kTowelTop - 4, 100, kTowelTop + 6);
-    cairo_curve_to(cr, 104, 190, 102, 220, 100, 252);
-    cairo_line_to(cr, -100, 252);
-    cairo_curve_to(cr, -102, 220, -104, 190, -100, kTowelTop + 8);
+    cairo_move_to(cr, -86, kTowelTop + 8);
+    cairo_curve_to(cr, -52, kTowelTop - 2, 52, kTowelTop - 4, 86, kTowelTop + 6);
+    cairo_curve_to(cr, 90, 190, 88, 220, 86, 252);
+    cairo_line_to(cr, -86, 252);
+    cairo_curve_to(cr, -88, 220, -90, 190, -86, kTowelTop + 8);
     cairo_close_path(cr);
 }
 
@@ -207,8 +186,8 @@ void paintBody(cairo_t* cr)
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, 104 * s, 170);
-        cairo_curve_to(cr, 102 * s, 200, 102 * s, 226, 104 * s, 250);
+        cairo_move_to(cr, 90 * s, 168);
+        cairo_curve_to(cr, 88 * s, 200, 88 * s, 226, 90 * s, 250);
         setColor(cr, withAlpha(skinLine(), 0.3));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
@@ -219,7 +198,7 @@ void paintBody(cairo_t* cr)
     dropShadow(cr, towelPath, 6, 0, 3, withAlpha(hex(0x7A3A2A), 0.35));
     cairo_new_path(cr);
     towelPath(cr);
-    setLinear(cr, -104, 0, 104, 0,
+    setLinear(cr, -90, 0, 90, 0,
               {{0, hex(0xE892AC)}, {0.3, hex(0xFBC6D4)}, {0.55, hex(0xFFD8E2)}, {1, hex(0xE08AA4)}});
     fillOutlined(cr, hex(0xB85A78), 1.2);
     cairo_save(cr);
@@ -228,13 +207,13 @@ void paintBody(cairo_t* cr)
     Rng rng("spa-towel");
     for (int i = 0; i < 700; ++i) {
         cairo_new_path(cr);
-        circle(cr, rng.range(-104, 104), rng.range(kTowelTop - 6, 252), rng.range(0.5, 1.2));
+        circle(cr, rng.range(-90, 90), rng.range(kTowelTop - 6, 252), rng.range(0.5, 1.2));
         setColor(cr, withAlpha(rng.chance(0.5) ? white() : hex(0xC0607E), 0.35));
         cairo_fill(cr);
     }
     // Folds falling from the tuck.
     for (int i = 0; i < 5; ++i) {
-        const double x = -70 + i * 36;
+        const double x = -60 + i * 30;
         cairo_new_path(cr);
         cairo_move_to(cr, x + 6, kTowelTop + 16);
         cairo_curve_to(cr, x - 4, 190, x + 10, 220, x, 252);
@@ -251,8 +230,8 @@ void paintBody(cairo_t* cr)
     cairo_restore(cr);
     // Rolled top edge and a gold-embroidered band below it.
     cairo_new_path(cr);
-    cairo_move_to(cr, -100, kTowelTop + 8);
-    cairo_curve_to(cr, -60, kTowelTop - 2, 60, kTowelTop - 4, 100, kTowelTop + 6);
+    cairo_move_to(cr, -86, kTowelTop + 8);
+    cairo_curve_to(cr, -52, kTowelTop - 2, 52, kTowelTop - 4, 86, kTowelTop + 6);
     setColor(cr, hex(0xFFE4EC));
     cairo_set_line_width(cr, 8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -261,8 +240,8 @@ void paintBody(cairo_t* cr)
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, -101, kTowelTop + 22);
-    cairo_curve_to(cr, -60, kTowelTop + 12, 60, kTowelTop + 10, 101, kTowelTop + 20);
+    cairo_move_to(cr, -87, kTowelTop + 22);
+    cairo_curve_to(cr, -52, kTowelTop + 12, 52, kTowelTop + 10, 87, kTowelTop + 20);
     setColor(cr, withAlpha(gold(), 0.85));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -285,7 +264,7 @@ void paintEyeWhites(cairo_t* cr)
 {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        eyePath(cr, s, 2);
+        spaEye(cr, s, 2);
         setLinear(cr, 0, -10, 0, 9, {{0, hex(0xE4DADA)}, {0.45, white()}, {1, hex(0xF2ECEC)}});
         cairo_fill(cr);
     }
@@ -333,11 +312,11 @@ void paintFace(cairo_t* cr)
     }
     cairo_push_group(cr);
     cairo_new_path(cr);
-    facePath(cr);
+    spaFace(cr);
     setFaceSkin(cr);
     fillOutlined(cr, line(), 1.0);
     cairo_save(cr);
-    facePath(cr);
+    spaFace(cr);
     cairo_clip(cr);
     // Cheeks, the nose's side shadow and the lids' soft shading.
     for (double s : {-1.0, 1.0}) {
@@ -389,7 +368,7 @@ void paintFace(cairo_t* cr)
         cairo_stroke(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         cairo_new_path(cr);
-        eyePath(cr, s);
+        spaEye(cr, s);
         setColor(cr, white());
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -398,25 +377,41 @@ void paintFace(cairo_t* cr)
     cairo_paint(cr);
 }
 
+// A soft closed smile: the corners lifted, a little dimple beside each.
 void paintLips(cairo_t* cr)
 {
-    const double y = 47, hw = 13;
+    const double y = 47, hw = 13.5, lift = 2.6;
     const Rgba lip = hex(0xD0506A);
     cairo_new_path(cr);
-    cairo_move_to(cr, -hw, y - 1);
+    cairo_move_to(cr, -hw, y - lift);
     cairo_curve_to(cr, -hw * 0.6, y - 5, -hw * 0.3, y - 6, 0, y - 3.5);
-    cairo_curve_to(cr, hw * 0.3, y - 6, hw * 0.6, y - 5, hw, y - 1);
-    cairo_curve_to(cr, hw * 0.5, y + 1, -hw * 0.5, y + 1, -hw, y - 1);
+    cairo_curve_to(cr, hw * 0.3, y - 6, hw * 0.6, y - 5, hw, y - lift);
+    cairo_curve_to(cr, hw * 0.5, y + 1.2, -hw * 0.5, y + 1.2, -hw, y - lift);
     cairo_close_path(cr);
     setColor(cr, darker(lip, 0.12));
     cairo_fill(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, -hw, y - 1);
-    cairo_curve_to(cr, -hw * 0.5, y + 1, hw * 0.5, y + 1, hw, y - 1);
-    cairo_curve_to(cr, hw * 0.6, y + 9, -hw * 0.6, y + 9, -hw, y - 1);
+    cairo_move_to(cr, -hw, y - lift);
+    cairo_curve_to(cr, -hw * 0.5, y + 1.2, hw * 0.5, y + 1.2, hw, y - lift);
+    cairo_curve_to(cr, hw * 0.6, y + 8.5, -hw * 0.6, y + 8.5, -hw, y - lift);
     cairo_close_path(cr);
     setLinear(cr, 0, y, 0, y + 8, {{0, lip}, {1, darker(lip, 0.15)}});
     cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -hw, y - lift);
+    cairo_curve_to(cr, -hw * 0.5, y + 1.2, hw * 0.5, y + 1.2, hw, y - lift);
+    setColor(cr, withAlpha(darker(lip, 0.45), 0.8));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double s : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, s * (hw + 1.2), y - lift - 1.8);
+        cairo_curve_to(cr, s * (hw + 2.4), y - lift - 0.6, s * (hw + 2.4), y - lift + 0.8, s * (hw + 1.6), y - lift + 1.8);
+        setColor(cr, withAlpha(skinLine(), 0.45));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
     cairo_new_path(cr);
     ellipse(cr, hw * 0.25, y + 4.2, 3.5, 1.3);
     setColor(cr, withAlpha(white(), 0.5));
@@ -499,7 +494,7 @@ void paintWetHair(cairo_t* cr)
     // Keep the skin dry of this layer: face, neck and shoulders.
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_new_path(cr);
-    facePath(cr);
+    spaFace(cr);
     skinPath(cr);
     setColor(cr, white());
     cairo_fill(cr);
@@ -520,10 +515,7 @@ void paintBrows(cairo_t* cr)
     for (double s : {-1.0, 1.0}) {
         const double ex = kEyeX * s;
         cairo_new_path(cr);
-        cairo_move_to(cr, ex - 11 * s, -17);
-        cairo_curve_to(cr, ex - 4 * s, -24, ex + 8 * s, -25.5, ex + 16 * s, -19.5);
-        cairo_curve_to(cr, ex + 8 * s, -23, ex - 4 * s, -21, ex - 11 * s, -14.5);
-        cairo_close_path(cr);
+        browPath(cr, kSpaHead, s);
         setLinear(cr, ex - 11 * s, 0, ex + 16 * s, 0, {{0, hex(0x4A2C1E)}, {0.4, hex(0x2E1A12)}, {1, hex(0x3A2218)}});
         cairo_fill(cr);
     }
@@ -537,18 +529,18 @@ void paintLashes(cairo_t* cr)
     for (double s : {-1.0, 1.0}) {
         const double ex = kEyeX * s;
         cairo_new_path(cr);
-        upperLid(cr, s);
+        upperLidPath(cr, kSpaHead, s);
         cairo_line_to(cr, ex + 19 * s, -5.5);
         setColor(cr, hex(0x1A0C08));
         cairo_set_line_width(cr, 2.4);
         cairo_stroke(cr);
-        // Four lashes out of the outer half of the lid, curling up and out.
+        // Three short lashes out of the outer part of the lid, curling up and out.
         cairo_set_line_width(cr, 1.0);
-        for (int i = 0; i < 4; ++i) {
-            const double t = 0.5 + i * 0.14;
-            const double x = ex + (-13 + 28 * t) * s;
-            const double y = 1.5 - 4 * t * (1 - t) * 11 - 3 * t;
-            const double len = 2.6 + 1.6 * t;
+        for (int i = 0; i < 3; ++i) {
+            const double t = 0.6 + i * 0.15;
+            const Pt2 p = upperLidPoint(kSpaHead, s, t);
+            const double x = p.x, y = p.y;
+            const double len = 2.2 + 1.4 * t;
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + 0.3 * s * len, y - len * 0.6, x + 0.8 * s * len, y - len, x + 1.4 * s * len, y - len);
         }
@@ -617,7 +609,7 @@ void paintPack(cairo_t* cr, const Pack& pack)
         }
         cairo_new_path(cr);
         if (part == 0)
-            facePath(cr);
+            spaFace(cr);
         else
             skinPath(cr);
         setColor(cr, pack.paste);
@@ -626,7 +618,7 @@ void paintPack(cairo_t* cr, const Pack& pack)
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         cairo_new_path(cr);
         if (part == 0)
-            facePath(cr);
+            spaFace(cr);
         else
             skinPath(cr);
         setColor(cr, white());
@@ -666,7 +658,7 @@ void paintPack(cairo_t* cr, const Pack& pack)
     setColor(cr, white());
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        eyePath(cr, s, 5);
+        spaEye(cr, s, 5);
         cairo_fill(cr);
     }
     cairo_new_path(cr);

@@ -1,6 +1,8 @@
-// Bodies: the groom's sherwani, the bride's lehenga, the everyday kurtas, arms and hands.
+// Bodies: the groom's sherwani, the bride's lehenga, the everyday kurtas, and how the hands
+// (kit/Limbs.h) are held.
 #include "kit/Blur.h"
 #include "kit/Characters.h"
+#include "kit/Limbs.h"
 #include "kit/Paint.h"
 
 #include <cmath>
@@ -48,32 +50,35 @@ void neck(cairo_t* cr, double halfWidth)
     cairo_fill(cr);
 }
 
-// Hands clasped in front, one over the other.
+// Hands clasped in front at the waist: the kit's hands, backs to the viewer, one laid over
+// the other, fingers drooping a little.
 void claspedHands(cairo_t* cr, double x, double y, bool henna)
 {
-    for (double s : {1.0, -1.0}) {
-        cairo_new_path(cr);
-        ellipse(cr, x + 7 * s, y + (s > 0 ? 2 : -1), 15, 12.5);
-        setSkin(cr);
-        fillOutlined(cr, skinLine(), 1.2);
-    }
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, withAlpha(skinLine(), 0.8));
-    cairo_set_line_width(cr, 1.1);
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, x - 12 + i * 6, y + 6);
-        cairo_line_to(cr, x - 10 + i * 6, y + 12);
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    HandPose under;
+    under.x = x + 20;
+    under.y = y - 2;
+    under.angle = kPi / 2 - 0.35;
+    under.length = 40;
+    under.thumbSide = -1;
+    paintHand(cr, under);
+    HandPose over;
+    over.x = x - 20;
+    over.y = y - 4;
+    over.angle = -kPi / 2 + 0.3;
+    over.length = 40;
+    over.thumbSide = 1;
+    paintHand(cr, over);
     if (henna) {
         for (int i = 0; i < 5; ++i) {
             cairo_new_path(cr);
-            circle(cr, x - 4 + std::cos(i * 1.256) * 5, y + std::sin(i * 1.256) * 4, 1.3);
+            circle(cr, x - 6 + std::cos(i * 1.256) * 4.5, y + 1 + std::sin(i * 1.256) * 3.5, 1.2);
             setColor(cr, hennaStained());
             cairo_fill(cr);
         }
+        cairo_new_path(cr);
+        circle(cr, x - 6, y + 1, 1.6);
+        setColor(cr, hennaStained());
+        cairo_fill(cr);
     }
 }
 

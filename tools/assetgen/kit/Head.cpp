@@ -1,6 +1,8 @@
-// Heads: face, eyes, brows, nose, lips, hair, turban, veil and the bride's jewellery.
+// Heads: face, eyes, brows, nose, lips, hair, turban, veil and the bride's jewellery, on the
+// kit's one head (kit/Head.h) at the story figures' proportions.
 #include "kit/Blur.h"
 #include "kit/Characters.h"
+#include "kit/Head.h"
 #include "kit/Paint.h"
 
 #include <cmath>
@@ -11,39 +13,16 @@ namespace {
 
 using namespace palette;
 
-constexpr double kEyeX = 21;  // eye centres at (+-kEyeX, 0)
+constexpr double kEyeX = kStoryHead.eyeX;  // eye centres at (+-kEyeX, 0)
 
 Rgba line() { return withAlpha(skinLine(), 0.9); }
 
-void facePath(cairo_t* cr)
-{
-    cairo_move_to(cr, 0, 80);
-    cairo_curve_to(cr, 22, 80, 41, 60, 46, 30);
-    cairo_curve_to(cr, 50, 8, 52, -30, 45, -52);
-    cairo_curve_to(cr, 36, -74, 16, -84, 0, -84);
-    cairo_curve_to(cr, -16, -84, -36, -74, -45, -52);
-    cairo_curve_to(cr, -52, -30, -50, 8, -46, 30);
-    cairo_curve_to(cr, -41, 60, -22, 80, 0, 80);
-    cairo_close_path(cr);
-}
+void storyFace(cairo_t* cr) { facePath(cr, kStoryHead); }
 
 // Almond eye opening for side s (+1 right of the image, -1 left).
-void eyePath(cairo_t* cr, double s, double grow = 0)
-{
-    const double ex = kEyeX * s;
-    const double inner = ex - (13 + grow) * s, outer = ex + (15 + grow) * s;
-    cairo_move_to(cr, inner, 1.5);
-    cairo_curve_to(cr, ex - 8 * s, -8 - grow, ex + 8 * s, -10 - grow, outer, -1.5);
-    cairo_curve_to(cr, ex + 9 * s, 6 + grow, ex - 6 * s, 8 + grow, inner, 1.5);
-    cairo_close_path(cr);
-}
+void storyEye(cairo_t* cr, double s, double grow = 0) { eyePath(cr, kStoryHead, s, grow); }
 
-void upperLid(cairo_t* cr, double s)
-{
-    const double ex = kEyeX * s;
-    cairo_move_to(cr, ex - 13 * s, 1.5);
-    cairo_curve_to(cr, ex - 8 * s, -8, ex + 8 * s, -10, ex + 15 * s, -1.5);
-}
+void upperLid(cairo_t* cr, double s) { upperLidPath(cr, kStoryHead, s); }
 
 void drawEye(cairo_t* cr, const Look& look, double s, double gaze)
 {
@@ -51,7 +30,7 @@ void drawEye(cairo_t* cr, const Look& look, double s, double gaze)
     cairo_save(cr);
     // White with a soft shadow under the lid.
     cairo_new_path(cr);
-    eyePath(cr, s);
+    storyEye(cr, s);
     setLinear(cr, 0, -9, 0, 8, {{0, hex(0xE8E0E0)}, {0.45, hex(0xFFFFFF)}, {1, hex(0xF4EEEE)}});
     cairo_fill_preserve(cr);
     cairo_clip(cr);
@@ -120,13 +99,9 @@ void drawEye(cairo_t* cr, const Look& look, double s, double gaze)
 
 void drawBrow(cairo_t* cr, const Look& look, double s)
 {
-    const double ex = kEyeX * s;
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, ex - 11 * s, -16.5);
-    cairo_curve_to(cr, ex - 4 * s, -23.5, ex + 8 * s, -25, ex + 16 * s, -19);
-    cairo_curve_to(cr, ex + 8 * s, -22.5, ex - 4 * s, -20.5, ex - 11 * s, -14.0);
-    cairo_close_path(cr);
+    browPath(cr, kStoryHead, s);
     setColor(cr, look.female() ? hex(0x2E1A12) : hex(0x24140E));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -578,15 +553,15 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
         brideBackHair(cr);  // her long hair falls behind the body, which draws it
     }
     drawEars(cr);
-    dropShadow(cr, facePath, 2.5, 0, 1.5, withAlpha(skinLine(), 0.35));
+    dropShadow(cr, storyFace, 2.5, 0, 1.5, withAlpha(skinLine(), 0.35));
     cairo_new_path(cr);
-    facePath(cr);
+    storyFace(cr);
     setSkin(cr);
     fillOutlined(cr, line(), 1.3);
     // Soft shading under the hairline and along the jaw.
     cairo_save(cr);
     cairo_new_path(cr);
-    facePath(cr);
+    storyFace(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, -60, -90, 120, 40);

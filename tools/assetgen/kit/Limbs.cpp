@@ -269,10 +269,13 @@ void paintHand(cairo_t* cr, const HandPose& h)
             ellipse(cr, 0, 0, width * 0.3, width * 0.42);
             if (polished) setLinear(cr, 0, -width * 0.4, 0, width * 0.4, {{0, darker(h.nails, 0.25)}, {1, lighter(h.nails, 0.15)}});
             else setLinear(cr, 0, -width * 0.4, 0, width * 0.4, {{0, hex(0xF2C4B4)}, {1, hex(0xFBE2D6)}});
-            cairo_fill_preserve(cr);
-            setColor(cr, withAlpha(polished ? darker(h.nails, 0.5) : skinLine(), 0.7));
-            cairo_set_line_width(cr, unitLine * 0.8);
-            cairo_stroke(cr);
+            // An outline only where the nail is big enough to carry one.
+            if (h.length >= 80) {
+                cairo_fill_preserve(cr);
+                setColor(cr, withAlpha(polished ? darker(h.nails, 0.5) : skinLine(), polished ? 0.7 : 0.35));
+                cairo_set_line_width(cr, unitLine * 0.8);
+                cairo_stroke(cr);
+            } else cairo_fill(cr);
             cairo_new_path(cr);
             ellipse(cr, -width * 0.1, width * 0.1, width * 0.07, width * 0.14);
             setColor(cr, withAlpha(white(), 0.55));

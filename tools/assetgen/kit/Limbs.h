@@ -34,7 +34,7 @@ struct HandPose {
     double length = 100;     // wrist to the middle finger's tip
     double thumbSide = 1;    // +1: the thumb on the hand's +x side (before turning), -1: on -x
     bool back = true;        // the back of the hand faces the viewer: nails and knuckles show
-    Rgba nails = {};         // polish; transparent: natural nails
+    Rgba nails = {0, 0, 0, 0};  // polish; transparent: natural nails
     double wristWidth = 0;   // > 0: the hand ends an arm this wide, painted before it
 };
 
