@@ -28,6 +28,14 @@ void Director::reset()
     _view = nullptr;
     _renderer = nullptr;
     _endHandler = nullptr;
+    _overlay = nullptr;
+    _frame.clear();
+    _shown.clear();
+    _drawOnlyChanges = false;
+    _needsRedraw = true;
+    _drewLastFrame = false;
+    _framesDrawn = 0;
+    _pixelsDrawn = 0;
     _animationInterval = 1.0 / 60;
     _totalTime = 0;
     _frames = 0;
@@ -101,7 +109,7 @@ void Director::mainLoop(double dt)
     // take their first step next frame.
     const bool replaced = _nextScene != nullptr;
     if (replaced) setNextScene();
-    if (_renderer) drawScene();
+    if (_renderer) drawFrame();
     AutoreleasePool::instance().drain();
     // The old scene is gone now: what only it drew leaves memory (and loads again if asked for).
     if (replaced) TextureCache::getInstance()->removeUnusedFileTextures();
@@ -112,6 +120,35 @@ void Director::drawScene()
     if (!_renderer || !_runningScene) return;
     drawTree(*_renderer, _runningScene.get(), Affine());
     _renderer->flush();
+}
+
+void Director::drawFrame()
+{
+    Renderer& renderer = *_renderer;
+    const uint64_t pixelsBefore = renderer.getScreenPixels();
+    if (!_drawOnlyChanges) {
+        if (_runningScene) drawTree(renderer, _runningScene.get(), Affine());
+        if (_overlay) _overlay(renderer);
+    } else {
+        // Drawn into a list first: only a picture different from the one shown reaches the renderer.
+        _frame.clear();
+        _frame.setOffscreen(&renderer);
+        if (_runningScene) drawTree(_frame, _runningScene.get(), Affine());
+        if (_overlay) _overlay(_frame);
+        if (!_needsRedraw && !renderer.screenChanged() && _frame.sameAs(_shown)) {
+            renderer.keepLastFrame();
+            _drewLastFrame = false;
+            return;
+        }
+        _frame.replay(renderer);
+        std::swap(_frame, _shown);
+        _frame.clear();
+    }
+    renderer.finishFrame();
+    _needsRedraw = false;
+    _drewLastFrame = true;
+    ++_framesDrawn;
+    _pixelsDrawn += renderer.getScreenPixels() - pixelsBefore;
 }
 
 void Director::flush()

@@ -7,6 +7,7 @@
 #include "engine/director/GLView.h"
 #include "engine/director/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/render/FrameRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,12 +59,31 @@ public:
 
     // One frame of `dt` seconds: actions, timers, a pending scene swap, then drawing if a renderer is set.
     void mainLoop(double dt);
+    // Draws the running scene now, whatever the last frame showed (shots, tests).
     void drawScene();
-    void setRenderer(Renderer* renderer) { _renderer = renderer; }
+    void setRenderer(Renderer* renderer)
+    {
+        if (renderer != _renderer) _needsRedraw = true;
+        _renderer = renderer;
+    }
     Renderer* getRenderer() const { return _renderer; }
     // Sends everything drawn so far to the GPU at once (render textures included); does nothing
     // without a renderer.
     void flush();
+
+    // A frame whose picture would be the last one's draws nothing (the renderer keeps showing it);
+    // for hosts that present what is drawn. Off: every frame draws.
+    void setDrawOnlyChanges(bool on) { _drawOnlyChanges = on; }
+    bool isDrawingOnlyChanges() const { return _drawOnlyChanges; }
+    // The next frame draws whatever it shows (the window was uncovered, its pixels are lost).
+    void setNeedsRedraw() { _needsRedraw = true; }
+    // Whether the last frame drew (a window then presents it, otherwise keeps the previous one).
+    bool didDrawLastFrame() const { return _drewLastFrame; }
+    // Drawn over the scene every frame, as part of it (the ad stand-ins of the window); not in shots.
+    void setOverlay(std::function<void(Renderer&)> overlay) { _overlay = std::move(overlay); }
+    // Since the start (or reset()): frames that drew anything, and the screen pixels they covered.
+    uint64_t getFramesDrawn() const { return _framesDrawn; }
+    uint64_t getPixelsDrawn() const { return _pixelsDrawn; }
 
     double getTotalTime() const { return _totalTime; }
     uint64_t getTotalFrames() const { return _frames; }
@@ -75,6 +95,7 @@ public:
 private:
     Director() = default;
     void setNextScene();
+    void drawFrame();
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
@@ -84,6 +105,14 @@ private:
     EventDispatcher _eventDispatcher;
     Renderer* _renderer = nullptr;
     std::function<void()> _endHandler;
+    std::function<void(Renderer&)> _overlay;
+    FrameRecord _frame;  // this frame's drawing, then the one on screen
+    FrameRecord _shown;
+    bool _drawOnlyChanges = false;
+    bool _needsRedraw = true;
+    bool _drewLastFrame = false;
+    uint64_t _framesDrawn = 0;
+    uint64_t _pixelsDrawn = 0;
     double _animationInterval = 1.0 / 60;
     double _totalTime = 0;
     uint64_t _frames = 0;

@@ -97,6 +97,7 @@ RenderTarget* RenderTexture::target()
     if (_pixelsWide == 0) return nullptr;
     Renderer* renderer = Director::getInstance()->getRenderer();
     if (renderer) _target = renderer->createRenderTarget(_texture.get(), _pixelsWide, _pixelsHigh, _designSize);
+    if (_target) _texture->markDrawnOnGpu();
     if (_target) showsNothing();  // a new target starts transparent (and one made again has lost its pixels)
     if (!_target) log::warnOnce("render-texture-no-renderer", "render texture used with no GPU renderer; it stays empty");
     return _target.get();
@@ -119,6 +120,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a)
     begin();
     if (_drawing) {
         _target->clear({r, g, b, a});
+        _texture->markDrawnOnGpu();
         if (a > 0) showsAll();
         else showsNothing();
     }
@@ -134,6 +136,7 @@ void RenderTexture::draw(Node* node)
     }
     BoundsRecorder recorder(_target->renderer());
     drawTree(recorder, node, Affine::identity());
+    _texture->markDrawnOnGpu();
     if (recorder.drewAny()) alsoShows(recorder.box());
 }
 
@@ -179,6 +182,7 @@ void RenderTexture::clear(float r, float g, float b, float a)
 {
     if (RenderTarget* t = target()) {
         t->clear({r, g, b, a});
+        _texture->markDrawnOnGpu();
         if (a > 0) showsAll();
         else showsNothing();
     }

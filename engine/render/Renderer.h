@@ -4,6 +4,7 @@
 #include "engine/base/Types.h"
 #include "engine/render/RenderTarget.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace stage {
@@ -34,6 +35,17 @@ public:
     {
         return nullptr;
     }
+
+    // --- frames (hosts that show a picture) --------------------------------------------------
+    // This frame draws nothing: the screen keeps showing the previous picture.
+    virtual void keepLastFrame() {}
+    // This frame's drawing is complete: everything is sent, the screen cleared even if nothing drew.
+    virtual void finishFrame() { flush(); }
+    // The screen's size or space changed since the last finished frame: it must be drawn anew.
+    virtual bool screenChanged() const { return false; }
+    // Pixels covered by the quads sent to the screen since this renderer was made: the fill a
+    // rasteriser does (overdraw included).
+    virtual uint64_t getScreenPixels() const { return 0; }
 
     // Tint colour with the opacity folded in, as premultiplied-alpha textures need.
     static Color4B premultipliedTint(const Color3B& color, uint8_t opacity)

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace stage {
 namespace {
@@ -50,7 +51,15 @@ Rect visibleBox(const Image& image)
     const int x1 = std::min(right + 2, w), y1 = std::min(bottom + 2, h);
     return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
 }
+uint64_t nextSerial()
+{
+    static std::atomic<uint64_t> serial{0};
+    return ++serial;
+}
+
 }  // namespace
+
+Texture::Texture() : _serial(nextSerial()) {}
 
 void Texture::setGpuReleaser(std::function<void(uint32_t)> fn) { releaser() = std::move(fn); }
 

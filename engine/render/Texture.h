@@ -76,6 +76,13 @@ public:
         _visibleKnown = false;
     }
     uint32_t getRevision() const { return _revision; }
+    // Bumped whenever the GPU draws into this texture (render textures), so a frame showing it is
+    // not taken for the previous one.
+    void markDrawnOnGpu() { ++_gpuDraws; }
+    uint64_t getGpuDraws() const { return _gpuDraws; }
+    // Unique for the process's lifetime, unlike the address: tells a texture made where a freed
+    // one was apart from it.
+    uint64_t getSerial() const { return _serial; }
 
     // GPU handle owned by the renderer; 0 until uploaded.
     uint32_t getGpuHandle() const { return _gpuHandle; }
@@ -96,7 +103,7 @@ public:
     static void setGpuReleaser(std::function<void(uint32_t)> releaser);
 
 protected:
-    Texture() = default;
+    Texture();
     ~Texture() override;
 
 private:
@@ -109,6 +116,8 @@ private:
     Image _image;
     uint32_t _gpuHandle = 0;
     uint32_t _revision = 0;
+    uint64_t _gpuDraws = 0;
+    uint64_t _serial;
     Rect _visible;
     bool _visibleKnown = false;
     bool _opaque = false;

@@ -36,12 +36,13 @@
 namespace hosts {
 namespace {
 
-// One drawn frame: the scene it showed, the time spent making it (update, draw, swap) and the
-// time since the previous frame started.
+// One frame: the scene it showed, the time spent making it (update, draw, swap), the time since
+// the previous frame started, and whether it drew.
 struct FrameTime {
     std::string scene;
     double workMs = 0;
     double intervalMs = 0;
+    bool drew = false;  // false: nothing changed, the window kept the previous picture
 };
 
 class DesktopWindow {
@@ -102,10 +103,11 @@ bool writeFrameTimes(const std::vector<FrameTime>& frames, const std::string& fi
                      std::ostream& err)
 {
     std::ofstream csv(file);
-    csv << "frame,scene,work_ms,interval_ms\n" << std::fixed << std::setprecision(3);
+    csv << "frame,scene,work_ms,interval_ms,drew\n" << std::fixed << std::setprecision(3);
     std::vector<double> work, intervals;
     for (size_t i = 0; i < frames.size(); ++i) {
-        csv << i << ',' << frames[i].scene << ',' << frames[i].workMs << ',' << frames[i].intervalMs << '\n';
+        csv << i << ',' << frames[i].scene << ',' << frames[i].workMs << ',' << frames[i].intervalMs << ','
+            << (frames[i].drew ? 1 : 0) << '\n';
         work.push_back(frames[i].workMs);
         if (i > 0) intervals.push_back(frames[i].intervalMs);
     }
@@ -185,7 +187,15 @@ bool DesktopWindow::open()
         _err << "wedding: " << _renderer->error() << "\n";
         return false;
     }
-    stage::Director::getInstance()->setRenderer(_renderer.get());
+    auto* director = stage::Director::getInstance();
+    director->setRenderer(_renderer.get());
+    // A still screen costs nothing: the window keeps showing the last picture drawn.
+    director->setDrawOnlyChanges(true);
+    director->setOverlay([this](stage::Renderer& renderer) {
+        _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(),
+                    stage::Director::getInstance()->getFrameSize());
+        _ads.draw(renderer);
+    });
     return true;
 }
 
@@ -240,13 +250,13 @@ void DesktopWindow::drawFrame()
     _renderer->setDesignSize(director->getDesignSize());
     _renderer->beginFrame();
     stepApp();
-    _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(), director->getFrameSize());
-    _ads.draw(*_renderer);
-    SDL_GL_SwapWindow(_window);
+    // Not swapping leaves the last picture drawn on screen (the back buffer is not shown).
+    const bool drew = director->didDrawLastFrame();
+    if (drew) SDL_GL_SwapWindow(_window);
     const uint64_t end = SDL_GetPerformanceCounter();
     if (_logFrames) {
         _frameTimes.push_back({runningSceneClass(), millisecondsBetween(start, end),
-                               _lastStart ? millisecondsBetween(_lastStart, start) : 0.0});
+                               _lastStart ? millisecondsBetween(_lastStart, start) : 0.0, drew});
     }
     _lastStart = start;
 }
@@ -295,6 +305,11 @@ void DesktopWindow::waitForNextFrame()
 
 void DesktopWindow::handle(const SDL_Event& event)
 {
+    // Uncovered or restored, the window may have lost its pixels: the next frame draws them again.
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        stage::Director::getInstance()->setNeedsRedraw();
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION) {
         int width = 1, height = 1;
         SDL_GetWindowSize(_window, &width, &height);

@@ -11,7 +11,6 @@
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/SoftwareRasterizer.h"
 #include "hosts/common/WrittenFiles.h"
-#include "hosts/headless/DiscardingRenderer.h"
 #include "hosts/headless/EngineMessages.h"
 #include "hosts/headless/PlayerSupport.h"
 #include "hosts/headless/ScriptPlayer.h"
@@ -84,8 +83,9 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
         shutDownApp();
         return kExitHostFailure;
     }
-    // Render textures draw through the GL renderer; the screen is only drawn for shots.
-    DiscardingRenderer frameRenderer(&renderer);
+    // Frames are laid out and counted but the screen is only rasterised for shots; render textures
+    // are drawn for real.
+    renderer.setScreenDiscarded(true);
 
     for (int round = 1; round <= options.repeat && status == kExitOk; ++round) {
         if (round > 1) {
@@ -95,7 +95,8 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
             if (!prepare()) return kExitHostFailure;
         }
         const WrittenFiles written(config.writableDir);
-        director->setRenderer(&frameRenderer);
+        director->setRenderer(&renderer);
+        director->setDrawOnlyChanges(true);
         if (!launchApp()) {
             err << "wedding: the game failed to launch\n";
             status = kExitHostFailure;
@@ -106,7 +107,7 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 // The frame's end, as a swap would be: the driver runs what render textures queued.
                 glFlush();
             };
-            host.screenshot = [&](std::string& shotError) { return drawAndReadScreen(renderer, frameRenderer, shotError); };
+            host.screenshot = [&](std::string& shotError) { return drawAndReadScreen(renderer, renderer, shotError); };
             DumpMarks marks;
             host.dumpJson = [&](bool sinceLast) {
                 return stateDumpJson({screen, &written, &*messages, &marks, sinceLast});

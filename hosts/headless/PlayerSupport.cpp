@@ -41,12 +41,15 @@ std::optional<ParsedScript> loadScript(const std::string& file, std::ostream& er
 stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
 {
     auto* director = stage::Director::getInstance();
+    const bool discarded = screen.isScreenDiscarded();
+    screen.setScreenDiscarded(false);
     screen.setDesignSize(director->getDesignSize());
     screen.beginFrame();
     director->setRenderer(&screen);
     director->drawScene();
     director->setRenderer(&frameRenderer);
     stage::Image image = screen.readScreen();
+    screen.setScreenDiscarded(discarded);
     if (image.empty()) error = "the window could not be read";
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;

@@ -135,6 +135,16 @@ void writeTextures(stage::json::Writer& json)
     json.endObject();
 }
 
+// What frames cost the renderer: an idle screen draws no frame; fill per drawn frame over the
+// screen's pixels is the overdraw.
+void writeRender(stage::json::Writer& json)
+{
+    json.key("render").beginObject();
+    json.field("framesDrawn", director()->getFramesDrawn());
+    json.field("pixelsDrawn", director()->getPixelsDrawn());
+    json.endObject();
+}
+
 DumpMarks marksNow(const DumpSources& sources)
 {
     DumpMarks now;
@@ -193,6 +203,7 @@ std::string stateDumpJson(const DumpSources& sources)
     }
     json.endArray();
     writeTextures(json);
+    writeRender(json);
     if (sources.sinceLast) json.field("since", from.time);
     json.endObject();
     if (sources.marks) *sources.marks = marksNow(sources);

@@ -113,7 +113,15 @@ bool WebHost::open(ScreenSize device, ScreenSize css)
         std::fprintf(stderr, "wedding: %s\n", _renderer->error().c_str());
         return false;
     }
-    stage::Director::getInstance()->setRenderer(_renderer.get());
+    auto* director = stage::Director::getInstance();
+    director->setRenderer(_renderer.get());
+    // A frame that draws nothing leaves the canvas alone, and the page keeps showing the last picture.
+    director->setDrawOnlyChanges(true);
+    director->setOverlay([this](stage::Renderer& renderer) {
+        _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(),
+                    stage::Director::getInstance()->getFrameSize());
+        _ads.draw(renderer);
+    });
     return true;
 }
 
@@ -136,8 +144,6 @@ void WebHost::frame()
     _renderer->setDesignSize(director->getDesignSize());
     _renderer->beginFrame();
     stepApp();
-    _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(), director->getFrameSize());
-    _ads.draw(*_renderer);
     syncKeyboard();
     _frameMs = emscripten_get_now() - start;
     if (_firstFrame) {

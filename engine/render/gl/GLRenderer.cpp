@@ -98,7 +98,9 @@ GLRenderer::~GLRenderer()
 
 void GLRenderer::setViewportSize(int width, int height)
 {
+    if (width == _options.viewportWidth && height == _options.viewportHeight) return;
     flush();
+    _screenChanged = true;
     _targets.front().target.pixelsWide = width;
     _targets.front().target.pixelsHigh = height;
     _options.viewportWidth = width;
@@ -107,8 +109,9 @@ void GLRenderer::setViewportSize(int width, int height)
 
 void GLRenderer::setDesignSize(const Size& size)
 {
-    if (size.width <= 0 || size.height <= 0) return;
+    if (size.width <= 0 || size.height <= 0 || size == _options.designSize) return;
     flush();
+    _screenChanged = true;
     _targets.front().target.size = size;
     _options.designSize = size;
 }
@@ -121,7 +124,35 @@ void GLRenderer::beginFrame(const Color4F& clearColor)
     if (_targets.size() > 1) log::warn("GL renderer: a render texture was begun and never ended");
     _targets.resize(1);
     _targets.front().clips.clear();
-    clearTarget(clearColor);
+    _clearPending = true;
+    _clearColor = clearColor;
+}
+
+void GLRenderer::keepLastFrame()
+{
+    flush();
+    _clearPending = false;
+}
+
+void GLRenderer::finishFrame()
+{
+    flush();
+    if (_targets.size() == 1) applyPendingClear();
+    _screenChanged = false;
+}
+
+void GLRenderer::setScreenDiscarded(bool discarded)
+{
+    flush();
+    _screenDiscarded = discarded;
+}
+
+void GLRenderer::applyPendingClear()
+{
+    if (!_clearPending) return;
+    _clearPending = false;
+    // Called from flush() with the frame's quads still queued: they go on top of it.
+    if (!_screenDiscarded) clearNow(_clearColor);
 }
 
 void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend)
@@ -193,6 +224,19 @@ void GLRenderer::applyClip(const Clip& clip)
 void GLRenderer::flush()
 {
     if (_runs.empty()) return;
+    const bool onScreen = _targets.size() == 1;
+    if (onScreen) {
+        uint64_t pixels = 0;
+        for (const Run& run : _runs) pixels += pixelsOf(run);
+        _stats.screenPixels += pixels;
+        _screenPixelsTotal += pixels;
+        applyPendingClear();
+    }
+    if (onScreen && _screenDiscarded) {
+        _vertices.clear();
+        _runs.clear();
+        return;
+    }
     const TargetState& state = _targets.back();
     bindTarget(state);
     Clip boundClip = currentClip(state);
@@ -251,6 +295,34 @@ void GLRenderer::flush()
     _runs.clear();
 }
 
+uint64_t GLRenderer::pixelsOf(const Run& run) const
+{
+    const Target& t = _targets.back().target;
+    const double sx = t.pixelsWide / t.size.width, sy = t.pixelsHigh / t.size.height;
+    uint64_t pixels = 0;
+    for (uint32_t q = run.firstQuad; q < run.firstQuad + run.quadCount; ++q) {
+        const QuadVertex* v = &_vertices[q * 4];
+        if (isAxisAligned(v)) {
+            // Pixels whose centres fall inside, as the rasteriser counts them, within the clip.
+            auto px = [](double value) { return static_cast<long>(std::lround(value)); };
+            long x0 = px(std::min(v[0].x, v[3].x) * sx), x1 = px(std::max(v[0].x, v[3].x) * sx);
+            long y0 = px(std::min(v[0].y, v[3].y) * sy), y1 = px(std::max(v[0].y, v[3].y) * sy);
+            x0 = std::max(x0, 0L), y0 = std::max(y0, 0L);
+            x1 = std::min(x1, static_cast<long>(t.pixelsWide)), y1 = std::min(y1, static_cast<long>(t.pixelsHigh));
+            if (run.clip.on) {
+                x0 = std::max(x0, static_cast<long>(run.clip.box.x0)), y0 = std::max(y0, static_cast<long>(run.clip.box.y0));
+                x1 = std::min(x1, static_cast<long>(run.clip.box.x1)), y1 = std::min(y1, static_cast<long>(run.clip.box.y1));
+            }
+            if (x1 > x0 && y1 > y0) pixels += static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
+            continue;
+        }
+        // A turned quad is a parallelogram: its area, unclipped.
+        const double ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
+        pixels += static_cast<uint64_t>(std::lround(std::fabs(ax * by - ay * bx) * sx * sy));
+    }
+    return pixels;
+}
+
 GLRenderer::Scissor GLRenderer::toPixels(const Rect& rect, const TargetState& state) const
 {
     const Target& t = state.target;
@@ -305,6 +377,12 @@ void GLRenderer::popTarget()
 void GLRenderer::clearTarget(const Color4F& color)
 {
     flush();
+    if (_targets.size() == 1) _clearPending = false;
+    clearNow(color);
+}
+
+void GLRenderer::clearNow(const Color4F& color)
+{
     TargetState& state = _targets.back();
     std::vector<Scissor> clips;
     std::swap(clips, state.clips);
@@ -341,6 +419,7 @@ void GLRenderer::releaseTexture(uint32_t handle)
 Image GLRenderer::readScreen()
 {
     flush();
+    if (_targets.size() == 1) applyPendingClear();
     const Target& screen = _targets.front().target;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
     Image image = readFramebufferPixels(screen.pixelsWide, screen.pixelsHigh, RowOrder::BottomFirst);

@@ -30,6 +30,7 @@ struct RenderStats {
     uint64_t quads = 0;
     uint64_t textureUploads = 0;
     uint64_t quadsTrimmed = 0;  // earlier quads partly or wholly under a later opaque one
+    uint64_t screenPixels = 0;  // pixels covered by the quads sent to the screen
 };
 
 class GLRenderer : public Renderer {
@@ -53,8 +54,17 @@ public:
     void setDesignSize(const Size& size);
     const GLRendererOptions& getOptions() const { return _options; }
 
-    // Starts a frame: clears the screen and the counters.
+    // Starts a frame: clears the counters, and the screen once anything is drawn on it (a frame that
+    // draws nothing keeps the previous picture, see keepLastFrame()).
     void beginFrame(const Color4F& clearColor = {0, 0, 0, 1});
+    void keepLastFrame() override;
+    void finishFrame() override;
+    bool screenChanged() const override { return _screenChanged; }
+    uint64_t getScreenPixels() const override { return _screenPixelsTotal; }
+    // Frames are laid out (batched, trimmed and counted) but never reach the screen's pixels:
+    // headless frames that no shot looks at. Render textures are still drawn.
+    void setScreenDiscarded(bool discarded);
+    bool isScreenDiscarded() const { return _screenDiscarded; }
 
     void drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend) override;
     void flush() override;
@@ -113,6 +123,10 @@ private:
     };
 
     void releaseTexture(uint32_t handle);
+    void applyPendingClear();
+    // Clears the current target without sending what is queued.
+    void clearNow(const Color4F& color);
+    uint64_t pixelsOf(const Run& run) const;
     void bindTarget(const TargetState& state) const;
     static Clip currentClip(const TargetState& state);
     static void applyClip(const Clip& clip);
@@ -128,6 +142,11 @@ private:
     std::vector<Run> _runs;
     std::vector<TargetState> _targets;  // [0] is the screen
     RenderStats _stats;
+    uint64_t _screenPixelsTotal = 0;
+    bool _clearPending = false;
+    Color4F _clearColor{0, 0, 0, 1};
+    bool _screenChanged = true;
+    bool _screenDiscarded = false;
 };
 
 }  // namespace stage

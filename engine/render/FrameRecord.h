@@ -1,0 +1,51 @@
+// One frame's drawing, kept as a list: compared with the previous frame's, it tells whether the
+// screen would change at all, and replayed into the real renderer only when it would.
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace stage {
+
+class FrameRecord : public Renderer {
+public:
+    // Render textures made while recording come from `offscreen` (the renderer drawn into later).
+    explicit FrameRecord(Renderer* offscreen = nullptr) : _offscreen(offscreen) {}
+    void setOffscreen(Renderer* offscreen) { _offscreen = offscreen; }
+
+    void drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend) override;
+    // Recorded drawing stays queued until replayed: nothing to send yet.
+    void flush() override {}
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+    std::unique_ptr<RenderTarget> createRenderTarget(Texture* texture, int pixelsWide, int pixelsHigh,
+                                                     const Size& designSize) override;
+
+    void clear();
+    bool empty() const { return _commands.empty(); }
+    // Same quads with the same pixels, clips and blending, in the same order: the same picture.
+    bool sameAs(const FrameRecord& other) const;
+    // Draws the recorded frame into `renderer` (the textures must still be alive: replay it in
+    // the frame it was recorded in).
+    void replay(Renderer& renderer) const;
+
+private:
+    struct Command {
+        enum class Kind : uint8_t { Quad, PushClip, PopClip } kind;
+        Texture* texture;  // only for replay; compared by serial and revisions
+        uint64_t serial;
+        uint64_t gpuDraws;
+        uint32_t revision;
+        BlendFunc blend;
+        Rect clip;
+    };
+    static bool same(const Command& a, const Command& b);
+
+    Renderer* _offscreen;
+    std::vector<Command> _commands;
+    std::vector<QuadVertex> _vertices;  // four per quad command, in order
+};
+
+}  // namespace stage

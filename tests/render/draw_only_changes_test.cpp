@@ -1,0 +1,160 @@
+// Frames that would show the picture already on screen draw nothing, and every kind of change
+// draws again, with the same pixels a full redraw gives; the counters the dump reports.
+#include "RenderFixture.h"
+
+#include "engine/action/Intervals.h"
+#include "engine/render/RenderTexture.h"
+
+using namespace stage;
+using namespace rendertest;
+
+namespace {
+
+constexpr uint64_t kScreenPixels = uint64_t{kFrameWidth} * kFrameHeight;
+
+}  // namespace
+
+class DrawOnlyChanges : public RenderTest {
+protected:
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        if (HasFatalFailure()) return;
+        director()->setDrawOnlyChanges(true);
+        background = addSprite(solidTexture(8, 8, kBlue, "bg"), {384, 512});
+        background->setScale(96, 128);
+        badge = addSprite(solidTexture(32, 32, kRed, "badge"), {200, 300});
+    }
+
+    uint64_t drawn() const { return director()->getFramesDrawn(); }
+
+    // What the scene looks like drawn from scratch now.
+    Image fullRedraw()
+    {
+        renderer->beginFrame({0, 0, 0, 1});
+        director()->drawScene();
+        return renderer->readScreen();
+    }
+
+    Sprite* background = nullptr;
+    Sprite* badge = nullptr;
+};
+
+TEST_F(DrawOnlyChanges, AStillSceneDrawsOnceAndKeepsItsPicture)
+{
+    const Image first = frame();
+    EXPECT_EQ(drawn(), 1u);
+    EXPECT_TRUE(director()->didDrawLastFrame());
+    for (int i = 0; i < 30; ++i) {
+        const Image again = frame();
+        ASSERT_EQ(again.rgba, first.rgba) << "frame " << i << " did not keep the picture";
+    }
+    EXPECT_EQ(drawn(), 1u);
+    EXPECT_FALSE(director()->didDrawLastFrame());
+    EXPECT_EQ(renderer->getStats().drawCalls, 0u);
+}
+
+// Each change draws exactly one frame, equal to a full redraw, and the screen is still again after.
+TEST_F(DrawOnlyChanges, EveryKindOfChangeDrawsOneFrame)
+{
+    RefPtr<Sprite> extra = Sprite::createWithTexture(solidTexture(16, 16, kGreen, "extra"));
+    extra->setPosition({500, 700});
+    // Empty, it shows nothing: adding it changes no pixel.
+    RenderTexture* canvas = RenderTexture::create(64, 64);
+    canvas->setPosition({600, 200});
+    scene->addChild(canvas);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"position", [&] { badge->setPosition({210, 300}); }},
+        {"scale", [&] { badge->setScale(1.5f); }},
+        {"rotation", [&] { badge->setRotation(30); }},
+        {"hidden (a blinking caret)", [&] { badge->setVisible(false); }},
+        {"shown again", [&] { badge->setVisible(true); }},
+        {"opacity", [&] { badge->setOpacity(128); }},
+        {"colour", [&] { badge->setColor({0, 255, 0}); }},
+        {"z order", [&] { badge->setLocalZOrder(-1); }},
+        {"child added", [&] { scene->addChild(extra.get()); }},
+        {"child removed", [&] { extra->removeFromParent(); }},
+        {"new texture", [&] { badge->setTexture(solidTexture(32, 32, kWhite, "badge2")); }},
+        {"pixels changed in place",
+         [&] {
+             Image& pixels = badge->getTexture()->mutableImage();
+             for (size_t i = 0; i < pixels.rgba.size(); i += 4) pixels.rgba[i + 1] = 0;
+             badge->getTexture()->markImageChanged();
+         }},
+        {"drawn into the render texture", [&] {
+             Sprite* dot = Sprite::createWithTexture(solidTexture(8, 8, kWhite, "dot"));
+             dot->setPosition({32, 32});
+             canvas->begin();
+             canvas->draw(dot);
+             canvas->end();
+         }},
+        {"render texture cleared", [&] { canvas->clear(1, 0, 0, 1); }},
+        {"told to redraw (window uncovered)", [&] { director()->setNeedsRedraw(); }},
+        {"design size", [&] { renderer->setDesignSize({768, 1000}); }},
+    };
+    frame();
+    for (const auto& [name, change] : changes) {
+        const uint64_t before = drawn();
+        change();
+        const Image shown = frame();
+        EXPECT_EQ(drawn(), before + 1) << name << " drew no frame";
+        frame();
+        frame();
+        EXPECT_EQ(drawn(), before + 1) << "still after " << name << ", frames kept drawing";
+        EXPECT_EQ(shown.rgba, fullRedraw().rgba) << name << ": the picture differs from a full redraw";
+        frame();  // a shot's redraw leaves the screen as the last frame showed it
+        EXPECT_EQ(drawn(), before + 1) << name;
+    }
+}
+
+TEST_F(DrawOnlyChanges, AnActionDrawsWhileItRunsOnly)
+{
+    frame();
+    badge->runAction(MoveBy::create(0.5f, {60, 0}));
+    const uint64_t before = drawn();
+    for (int i = 0; i < 60; ++i) frame();
+    // 30 frames of movement; the last step lands on the end and the rest stand still.
+    EXPECT_EQ(drawn() - before, 30u);
+    EXPECT_EQ(badge->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(DrawOnlyChanges, WithoutItEveryFrameDraws)
+{
+    director()->setDrawOnlyChanges(false);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(drawn(), 5u);
+}
+
+// The fill each drawn frame costs: the opaque background covers the screen once (what lies under
+// an opaque quad is trimmed away), the badge adds its own area.
+TEST_F(DrawOnlyChanges, PixelsDrawnCountTheFill)
+{
+    badge->setVisible(false);
+    frame();
+    EXPECT_EQ(director()->getPixelsDrawn(), kScreenPixels);
+    Sprite* cover = addSprite(solidTexture(8, 8, kGreen, "cover"), {384, 512});
+    cover->setScale(96, 128);
+    frame();
+    EXPECT_EQ(director()->getPixelsDrawn(), 2 * kScreenPixels) << "the background under the cover was filled";
+    cover->removeFromParent();
+    badge->setVisible(true);
+    frame();
+    // 32 x 32 design units at 1080/768 x 1920/1024 pixels each.
+    const uint64_t badgePixels = uint64_t{45} * 60;
+    EXPECT_NEAR(static_cast<double>(director()->getPixelsDrawn() - 3 * kScreenPixels), badgePixels, 100.0);
+    frame();
+    EXPECT_EQ(director()->getFramesDrawn(), 3u);
+}
+
+// Headless frames: counted as on screen, but the screen's pixels stay as the last shot left them.
+TEST_F(DrawOnlyChanges, ADiscardedScreenCountsButKeepsItsPixels)
+{
+    const Image shown = frame();
+    renderer->setScreenDiscarded(true);
+    badge->setPosition({400, 400});
+    const Image after = frame();
+    EXPECT_EQ(drawn(), 2u);
+    EXPECT_GT(director()->getPixelsDrawn(), kScreenPixels);
+    EXPECT_EQ(after.rgba, shown.rgba);
+    renderer->setScreenDiscarded(false);
+}
