@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Frame rate and memory of the desktop host over the whole story, scene by scene.
+"""Frame rate, drawing and memory of the desktop host over the whole story, scene by scene.
 
 Plays a script (default: the built-in demo, every level) in the real window on a virtual X display
 (Xvfb), pinned to the given cores as a low-end phone would be, at 60 frames a second, and reports
-per scene the frames shown, the rate, and the median and 95th percentile of each frame's work
-(update, draw, swap); then the peak memory of the process.
+per scene the frames shown, the frame rate (mean, median and 5th percentile of 1 / interval), the
+median and 95th percentile of each frame's work (update, draw, swap), the frames that drew (the
+others kept the previous picture) and the overdraw (pixels covered per drawn frame / screen
+pixels); then the same for the whole story and the peak memory of the process.
 
     bench/desktop_frames.py [--cores 0,1] [--screen 540x960] [--script FILE] [--binary build/wedding]
+                            [--load N]
 
+--load N runs N busy loops pinned to the same cores for the whole run (a competing load).
 Needs Xvfb (apt-get install xvfb) and taskset (util-linux).
 """
 import argparse
@@ -26,6 +30,16 @@ def percentile(values, p):
     return values[int(p * (len(values) - 1) + 0.5)] if values else 0.0
 
 
+def rates(intervals):
+    """Mean, median and 5th percentile frame rate of a list of intervals in ms."""
+    if not intervals or sum(intervals) <= 0:
+        return 0.0, 0.0, 0.0
+    mean = 1000.0 * len(intervals) / sum(intervals)
+    median = 1000.0 / max(statistics.median(intervals), 1e-6)
+    low = 1000.0 / max(percentile(intervals, 0.95), 1e-6)  # the slow 5 % of frames
+    return mean, median, low
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -34,6 +48,7 @@ def main():
     parser.add_argument("--screen", default="540x960")
     parser.add_argument("--script", default=os.path.join(root, "hosts", "headless", "demo.script"))
     parser.add_argument("--out", default=None, help="where the run writes (default: a temporary folder)")
+    parser.add_argument("--load", type=int, default=0, help="busy loops on the same cores during the run")
     args = parser.parse_args()
     for tool in ["xvfb-run", "taskset"]:
         if not shutil.which(tool):
@@ -47,30 +62,46 @@ def main():
         command += ["taskset", "-c", args.cores]
     command += ["/usr/bin/time", "-f", "peak %M KB", args.binary, "--screen", args.screen,
                 "--script", args.script, "--frame-times", times, "--out", out]
-    run = subprocess.run(command, capture_output=True, text=True)
+    pin = ["taskset", "-c", args.cores] if args.cores else []
+    load = [subprocess.Popen(pin + [sys.executable, "-c", "while True: pass"]) for _ in range(args.load)]
+    try:
+        run = subprocess.run(command, capture_output=True, text=True)
+    finally:
+        for busy in load:
+            busy.kill()
+            busy.wait()
     if run.returncode != 0 or not os.path.exists(times):
         sys.exit(f"desktop_frames: the run failed ({run.returncode}):\n{run.stdout}\n{run.stderr}")
 
     scenes = {}
     order = []
+    story = {"work": [], "interval": [], "drew": 0, "pixels": 0}
     with open(times) as f:
         for row in csv.DictReader(f):
             scene = row["scene"]
             if scene not in scenes:
-                scenes[scene] = {"work": [], "interval": []}
+                scenes[scene] = {"work": [], "interval": [], "drew": 0, "pixels": 0}
                 order.append(scene)
-            scenes[scene]["work"].append(float(row["work_ms"]))
-            if row["frame"] != "0":
-                scenes[scene]["interval"].append(float(row["interval_ms"]))
+            for stats in (scenes[scene], story):
+                stats["work"].append(float(row["work_ms"]))
+                if row["frame"] != "0":
+                    stats["interval"].append(float(row["interval_ms"]))
+                # Without the column (an older build) every frame drew.
+                stats["drew"] += int(row.get("drew") or 1)
+                stats["pixels"] += int(row.get("pixels") or 0)
 
-    print(f"{args.screen} on cores {args.cores or 'all'}: {os.path.basename(args.script)}")
-    print(f"{'scene':<18}{'frames':>8}{'fps':>8}{'work p50':>10}{'p95':>8}{'max':>8}  over 16.7 ms")
-    for scene in order:
-        work, interval = scenes[scene]["work"], scenes[scene]["interval"]
-        fps = 1000.0 * len(interval) / sum(interval) if interval and sum(interval) > 0 else 0.0
+    screen = width * height
+    load_text = f", {args.load} busy loop{'s' if args.load != 1 else ''} on the same cores" if args.load else ""
+    print(f"{args.screen} on cores {args.cores or 'all'}{load_text}: {os.path.basename(args.script)}")
+    print(f"{'scene':<18}{'frames':>7}{'fps':>7}{'p50':>7}{'p5':>7}{'work p50':>9}{'p95':>7}{'max':>7}"
+          f"{'over 16.7':>10}{'drawn':>7}{'overdraw':>9}")
+    for scene, stats in [(s, scenes[s]) for s in order] + [("(whole story)", story)]:
+        work = stats["work"]
+        mean, median, low = rates(stats["interval"])
         over = sum(1 for w in work if w > 1000 / 60)
-        print(f"{scene:<18}{len(work):>8}{fps:>8.1f}{statistics.median(work):>10.2f}{percentile(work, 0.95):>8.2f}"
-              f"{max(work):>8.1f}  {over}")
+        overdraw = stats["pixels"] / stats["drew"] / screen if stats["drew"] and stats["pixels"] else 0.0
+        print(f"{scene:<18}{len(work):>7}{mean:>7.1f}{median:>7.1f}{low:>7.1f}{statistics.median(work):>9.2f}"
+              f"{percentile(work, 0.95):>7.2f}{max(work):>7.1f}{over:>10}{stats['drew']:>7}{overdraw:>9.2f}")
     peak = re.search(r"peak (\d+) KB", run.stderr)
     summary = [line for line in run.stdout.splitlines() if " fps; " in line]
     if summary:

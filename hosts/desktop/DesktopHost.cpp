@@ -43,6 +43,7 @@ struct FrameTime {
     double workMs = 0;
     double intervalMs = 0;
     bool drew = false;  // false: nothing changed, the window kept the previous picture
+    uint64_t pixels = 0;  // screen pixels the frame's quads covered
 };
 
 class DesktopWindow {
@@ -103,11 +104,11 @@ bool writeFrameTimes(const std::vector<FrameTime>& frames, const std::string& fi
                      std::ostream& err)
 {
     std::ofstream csv(file);
-    csv << "frame,scene,work_ms,interval_ms,drew\n" << std::fixed << std::setprecision(3);
+    csv << "frame,scene,work_ms,interval_ms,drew,pixels\n" << std::fixed << std::setprecision(3);
     std::vector<double> work, intervals;
     for (size_t i = 0; i < frames.size(); ++i) {
         csv << i << ',' << frames[i].scene << ',' << frames[i].workMs << ',' << frames[i].intervalMs << ','
-            << (frames[i].drew ? 1 : 0) << '\n';
+            << (frames[i].drew ? 1 : 0) << ',' << frames[i].pixels << '\n';
         work.push_back(frames[i].workMs);
         if (i > 0) intervals.push_back(frames[i].intervalMs);
     }
@@ -249,6 +250,7 @@ void DesktopWindow::drawFrame()
         _renderer->setViewportSize(drawableW, drawableH);
     _renderer->setDesignSize(director->getDesignSize());
     _renderer->beginFrame();
+    const uint64_t pixelsBefore = director->getPixelsDrawn();
     stepApp();
     // Not swapping leaves the last picture drawn on screen (the back buffer is not shown).
     const bool drew = director->didDrawLastFrame();
@@ -256,7 +258,8 @@ void DesktopWindow::drawFrame()
     const uint64_t end = SDL_GetPerformanceCounter();
     if (_logFrames) {
         _frameTimes.push_back({runningSceneClass(), millisecondsBetween(start, end),
-                               _lastStart ? millisecondsBetween(_lastStart, start) : 0.0, drew});
+                               _lastStart ? millisecondsBetween(_lastStart, start) : 0.0, drew,
+                               director->getPixelsDrawn() - pixelsBefore});
     }
     _lastStart = start;
 }
