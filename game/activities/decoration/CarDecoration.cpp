@@ -4,8 +4,6 @@
 #include "engine/director/Director.h"
 #include "game/activities/decoration/DecorationCompletion.h"
 #include "game/activities/decoration/PanelButton.h"
-#include "game/activities/decoration/PanelSlide.h"
-#include "game/activities/decoration/ThumbnailStrip.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
@@ -24,14 +22,13 @@ Scene* CarDecoration::createScene() { return createSceneWith<CarDecoration>(); }
 bool CarDecoration::init()
 {
     if (!Layer::init()) return false;
-    currentCategory = 0;
     choices.setChosenItem(kCar, 1);  // the car shown at start; it does not count as a choice
 
     overlay = CommonClass::create();
     addChild(overlay, 1000);
     adjustOverlay();
 
-    closeButton = createSprite(this, "uiClose.png", {1710, overlay->getLevelButton()->getPositionY()}, 100);
+    categoryPanel.addCloseButton(this, {1710, overlay->getLevelButton()->getPositionY()});
 
     const Size window = Director::getInstance()->getWinSize();
     background = createSprite(this, "CarBg.jpg", {window.width / 2, window.height / 2});
@@ -39,22 +36,11 @@ bool CarDecoration::init()
 
     createBody();
 
-    panel = createSprite(this, "CarPanel.png", {384, iDiffY + 802});
-    const Size panelSize = panel->getContentSize();
-    const float tabX[kCategories] = {205, 563};
-    for (int32_t i = 1; i <= kCategories; ++i) {
-        ui::Button* tab = createPanelButton("CarTool" + std::to_string(i) + ".png", i,
-                                            [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); });
-        tab->setPosition({tabX[i - 1], iDiffY + 802});
-        addChild(tab);
-        tabButtons.push_back(tab);
-    }
-
-    // Five thumbnails need only 1.33 panel widths.
-    thumbnailStrip = createThumbnailStrip(this, panelSize, {1000, panel->getPositionY() - panelSize.height / 2},
-                                          {panelSize.width * 1.33f, panelSize.height});
-    thumbnailButtons = addThumbnails(thumbnailStrip, "CarThumb", 1, kThumbnails, panelSize.height / 2,
-                                     [this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
+    Sprite* panel = categoryPanel.addPanel(this, {384, iDiffY + 802});
+    categoryPanel.addTabs(this, {{205, iDiffY + 802}, {563, iDiffY + 802}},
+                          [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); }, false);
+    categoryPanel.addStrip(this, {1000, panel->getPositionY() - panel->getContentSize().height / 2});
+    categoryPanel.addThumbnails([this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
 
     touchListener = addTouchListener(this);
     setScale(iSx, iSy);
@@ -82,38 +68,16 @@ void CarDecoration::createBody()
 
 void CarDecoration::MItem(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (!isTouchEnd(type)) return;
-    auto* tab = static_cast<ui::Button*>(sender);
-    if (isBusy(tab) || tab->getTag() == currentCategory || isBusy(panel)) return;
-    tapSound();
-    SimpleEffect(tab);
-    currentCategory = tab->getTag();
-    runBusySequence(panel, [this] { panelInOut(false); }, false);
+    categoryPanel.tabTouched(sender, type, [this] { panelInOut(false); });
 }
 
-void CarDecoration::panelInOut(bool showTabs)
-{
-    Vec2 by{kSlideDistance, 0};
-    if (!showTabs) {
-        showCategory(thumbnailStrip, thumbnailButtons, "CarThumb", currentCategory);
-        by = {-kSlideDistance, 0};
-    }
-    std::vector<Node*> moving(tabButtons.begin(), tabButtons.end());
-    moving.push_back(thumbnailStrip);
-    moving.push_back(closeButton);
-    slidePanel(moving, by);
-}
+void CarDecoration::panelInOut(bool showTabs) { categoryPanel.slide(showTabs); }
 
 void CarDecoration::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (!isTouchEnd(type)) return;
-    auto* thumbnail = static_cast<ui::Button*>(sender);
-    if (isBusy(panel) || isBusy(thumbnail)) return;
-    const int32_t c = currentCategory;
-    const int32_t t = thumbnail->getTag();
-    if (c < 1 || c > kCategories) return;  // no category open: the strip is on its way out
-
-    SimpleEffect(thumbnail);
+    const int32_t t = categoryPanel.thumbnailTouched(sender, type);
+    if (t == 0) return;
+    const int32_t c = categoryPanel.currentCategory();
     if (choices.chosenItem(c) == t) {
         // The decoration can come off again (the category stays done); the car cannot.
         if (c == kCarDecoration) {
@@ -133,13 +97,7 @@ void CarDecoration::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
 bool CarDecoration::onTouchBegan(Touch* touch, Event*)
 {
     touchPoint = touchPointIn(this, touch);
-    if (isBusy(panel)) return true;
-    if (closeButton->getBoundingBox().containsPoint(touchPoint) && !isBusy(closeButton)) {
-        currentCategory = 0;
-        tapSound();
-        SimpleEffect(closeButton);
-        runBusySequence(panel, [this] { panelInOut(true); }, false);
-    }
+    categoryPanel.touchBegan(touchPoint, [this] { panelInOut(true); });
     return true;
 }
 

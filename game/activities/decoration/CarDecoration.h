@@ -6,12 +6,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "game/activities/decoration/CategoryPanel.h"
 #include "game/activities/decoration/DecorationChoices.h"
 #include "game/app/CommonClass.h"
 
 #include <array>
-#include <vector>
 
 class CarDecoration : public stage::Layer {
 public:
@@ -34,15 +33,13 @@ private:
 
     CommonClass* overlay = nullptr;
     stage::Sprite* background = nullptr;
-    stage::Sprite* panel = nullptr;
-    stage::Sprite* closeButton = nullptr;
+    // The panel sprite, close button, current category, tabs, strip and thumbnails; five
+    // thumbnails need only 1.33 panel widths.
+    decoration::CategoryPanel categoryPanel{{.prefix = "Car", .categories = kCategories, .thumbnails = kThumbnails,
+                                             .stripLengths = 1, .pauseAfterOpening = false, .pauseAfterClosing = false}};
     stage::Layer* body = nullptr;
     std::array<stage::Sprite*, kCategories + 1> itemSprites{};  // by category, index 0 unused
-    int32_t currentCategory = 0;
     decoration::DecorationChoices choices{kCategories};
-    std::vector<stage::ui::Button*> tabButtons;
-    stage::ui::ScrollView* thumbnailStrip = nullptr;
-    std::vector<stage::ui::Button*> thumbnailButtons;
     stage::Vec2 touchPoint;
     stage::RefPtr<stage::EventListenerTouchOneByOne> touchListener;
 };

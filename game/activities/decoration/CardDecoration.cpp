@@ -8,8 +8,6 @@
 #include "engine/render/RenderTexture.h"
 #include "game/activities/decoration/DecorationCompletion.h"
 #include "game/activities/decoration/PanelButton.h"
-#include "game/activities/decoration/PanelSlide.h"
-#include "game/activities/decoration/ThumbnailStrip.h"
 #include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
@@ -62,7 +60,6 @@ Scene* CardDecoration::createScene() { return createSceneWith<CardDecoration>();
 bool CardDecoration::init()
 {
     if (!Layer::init()) return false;
-    currentCategory = 0;
 
     overlay = CommonClass::create();
     addChild(overlay, 1000);
@@ -75,7 +72,7 @@ bool CardDecoration::init()
             button->setPositionY(button->getPositionY() + 120);
     }
 
-    closeButton = createSprite(this, "uiClose.png", {1716, 333}, 100);
+    categoryPanel.addCloseButton(this, {1716, 333});
     shareButton = createSprite(this, "uiShare.png", overlay->getLevelButton()->getPosition(), 100);
     shareButton->setScale(0);
 
@@ -119,7 +116,7 @@ void CardDecoration::createPanel()
     backing->setPosition({384, panelSize.height / 2 + 83});
     backing->setTextureRect(Rect(0, 0, panelSize.width, panelSize.height + 2 * iDiffY));
 
-    panel = createSprite(this, "CardPanel.png", {384, 83});
+    categoryPanel.addPanel(this, {384, 83});
 
     // The four tabs sit in a holder that never scrolls and slides as one piece.
     tabHolder = ui::ScrollView::create();
@@ -131,51 +128,28 @@ void CardDecoration::createPanel()
     tabHolder->setScrollBarEnabled(false);
     tabHolder->setBounceEnabled(false);
     tabHolder->setTouchEnabled(false);
-    for (int32_t i = 1; i <= kCategories; ++i) {
-        ui::Button* tab = createPanelButton("CardTool" + std::to_string(i) + ".png", i,
-                                            [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); });
-        tab->setPosition({110.0f + 180.0f * static_cast<float>(i - 1), tabHolder->getContentSize().height / 2});
-        tabHolder->addChild(tab);
-        tabButtons.push_back(tab);
-    }
+    std::vector<Vec2> tabs;
+    for (int32_t i = 1; i <= kCategories; ++i)
+        tabs.push_back({110.0f + 180.0f * static_cast<float>(i - 1), tabHolder->getContentSize().height / 2});
+    categoryPanel.addTabs(tabHolder, tabs, [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); },
+                          true);
 
-    thumbnailStrip = createThumbnailStrip(this, panelSize, {1000, 45}, {panelSize.width * 1.33f * 2, panelSize.height});
-    thumbnailStrip->setSwallowTouches(false);
-    thumbnailButtons = addThumbnails(thumbnailStrip, "CardThumb", 1, kThumbnails, panelSize.height / 2,
-                                     [this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
+    categoryPanel.addStrip(this, {1000, 45})->setSwallowTouches(false);
+    categoryPanel.addThumbnails([this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
 }
 
 void CardDecoration::MItem(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (!isTouchEnd(type)) return;
-    auto* tab = static_cast<ui::Button*>(sender);
-    if (isBusy(tab) || tab->getTag() == currentCategory || isBusy(panel)) return;
-    tapSound();
-    SimpleEffect(tab);
-    currentCategory = tab->getTag();
-    runBusySequence(panel, [this] { panelInOut(false); }, false);
+    categoryPanel.tabTouched(sender, type, [this] { panelInOut(false); });
 }
 
-void CardDecoration::panelInOut(bool showTabs)
-{
-    Vec2 by{kSlideDistance, 0};
-    if (!showTabs) {
-        showCategory(thumbnailStrip, thumbnailButtons, "CardThumb", currentCategory);
-        by = {-kSlideDistance, 0};
-    }
-    slidePanel({tabHolder, thumbnailStrip, closeButton}, by);
-}
+void CardDecoration::panelInOut(bool showTabs) { categoryPanel.slide(showTabs); }
 
 void CardDecoration::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (!isTouchEnd(type)) return;
-    auto* thumbnail = static_cast<ui::Button*>(sender);
-    if (isBusy(panel) || isBusy(thumbnail)) return;
-    const int32_t c = currentCategory;
-    const int32_t t = thumbnail->getTag();
-    if (c < 1 || c > kCategories || t < 1 || t > kThumbnails) return;  // the strip is on its way out
-
-    SimpleEffect(thumbnail);
+    const int32_t t = categoryPanel.thumbnailTouched(sender, type);
+    if (t == 0) return;
+    const int32_t c = categoryPanel.currentCategory();
     if (choices.chosenItem(c) == t) {
         // A second tap takes a decoration off again; the card picture and the text stay.
         if (c == 2 || c == 3) {
@@ -233,16 +207,9 @@ void CardDecoration::share()
 bool CardDecoration::onTouchBegan(Touch* touch, Event*)
 {
     touchPoint = touchPointIn(this, touch);
-    if (isBusy(panel)) return true;
-    if (closeButton->getBoundingBox().containsPoint(touchPoint) && !isBusy(closeButton)) {
-        currentCategory = 0;
-        tapSound();
-        SimpleEffect(closeButton);
-        runBusySequence(panel, [this] { panelInOut(true); }, true);
-    } else if (shareButton->getScale() > 0 && shareButton->getBoundingBox().containsPoint(touchPoint) &&
-               !isBusy(shareButton)) {
+    if (categoryPanel.touchBegan(touchPoint, [this] { panelInOut(true); })) return true;
+    if (shareButton->getScale() > 0 && shareButton->getBoundingBox().containsPoint(touchPoint) && !isBusy(shareButton))
         share();
-    }
     return true;
 }
 

@@ -9,13 +9,13 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/activities/decoration/CategoryPanel.h"
 #include "game/activities/decoration/DecorationChoices.h"
 #include "game/app/CommonClass.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class CardDecoration : public stage::Layer {
 public:
@@ -42,18 +42,15 @@ private:
 
     CommonClass* overlay = nullptr;
     stage::Sprite* background = nullptr;
-    stage::Sprite* panel = nullptr;
-    stage::Sprite* closeButton = nullptr;
+    // The panel sprite, close button, current category, tabs, strip and thumbnails.
+    decoration::CategoryPanel categoryPanel{{.prefix = "Card", .categories = kCategories, .thumbnails = kThumbnails,
+                                             .stripLengths = 2, .pauseAfterOpening = false, .pauseAfterClosing = true}};
     stage::Sprite* shareButton = nullptr;
     stage::Layer* cardLayer = nullptr;  // the only thing drawn into the shared picture
     std::array<stage::Sprite*, kCategories> itemSprites{};  // categories 1..3, index 0 unused
     stage::Label* textLabel = nullptr;
-    int32_t currentCategory = 0;
     decoration::DecorationChoices choices{kCategories};
     stage::ui::ScrollView* tabHolder = nullptr;
-    std::vector<stage::ui::Button*> tabButtons;
-    stage::ui::ScrollView* thumbnailStrip = nullptr;
-    std::vector<stage::ui::Button*> thumbnailButtons;
     stage::Vec2 touchPoint;
     stage::RefPtr<stage::EventListenerTouchOneByOne> touchListener;
 };

@@ -1,11 +1,9 @@
-// The doli: body, top and canopy layers, the tab panel, the sliding thumbnail strip.
+// The doli: body, top and canopy layers, and the decoration panel (CategoryPanel.h).
 #include "game/activities/decoration/DoliDecoration.h"
 
 #include "engine/director/Director.h"
 #include "game/activities/decoration/DecorationCompletion.h"
 #include "game/activities/decoration/PanelButton.h"
-#include "game/activities/decoration/PanelSlide.h"
-#include "game/activities/decoration/ThumbnailStrip.h"
 #include "game/ads/SdkboxHelper.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
@@ -19,13 +17,12 @@ Scene* DoliDecoration::createScene() { return createSceneWith<DoliDecoration>();
 bool DoliDecoration::init()
 {
     if (!Layer::init()) return false;
-    currentCategory = 0;
 
     overlay = CommonClass::create();
     addChild(overlay, 1000);
     adjustOverlay();
 
-    closeButton = createSprite(this, "uiClose.png", {1710, overlay->getLevelButton()->getPositionY()}, 100);
+    categoryPanel.addCloseButton(this, {1710, overlay->getLevelButton()->getPositionY()});
 
     const Size window = Director::getInstance()->getWinSize();
     background = createSprite(this, "DoliBg.jpg", {window.width / 2, window.height / 2});
@@ -33,27 +30,18 @@ bool DoliDecoration::init()
 
     createBody();
 
-    panel = createSprite(this, "DoliPanel.png", {384, iDiffY + 802});
-    const Size panelSize = panel->getContentSize();
-    const float tabX[kCategories] = {134, 384, 634};
-    for (int32_t i = 1; i <= kCategories; ++i) {
-        ui::Button* tab = createPanelButton("DoliTool" + std::to_string(i) + ".png", i,
-                                            [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); });
-        tab->setPosition({tabX[i - 1], iDiffY + 802});
-        addChild(tab);
-        tabButtons.push_back(tab);
-    }
-
-    thumbnailStrip = createThumbnailStrip(this, panelSize, {1000, panel->getPositionY() - panelSize.height / 2},
-                                          {panelSize.width * 1.33f * 2, panelSize.height});
+    Sprite* panel = categoryPanel.addPanel(this, {384, iDiffY + 802});
+    const float panelHeight = panel->getContentSize().height;
+    categoryPanel.addTabs(this, {{134, iDiffY + 802}, {384, iDiffY + 802}, {634, iDiffY + 802}},
+                          [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); }, false);
+    ui::ScrollView* strip = categoryPanel.addStrip(this, {1000, panel->getPositionY() - panelHeight / 2});
     // Short screens: the panel rises so that it clears the overlay's lower edge.
     if (iDiffY < 100) {
         panel->setPositionY(iDiffY + 918);
-        for (ui::Button* tab : tabButtons) tab->setPositionY(iDiffY + 918);
-        thumbnailStrip->setPositionY(panel->getPositionY() - panelSize.height / 2);
+        for (ui::Button* tab : categoryPanel.tabButtons()) tab->setPositionY(iDiffY + 918);
+        strip->setPositionY(panel->getPositionY() - panelHeight / 2);
     }
-    thumbnailButtons = addThumbnails(thumbnailStrip, "DoliThumb", 1, kThumbnails, panelSize.height / 2,
-                                     [this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
+    categoryPanel.addThumbnails([this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
 
     touchListener = addTouchListener(this);
     setScale(iSx, iSy);
@@ -86,27 +74,10 @@ void DoliDecoration::createBody()
 
 void DoliDecoration::MItem(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (!isTouchEnd(type)) return;
-    auto* tab = static_cast<ui::Button*>(sender);
-    if (isBusy(tab) || tab->getTag() == currentCategory || isBusy(panel)) return;
-    tapSound();
-    SimpleEffect(tab);
-    currentCategory = tab->getTag();
-    runBusySequence(panel, [this] { panelInOut(false); }, true);
+    categoryPanel.tabTouched(sender, type, [this] { panelInOut(false); });
 }
 
-void DoliDecoration::panelInOut(bool showTabs)
-{
-    Vec2 by{kSlideDistance, 0};
-    if (!showTabs) {
-        showCategory(thumbnailStrip, thumbnailButtons, "DoliThumb", currentCategory);
-        by = {-kSlideDistance, 0};
-    }
-    std::vector<Node*> moving(tabButtons.begin(), tabButtons.end());
-    moving.push_back(thumbnailStrip);
-    moving.push_back(closeButton);
-    slidePanel(moving, by);
-}
+void DoliDecoration::panelInOut(bool showTabs) { categoryPanel.slide(showTabs); }
 
 Vec2 DoliDecoration::sparklePosition(int32_t category) const
 {
@@ -115,14 +86,9 @@ Vec2 DoliDecoration::sparklePosition(int32_t category) const
 
 void DoliDecoration::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (!isTouchEnd(type)) return;
-    auto* thumbnail = static_cast<ui::Button*>(sender);
-    if (isBusy(panel) || isBusy(thumbnail)) return;
-    const int32_t c = currentCategory;
-    const int32_t t = thumbnail->getTag();
-    if (c < 1 || c > kCategories) return;  // no category open: the strip is on its way out
-
-    SimpleEffect(thumbnail);
+    const int32_t t = categoryPanel.thumbnailTouched(sender, type);
+    if (t == 0) return;
+    const int32_t c = categoryPanel.currentCategory();
     if (choices.chosenItem(c) == t) {
         // A second tap on the chosen item brings back the bare layer; the category stays done.
         buttonSound();
@@ -140,13 +106,7 @@ void DoliDecoration::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
 bool DoliDecoration::onTouchBegan(Touch* touch, Event*)
 {
     touchPoint = touchPointIn(this, touch);
-    if (isBusy(panel)) return true;
-    if (closeButton->getBoundingBox().containsPoint(touchPoint) && !isBusy(closeButton)) {
-        currentCategory = 0;
-        tapSound();
-        SimpleEffect(closeButton);
-        runBusySequence(panel, [this] { panelInOut(true); }, true);
-    }
+    categoryPanel.touchBegan(touchPoint, [this] { panelInOut(true); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/action/Intervals.h"
 #include "engine/director/Director.h"
 #include "game/activities/styling/StylingOverlay.h"
+#include "game/activities/styling/StylingPanels.h"
 #include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
@@ -33,11 +34,6 @@ const std::vector<Vec2> kSparkles[DressUp::kCategoryCount] = {
 };
 
 std::string dressImage(int row, int item) { return "DVuse" + std::to_string(row) + std::to_string(item) + ".png"; }
-
-std::string thumbnailImage(int category, int item)
-{
-    return "DVthumb" + std::to_string(category) + std::to_string(item) + ".png";
-}
 
 // The window size in design units: the face layer's own size, and how far its children move left.
 constexpr float kWindowWidth = 768;
@@ -91,51 +87,21 @@ void DressUp::createBody()
 
 void DressUp::createCategoryPanel()
 {
-    categoryPanel = ScrollView::create();
-    addChild(categoryPanel, 0);
-    categoryPanel->setContentSize({175, 900});
-    categoryPanel->setPosition({1095, 130});
-    categoryPanel->setInnerContainerSize({130, 1275});
-    categoryPanel->setDirection(ScrollView::Direction::VERTICAL);
-    categoryPanel->setBounceEnabled(true);
-    categoryPanel->setScrollBarEnabled(false);
-    categoryPanel->setTouchEnabled(true);
-    for (int k = 1; k <= kCategoryCount; ++k) {
-        Button* tab = Button::create("DVtool" + std::to_string(k) + ".png");
-        tab->setPosition({87.5f, 1185.0f - 183.0f * (k - 1)});
-        categoryPanel->addChild(tab);
-        tab->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) { MItem(sender, type); });
-        tab->setZoomScale(0);
-        tab->setTouchEnabled(true);
-        tab->setTag(k);
-    }
-    categoryPanel->scrollToBottom(0.001f, false);
-    categoryPanel->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {-500, 0}),
-                                              DelayTime::create(0.2f),
-                                              CallFunc::create([this] { categoryPanel->scrollToTop(1.0f, false); })));
+    categoryPanel =
+        styling::addPanelView(this, {{175, 900}, {1095, 130}, {130, 1275}, ScrollView::Direction::VERTICAL, true});
+    for (int k = 1; k <= kCategoryCount; ++k)
+        styling::addPanelButton(categoryPanel, "DVtool" + std::to_string(k) + ".png", {87.5f, 1185.0f - 183.0f * (k - 1)},
+                                k, [this](Ref* sender, Widget::TouchEventType type) { MItem(sender, type); });
+    styling::slideInToTheFirstTabs(categoryPanel, -500);
 }
 
 void DressUp::createItemPanel()
 {
-    itemPanel = ScrollView::create();
-    addChild(itemPanel, 0);
-    itemPanel->setContentSize({175, 900});
-    itemPanel->setPosition({1095, 130});
-    itemPanel->setInnerContainerSize({130, 1820});
-    itemPanel->setDirection(ScrollView::Direction::VERTICAL);
-    itemPanel->setBounceEnabled(true);
-    itemPanel->setScrollBarEnabled(false);
-    itemPanel->setTouchEnabled(true);
-    for (int n = 1; n <= kItemCount; ++n) {
-        Button* thumbnail = Button::create(thumbnailImage(1, n));
-        thumbnail->setPosition({87.5f, 1730.0f - 183.0f * (n - 1)});
-        itemPanel->addChild(thumbnail);
-        thumbnail->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
-        thumbnail->setZoomScale(0);
-        thumbnail->setTouchEnabled(true);
-        thumbnail->setTag(n);
-        thumbnails[n] = thumbnail;
-    }
+    itemPanel = styling::addPanelView(this, {{175, 900}, {1095, 130}, {130, 1820}, ScrollView::Direction::VERTICAL, true});
+    for (int n = 1; n <= kItemCount; ++n)
+        thumbnails[n] = styling::addPanelButton(itemPanel, styling::thumbnailImage("DVthumb", 1, n),
+                                                {87.5f, 1730.0f - 183.0f * (n - 1)}, n,
+                                                [this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
 }
 
 void DressUp::panelInOut(bool showCategories)
@@ -156,7 +122,7 @@ void DressUp::MItem(Ref* sender, Widget::TouchEventType type)
     SimpleEffect(tab);
 
     itemPanel->scrollToTop(0.1f, false);
-    for (int n = 1; n <= kItemCount; ++n) thumbnails[n]->loadTextureNormal(thumbnailImage(currentCategory, n));
+    styling::showCategory(thumbnails, "DVthumb", currentCategory);
     itemPanel->runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] { panelInOut(false); })));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystemQuad.h"
 #include "game/activities/styling/StylingOverlay.h"
+#include "game/activities/styling/StylingPanels.h"
 #include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
@@ -44,11 +45,6 @@ const CategoryLook kCategories[MakeUp::kCategoryCount] = {
     {{65, 40}, 0, {{398, 837}}},
 };
 
-std::string thumbnailImage(int category, int item)
-{
-    return "MVthumb" + std::to_string(category) + std::to_string(item) + ".png";
-}
-
 }  // namespace
 
 Scene* MakeUp::createScene() { return createSceneWith<MakeUp>(); }
@@ -84,32 +80,17 @@ void MakeUp::createBody()
 
 void MakeUp::createCategoryPanel()
 {
-    categoryPanel = ScrollView::create();
-    addChild(categoryPanel, 0);
-    categoryPanel->setContentSize({130, 700});
-    categoryPanel->setPosition({930, 306});
-    categoryPanel->setInnerContainerSize({130, 1900});
-    categoryPanel->setDirection(ScrollView::Direction::VERTICAL);
-    categoryPanel->setBounceEnabled(true);
-    categoryPanel->setScrollBarEnabled(false);
-    categoryPanel->setTouchEnabled(true);
+    categoryPanel =
+        styling::addPanelView(this, {{130, 700}, {930, 306}, {130, 1900}, ScrollView::Direction::VERTICAL, true});
     for (int k = 1; k <= kCategoryCount; ++k) {
-        Button* tab = Button::create("MakeUpPanel.png");
-        tab->setPosition({65, 1805.0f - 172.0f * (k - 1)});
-        categoryPanel->addChild(tab);
-        tab->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) { MainItemSelect(sender, type); });
-        tab->setZoomScale(0);
-        tab->setTouchEnabled(true);
-        tab->setTag(k);
+        Button* tab = styling::addPanelButton(categoryPanel, "MakeUpPanel.png", {65, 1805.0f - 172.0f * (k - 1)}, k,
+                                              [this](Ref* sender, Widget::TouchEventType type) { MainItemSelect(sender, type); });
         const CategoryLook& look = kCategories[k - 1];
         Sprite* icon = createSprite(tab, "MVtool" + std::to_string(k) + ".png", look.iconPosition);
         icon->setRotation(look.iconRotation);
     }
     // Slide in from the right showing the last tabs, then glide up to the first ones.
-    categoryPanel->scrollToBottom(0.001f, false);
-    categoryPanel->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {-300, 0}),
-                                              DelayTime::create(0.2f),
-                                              CallFunc::create([this] { categoryPanel->scrollToTop(1.0f, false); })));
+    styling::slideInToTheFirstTabs(categoryPanel, -300);
 }
 
 void MakeUp::createItemPanel()
@@ -141,22 +122,17 @@ void MakeUp::createItemPanel()
     itemPanel->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {-window.width, 0})));
 
     for (int n = 1; n <= kItemCount; ++n) {
-        Button* thumbnail = Button::create(thumbnailImage(1, n));
-        thumbnail->setAnchorPoint({0.5f, 0});
-        thumbnail->setPosition({100.0f + 180.0f * (n - 1), 0});
-        itemPanel->addChild(thumbnail);
-        thumbnail->addTouchEventListener([this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
-        thumbnail->setZoomScale(0);
-        thumbnail->setTouchEnabled(true);
-        thumbnail->setTag(n);
-        thumbnails[n] = thumbnail;
+        thumbnails[n] = styling::addPanelButton(itemPanel, styling::thumbnailImage("MVthumb", 1, n),
+                                                {100.0f + 180.0f * (n - 1), 0}, n,
+                                                [this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
+        thumbnails[n]->setAnchorPoint({0.5f, 0});
     }
 }
 
 void MakeUp::refillItemPanel()
 {
     itemPanel->scrollToLeft(0.1f, false);
-    for (int n = 1; n <= kItemCount; ++n) thumbnails[n]->loadTextureNormal(thumbnailImage(currentCategory, n));
+    styling::showCategory(thumbnails, "MVthumb", currentCategory);
 }
 
 void MakeUp::MainItemSelect(Ref* sender, Widget::TouchEventType type)
