@@ -26,22 +26,18 @@ Lists parse(const std::string& text)
     return lists;
 }
 
-// Read once per resource root (tests play other roots in the same process).
-const std::vector<std::string>& listOf(const std::string& key)
+// Read at each loading pass: a few kilobytes, and tests play other resource roots in one process.
+std::vector<std::string> listOf(const std::string& key)
 {
-    static std::map<std::string, Lists> byFile;
-    static const std::vector<std::string> kNone;
     stage::FileUtils* files = stage::FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(kSceneTexturesFile);
-    if (path.empty()) return kNone;
-    auto it = byFile.find(path);
-    if (it == byFile.end()) it = byFile.emplace(path, parse(files->getStringFromFile(kSceneTexturesFile))).first;
-    auto list = it->second.find(key);
-    return list == it->second.end() ? kNone : list->second;
+    if (files->fullPathForFilename(kSceneTexturesFile).empty()) return {};
+    Lists lists = parse(files->getStringFromFile(kSceneTexturesFile));
+    auto list = lists.find(key);
+    return list == lists.end() ? std::vector<std::string>{} : std::move(list->second);
 }
 
 }  // namespace
 
-const std::vector<std::string>& sceneTexturesOfRoute(int32_t code) { return listOf(std::to_string(code)); }
+std::vector<std::string> sceneTexturesOfRoute(int32_t code) { return listOf(std::to_string(code)); }
 
-const std::vector<std::string>& cardSceneTextures() { return listOf("card"); }
+std::vector<std::string> cardSceneTextures() { return listOf("card"); }

@@ -12,8 +12,8 @@
 inline constexpr const char* kSceneTexturesFile = "SceneTextures.txt";
 
 // Empty for a code without a scene.
-const std::vector<std::string>& sceneTexturesOfRoute(int32_t code);
+std::vector<std::string> sceneTexturesOfRoute(int32_t code);
 
 // The invitation card, reached from the details popup without a loading pass: the popup decodes
 // its pictures while the player types.
-const std::vector<std::string>& cardSceneTextures();
+std::vector<std::string> cardSceneTextures();

@@ -33,7 +33,9 @@ protected:
     void SetUp() override
     {
         const fs::path real = WEDDING_RESOURCE_DIR;
-        root = fs::path(::testing::TempDir()) / "broken-resources";
+        // One root per test: CTest runs them side by side.
+        root = fs::path(::testing::TempDir()) /
+               ("broken-resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "Resources");
         for (const auto& entry : fs::directory_iterator(real))
