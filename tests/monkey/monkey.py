@@ -3,8 +3,8 @@
 
 For each seed, screen and scene it enters the scene, then plays random input in chunks:
 taps (mostly on the shown nodes of the latest dump, and inside a level mostly on those that do
-not leave it), drags from a node to another node or anywhere, back keys, background and
-foreground, typing and waits. A level is entered either by the router's `route` shortcut or, in
+not leave it), drags from a node to another node or anywhere, back keys (seldom inside a level),
+background and foreground, typing and waits. A level is entered either by the router's `route` shortcut or, in
 half of the runs (by seed and level), as a player does: play on the home screen, the level
 selection's sweep, a swipe a page, a tap on the level's picture. Each chunk is planned from a
 dump of the state the previous chunk left, and the whole run is one script, so the script is
@@ -42,7 +42,7 @@ RECOVERY_BACKS = 5
 OUTSIDE = ("", "(none)", "MainScreen", "LevelScreen", "Loading")
 # Buttons that leave the scene: inside a level they get one tap in twenty of those on nodes.
 LEAVING = ("uiLevel.png", "uiNext.png", "uiHome.png")
-# A loading pass shows 4 s (the first, the splash, 2 s); one shown longer than this is stuck.
+# A loading pass shows 4 s at most (the splash 2 s); one shown longer than both together is stuck.
 LOADING_PASS, LOADING_GRACE = 4.0, 2.0
 STEP_LINE = re.compile(r"^\[\d+/\d+\] \S+  \(scene (\S*), t=([0-9.]+) s\)$")
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
