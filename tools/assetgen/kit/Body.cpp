@@ -82,22 +82,39 @@ void claspedHands(cairo_t* cr, double x, double y, bool henna)
     }
 }
 
+// Palms pressed together at the chest, fingers up: the fingertips of both hands side by side,
+// the thumbs resting against the front.
 void namasteHands(cairo_t* cr, double x, double y)
 {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y - 30);
-    cairo_curve_to(cr, x + 9, y - 24, x + 14, y - 2, x + 12, y + 18);
-    cairo_line_to(cr, x - 12, y + 18);
-    cairo_curve_to(cr, x - 14, y - 2, x - 9, y - 24, x, y - 30);
-    cairo_close_path(cr);
-    setSkin(cr);
-    fillOutlined(cr, skinLine(), 1.2);
+    auto hands = [=](cairo_t* c) {
+        cairo_move_to(c, x, y - 30);
+        cairo_curve_to(c, x + 9, y - 24, x + 14, y - 2, x + 12, y + 18);
+        cairo_line_to(c, x - 12, y + 18);
+        cairo_curve_to(c, x - 14, y - 2, x - 9, y - 24, x, y - 30);
+        cairo_close_path(c);
+    };
+    paintSkinShape(cr, hands, 0.9);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, withAlpha(skinLine(), 0.8));
+    cairo_set_line_width(cr, 1.0);
     cairo_new_path(cr);
     cairo_move_to(cr, x, y - 27);
     cairo_line_to(cr, x, y + 16);
-    setColor(cr, withAlpha(skinLine(), 0.8));
-    cairo_set_line_width(cr, 1.1);
+    // Where the fingers part along each hand's edge.
+    for (double s : {-1.0, 1.0})
+        for (int i = 0; i < 3; ++i) {
+            const double fy = y - 22 + i * 7;
+            cairo_move_to(cr, x + s * (6.5 + i * 1.6), fy);
+            cairo_line_to(cr, x + s * (4.5 + i * 1.2), fy + 3.5);
+        }
     cairo_stroke(cr);
+    cairo_restore(cr);
+    // The thumbs, tips up, in front.
+    for (double s : {-1.0, 1.0}) {
+        const double tx = x + s * 3.2;
+        paintSkinShape(cr, [=](cairo_t* c) { limbPath(c, {{tx + s * 1.5, y + 16, 6}, {tx, y + 2, 5}}); }, 0.7);
+    }
 }
 
 void phoneInHand(cairo_t* cr, double x, double y, double tilt)
