@@ -7,6 +7,7 @@
 
 usage: expect_failure.py WEDDING SCRIPT OUT_DIR"""
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -28,7 +29,8 @@ if len(expected["exit"]) != 1:
 
 shutil.rmtree(out, ignore_errors=True)
 env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-run = subprocess.run([wedding, "--headless", "--script", script, "--out", out],
+# A cross build runs under its emulator (WEDDING_EMULATOR, e.g. "qemu-aarch64 -L /").
+run = subprocess.run(shlex.split(os.environ.get("WEDDING_EMULATOR", "")) + [wedding, "--headless", "--script", script, "--out", out],
                      env=env, capture_output=True, text=True)
 errors = run.stderr.splitlines()
 checks.check(str(run.returncode) == expected["exit"][0],

@@ -7,6 +7,7 @@ encode shots, so this is where an order that depends on timing would show.
 """
 import filecmp
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -15,7 +16,8 @@ import sys
 def play(binary, script, out):
     shutil.rmtree(out, ignore_errors=True)
     env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    run = subprocess.run([binary, "--headless", "--script", script, "--out", out], env=env,
+    # A cross build runs under its emulator (WEDDING_EMULATOR, e.g. "qemu-aarch64 -L /").
+    run = subprocess.run(shlex.split(os.environ.get("WEDDING_EMULATOR", "")) + [binary, "--headless", "--script", script, "--out", out], env=env,
                          capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"same_shots: {os.path.basename(script)} failed ({run.returncode}):\n{run.stderr}")

@@ -44,7 +44,8 @@ protected:
     RunResult run(const std::string& args, const std::string& stdinText = "")
     {
         const fs::path errFile = root / "stderr.txt";
-        std::string command = "cd '" + (root / "cwd").string() + "' && ";
+        // A cross build's program runs under its emulator (empty natively).
+        std::string command = "cd '" + (root / "cwd").string() + "' && " WEDDING_EMULATOR " ";
         if (!stdinText.empty()) {
             std::ofstream(root / "stdin.txt") << stdinText;
             command += "'" + binary.string() + "' " + args + " < '" + (root / "stdin.txt").string() + "'";

@@ -29,6 +29,7 @@ import json
 import os
 import random
 import re
+import shlex
 import subprocess
 import sys
 import time
@@ -177,8 +178,10 @@ class Runner:
         env.pop("DISPLAY", None)
         self.runs += 1
         try:
-            result = subprocess.run([self.args.binary, "--headless", "--screen", screen, "--seed", str(seed),
-                                     "--script", script, "--out", out],
+            # A cross build runs under its emulator (WEDDING_EMULATOR, e.g. "qemu-aarch64 -L /").
+            emulator = shlex.split(os.environ.get("WEDDING_EMULATOR", ""))
+            result = subprocess.run(emulator + [self.args.binary, "--headless", "--screen", screen, "--seed", str(seed),
+                                                "--script", script, "--out", out],
                                     capture_output=True, text=True, errors="replace", timeout=self.args.timeout, env=env)
         except subprocess.TimeoutExpired:
             return ("hang", f"no exit within {self.args.timeout} s"), None, []

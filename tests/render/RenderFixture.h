@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -52,6 +53,17 @@ inline ::testing::AssertionResult sameColor(Color4B actual, Color4B expected, in
 }
 
 // Pixel (x, y) of an image, y counted from the top row.
+// The largest difference of one channel between two pictures of one size. Two quads that cover
+// the same pixels with other triangles interpolate texture coordinates differently in the last
+// bits, so a conforming rasteriser may filter one level apart (softpipe does; llvmpipe does not).
+inline int largestDifference(const stage::Image& a, const stage::Image& b)
+{
+    if (a.rgba.size() != b.rgba.size()) return 256;
+    int most = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+    return most;
+}
+
 inline Color4B pixelAt(const stage::Image& image, int x, int y)
 {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {1, 2, 3, 4};

@@ -329,7 +329,7 @@ TEST_F(Canvas, ShowsOnlyWhatWasDrawnSinceItsLastClear)
     const Image trimmed = frame();
     texture->setVisibleRect(whole);
     const Image full = frame();
-    EXPECT_TRUE(trimmed.rgba == full.rgba) << "the trimmed canvas draws other pixels";
+    EXPECT_LE(largestDifference(trimmed, full), 1) << "the trimmed canvas draws other pixels";
 
     canvas->clear(0, 0, 0, 0);
     EXPECT_EQ(visible().size.width, 0);

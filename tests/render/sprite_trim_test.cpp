@@ -40,13 +40,6 @@ struct QuadRecorder : Renderer {
     void flush() override {}
 };
 
-int largestDifference(const Image& a, const Image& b)
-{
-    int most = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
-    return most;
-}
-
 }  // namespace
 
 class SpriteTrim : public RenderTest {};
