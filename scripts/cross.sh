@@ -61,5 +61,4 @@ cmake --build "$BUILD" -j "$(nproc)"
 # llvmpipe draws nothing under qemu-arm; softpipe is slower but conforms.
 [ "$ARCH" = armhf ] && export GALLIUM_DRIVER=softpipe
 echo "cross.sh: the $ARCH tests, under qemu-user"
-# shellcheck disable=SC2068
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" $@
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@"
