@@ -165,6 +165,42 @@ void homeBackground(cairo_t* cr, int w, int h)
 constexpr int kPanelRows = 160;
 constexpr int kPanelReach = 390;
 
+// Below the title, seen only on taller screens (panel row r is design y 150 - r): a row of lit
+// diyas just under the title (y -65, from an iDiffY of about 100), and a floor rangoli strewn with
+// petals (centred at y -185: half of it on 16:9 phones, all of it on the tallest).
+void stageFloor(cairo_t* cr, int w, double bottom)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 160, w, bottom - 160);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 176, w, bottom - 176);
+    setLinear(cr, 0, 176, 0, bottom, {{0, withAlpha(hex(0x2A0410), 0)}, {0.3, withAlpha(hex(0x2A0410), 0.35)}, {1, withAlpha(hex(0x2A0410), 0.5)}});
+    cairo_fill(cr);
+    // A gold-edged step the diyas stand on.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 226, w, 6);
+    setGold(cr, 0, 226, 0, 232);
+    cairo_fill(cr);
+    // The lamps' warm light on the floor.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 232, w, bottom - 232);
+    setRadial(cr, w / 2.0, 250, 20, 420, {{0, withAlpha(hex(0xFFB050), 0.3)}, {1, withAlpha(hex(0xFFB050), 0)}});
+    cairo_fill(cr);
+    rangoli(cr, w / 2.0, 335, 230, 0.4);
+    Rng rng("home-floor");
+    for (int i = 0; i < 70; ++i) {
+        const double x = rng.range(0, w), y = rng.range(250, bottom);
+        if (std::hypot((x - w / 2.0) / 230, (y - 335) / 92) < 1.05) continue;  // not on the rangoli
+        cairo_new_path(cr);
+        petal(cr, x, y, rng.range(0, 2 * kPi), rng.range(9, 15), rng.range(5, 8));
+        setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.85));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 7; ++i) diya(cr, 66 + i * 106, 222, 40);
+    cairo_restore(cr);
+}
+
 void homePanel(cairo_t* cr, int w, int h)
 {
     const Rgba body = hex(0x5E0A1C);
@@ -224,34 +260,38 @@ void homePanel(cairo_t* cr, int w, int h)
         }
     }
     cairo_restore(cr);
+    stageFloor(cr, w, bottom);
 }
 
+// The game's name, as large as the band under the buttons allows: the image is centred at y 32
+// and the screen may end at y 0, so the lettering keeps to its upper 78 rows.
 void homeTitle(cairo_t* cr, int w, int h)
 {
+    (void)h;
     // Flourishes either side of the lettering.
     for (double s : {-1.0, 1.0}) {
-        const double x = w / 2.0 + s * 150;
-        paisley(cr, x, 30, 26, s > 0 ? 0.2 : kPi - 0.2, goldDark(), gold(), 1.4, true);
-        vine(cr, x + s * 16, 34, x + s * 120, 30, 5, goldDark(), 1.8, 4, gold());
+        const double x = w / 2.0 + s * 196;
+        paisley(cr, x, 38, 32, s > 0 ? 0.2 : kPi - 0.2, goldDark(), gold(), 1.6, true);
+        vine(cr, x + s * 20, 42, x + s * 150, 36, 6, goldDark(), 2.2, 5, gold());
     }
     TextStyle title;
     title.font = Font::Script;
-    title.size = 46;
+    title.size = 62;
     title.fill = {{0, hex(0xFFF6C8)}, {0.45, hex(0xFFD35A)}, {1, hex(0xE0901E)}};
     title.outline = hex(0x6A0A14);
-    title.outlineWidth = 3;
+    title.outlineWidth = 3.5;
     title.shadowBlur = 3;
     title.shadowDy = 2;
     title.shadow = withAlpha(ink(), 0.6);
-    drawText(cr, "Shubh Vivah", w / 2.0, 43, title);
+    drawText(cr, "Shubh Vivah", w / 2.0, 52, title);
     TextStyle sub;
-    sub.size = 14;
+    sub.size = 17;
     sub.fill = {{0, ivory()}, {1, cream()}};
     sub.outline = hex(0x4A0610);
-    sub.outlineWidth = 1.6;
-    drawText(cr, "An Indian Wedding Story", w / 2.0, 63, sub);
-    sparkle(cr, w / 2.0 + 118, 14, 7, withAlpha(white(), 0.95));
-    sparkle(cr, w / 2.0 - 126, 36, 5, withAlpha(white(), 0.85));
+    sub.outlineWidth = 1.8;
+    drawText(cr, "An Indian Wedding Story", w / 2.0, 73, sub);
+    sparkle(cr, w / 2.0 + 158, 14, 8, withAlpha(white(), 0.95));
+    sparkle(cr, w / 2.0 - 166, 44, 6, withAlpha(white(), 0.85));
 }
 
 void playIcon(cairo_t* cr)
@@ -270,7 +310,7 @@ void playIcon(cairo_t* cr)
 const Recipes recipes([] {
     addPicture("MainScreen", "Homebg.jpg", 768, 1024, kVersion, homeBackground);
     addPicture("MainScreen", "HomePanel.png", 768, kPanelRows + 2 * kPanelReach, kVersion, homePanel);
-    addPicture("MainScreen", "HomeTitle.png", 600, 70, kVersion, homeTitle);
+    addPicture("MainScreen", "HomeTitle.png", 720, 96, kVersion, homeTitle);
     addPicture("MainScreen", "HomePlay.png", 240, 130, kVersion, [](cairo_t* cr, int w, int h) {
         pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0x2BAE66)), "Play", 44, playIcon);
     });

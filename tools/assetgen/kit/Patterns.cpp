@@ -344,6 +344,48 @@ void rose(cairo_t* cr, double x, double y, double r, Rgba color)
     cairo_restore(cr);
 }
 
+void rangoli(cairo_t* cr, double cx, double cy, double radius, double squash)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, squash);
+    // Powder on the floor: soft-edged rings, each of its own colour, outside in.
+    const Rgba rings[] = {hex(0xC2185B), hex(0xFFB300), hex(0x00897B), hex(0xF4F0E8), hex(0xE65100), hex(0x8E24AA)};
+    const double radii[] = {1.0, 0.86, 0.72, 0.58, 0.44, 0.28};
+    for (int i = 0; i < 6; ++i) {
+        const double r = radius * radii[i];
+        const int petals = 8 + 4 * (5 - i);
+        cairo_new_path(cr);
+        for (int k = 0; k < petals; ++k) {
+            const double a = 2 * kPi * k / petals, b = 2 * kPi * (k + 1) / petals, m = (a + b) / 2;
+            const double inner = r * 0.8;
+            if (k == 0) cairo_move_to(cr, inner * std::cos(a), inner * std::sin(a));
+            cairo_curve_to(cr, r * 1.02 * std::cos(m - 0.12), r * 1.02 * std::sin(m - 0.12), r * 1.02 * std::cos(m + 0.12),
+                           r * 1.02 * std::sin(m + 0.12), inner * std::cos(b), inner * std::sin(b));
+        }
+        cairo_close_path(cr);
+        setRadial(cr, 0, 0, r * 0.7, r, {{0, darker(rings[i], 0.08)}, {0.85, rings[i]}, {1, lighter(rings[i], 0.25)}});
+        cairo_fill(cr);
+    }
+    // White dots on the joins and a lotus-like centre.
+    for (int i = 0; i < 5; ++i) {
+        const double r = radius * (radii[i] * 0.8 + radii[i + 1]) / 2;
+        const int dots = 10 + 4 * (5 - i);
+        for (int k = 0; k < dots; ++k) {
+            const double a = 2 * kPi * (k + 0.5) / dots;
+            cairo_new_path(cr);
+            circle(cr, r * std::cos(a), r * std::sin(a), radius * 0.018);
+            setColor(cr, withAlpha(white(), 0.9));
+            cairo_fill(cr);
+        }
+    }
+    cairo_new_path(cr);
+    circle(cr, 0, 0, radius * 0.12);
+    setRadial(cr, 0, 0, 0, radius * 0.12, {{0, hex(0xFFF3B0)}, {1, hex(0xFFB300)}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void diya(cairo_t* cr, double x, double y, double size)
 {
     cairo_save(cr);

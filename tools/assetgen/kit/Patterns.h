@@ -47,4 +47,8 @@ void rose(cairo_t* cr, double x, double y, double r, Rgba color);
 // An oil lamp with its flame; `size` is the bowl width.
 void diya(cairo_t* cr, double x, double y, double size);
 
+// A coloured floor rangoli of `radius` seen at a slant: its height is `squash` times its width
+// (1 seen from above). Rings of petals in marigold, magenta, turquoise and white, dots between.
+void rangoli(cairo_t* cr, double cx, double cy, double radius, double squash);
+
 }  // namespace assetgen::kit
