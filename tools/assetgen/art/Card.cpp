@@ -944,25 +944,23 @@ void tab(cairo_t* cr, int w, int h, int i)
 
 void panelImage(cairo_t* cr, int w, int h)
 {
-    setLinear(cr, 0, 0, 0, h, {{0, hex(0x8E1634)}, {0.5, hex(0x6B0F1A)}, {1, hex(0x6B0F1A)}});
-    cairo_paint(cr);
-    // On tall screens the game stretches the last row down to the screen's edge: the lower rows
-    // are vertical folds, the same in every row, so the stretch carries the folds on.
-    const double pleatsTop = h - 70;
-    cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, 28, 0);
-    cairo_pattern_add_color_stop_rgb(folds, 0, 0.30, 0.04, 0.08);
-    cairo_pattern_add_color_stop_rgb(folds, 0.55, 0.52, 0.09, 0.14);
-    cairo_pattern_add_color_stop_rgb(folds, 1, 0.30, 0.04, 0.08);
-    cairo_pattern_set_extend(folds, CAIRO_EXTEND_REPEAT);
+    // On tall screens the game stretches the last row down to the screen's edge: that row is clear,
+    // so the table below the panel (CardBg.jpg's lower part) shows there. A gold edge above it.
+    const double edge = h - 16;
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, pleatsTop, w, h - pleatsTop);
-    cairo_set_source(cr, folds);
+    cairo_rectangle(cr, 0, 0, w, edge);
+    setLinear(cr, 0, 0, 0, edge, {{0, hex(0x8E1634)}, {0.5, hex(0x6B0F1A)}, {1, hex(0x5A0C16)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(folds);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, pleatsTop - 3, w, 5);
-    setGold(cr, 0, pleatsTop - 3, 0, pleatsTop + 2);
+    cairo_rectangle(cr, 0, edge, w, 8);
+    setGold(cr, 0, edge, 0, edge + 8);
     cairo_fill(cr);
+    for (int i = 0; i < w / 24 + 1; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 12 + i * 24, edge + 8, 5, 0, kPi);
+        setGold(cr, 0, edge + 8, 0, edge + 13);
+        cairo_fill(cr);
+    }
     for (int i = 0; i < 16; ++i)
         paisley(cr, 24 + i * 48, 60, 20, (i % 2) ? 0.4 : kPi - 0.4, withAlpha(goldLight(), 0.16), withAlpha(gold(), 0.05), 1, false);
     cairo_new_path(cr);
@@ -973,6 +971,80 @@ void panelImage(cairo_t* cr, int w, int h)
         cairo_new_path(cr);
         cairo_arc(cr, 8 + i * 16, 14, 8, 0, kPi);
         setGold(cr, 0, 14, 0, 22);
+        cairo_fill(cr);
+    }
+}
+
+// The table's front, seen only below the panel on tall screens (rows 830 on, which the game
+// stretches by bgS in height): a carved edge, then a velvet cloth with a zari band, a marigold
+// garland and tassels. Horizontal bands, so the stretch only deepens them.
+void tableFront(cairo_t* cr, int w, int h)
+{
+    const double top = 832;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, top, w, 16);
+    setLinear(cr, 0, top, 0, top + 16, {{0, hex(0xA0602A)}, {0.4, hex(0x7A4018)}, {1, hex(0x4A2208)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, top + 4, w, 3);
+    setGold(cr, 0, top + 4, 0, top + 7);
+    cairo_fill(cr);
+    const double cloth = top + 16;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, cloth, w, h - cloth);
+    setLinear(cr, 0, cloth, 0, h, {{0, hex(0x7A0E22)}, {0.5, hex(0x5E0A1A)}, {1, hex(0x3E0612)}});
+    cairo_fill(cr);
+    // Soft folds of the cloth.
+    for (int i = 0; i < 12; ++i) {
+        const double x = 32 + i * 64;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 10, cloth, 20, h - cloth);
+        setLinear(cr, x - 10, 0, x + 10, 0, {{0, withAlpha(white(), 0)}, {0.5, withAlpha(white(), 0.05)}, {1, withAlpha(white(), 0)}});
+        cairo_fill(cr);
+    }
+    // The zari band: gold rules with a row of small paisleys and dots between them.
+    const double band = cloth + 46;
+    for (double y : {band, band + 30}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, y, w, 3);
+        setGold(cr, 0, y, 0, y + 3);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 16; ++i) {
+        paisley(cr, 24 + i * 48, band + 16, 11, i % 2 ? 0.3 : kPi - 0.3, goldLight(), withAlpha(gold(), 0.4), 1, false);
+        cairo_new_path(cr);
+        circle(cr, 48 + i * 48, band + 16, 2.2);
+        setColor(cr, goldLight());
+        cairo_fill(cr);
+    }
+    // A marigold garland swagging across the cloth, and tassels on the band.
+    for (int i = 0; i < 4; ++i) garlandSwag(cr, i * 192.0, cloth + 6, (i + 1) * 192.0, cloth + 6, 34, 8);
+    for (int i = 0; i <= 4; ++i) garlandString(cr, i * 192.0, cloth + 6, 56, 7);
+    for (int i = 0; i < 24; ++i) {
+        const double x = 16 + i * 32;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, band + 33);
+        cairo_line_to(cr, x, band + 52);
+        setColor(cr, gold());
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        teardrop(cr, x, band + 60, 4.5, 8);
+        setGold(cr, x - 5, band + 52, x + 5, band + 65);
+        cairo_fill(cr);
+    }
+    // A second, deeper band near the bottom, for the tallest screens.
+    const double low = h - 60;
+    for (double y : {low, low + 24}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, y, w, 2.5);
+        setGold(cr, 0, y, 0, y + 3);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 32; ++i) {
+        cairo_new_path(cr);
+        polygon(cr, {{12 + i * 24.0, low + 6}, {18 + i * 24.0, low + 12}, {12 + i * 24.0, low + 18}, {6 + i * 24.0, low + 12}});
+        setColor(cr, withAlpha(goldLight(), 0.8));
         cairo_fill(cr);
     }
 }
@@ -998,6 +1070,7 @@ void table(cairo_t* cr, int w, int h)
         cairo_fill(cr);
     }
     vignette(cr, w, h, 0.25);
+    tableFront(cr, w, h);
 }
 
 Box cardBox() { return {0, 0, kCardW, kCardH}; }
