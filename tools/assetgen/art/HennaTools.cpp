@@ -24,6 +24,93 @@ constexpr const char* kVersion = "henna-tools-2";
 
 using Painter = std::function<void(cairo_t*, int, int)>;
 
+void cone(cairo_t* cr, int w, int h);
+
+// What lies below the hands and feet, seen more the taller the screen (the game stretches this
+// picture by bgS in height, so round things are drawn flat): a silk cloth on the floor with a
+// gold border, a brass tray of henna cones and a bowl of paste, two lit diyas and petals.
+void floorCloth(cairo_t* cr, int w, int h)
+{
+    const double top = 610;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, top + 30);
+    cairo_curve_to(cr, w * 0.3, top - 8, w * 0.7, top - 8, w, top + 30);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    setLinear(cr, 0, top, 0, h, {{0, hex(0x8E1A3A)}, {0.5, hex(0x6E0E2A)}, {1, hex(0x4A0818)}});
+    cairo_fill_preserve(cr);
+    setGold(cr, 0, top - 8, 0, top + 30);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // A printed border a little inside the cloth's edge, and a faint mandala on it.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, top + 52);
+    cairo_curve_to(cr, w * 0.3, top + 16, w * 0.7, top + 16, w, top + 52);
+    setColor(cr, withAlpha(goldLight(), 0.55));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 13; ++i) {
+        const double x = 30 + i * 59, t = x / w, y = top + 38 + 4 * (1 - 4 * t * (1 - t)) * 8;
+        paisley(cr, x, y, 10, i % 2 ? 0.3 : kPi - 0.3, withAlpha(goldLight(), 0.6), withAlpha(gold(), 0.25), 1, false);
+    }
+    scoped(cr, [&] {
+        cairo_translate(cr, w / 2.0, 840);
+        cairo_scale(cr, 1, 0.45);
+        MandalaStyle m;
+        m.line = withAlpha(goldLight(), 0.18);
+        m.lineWidth = 2;
+        mandala(cr, 0, 0, 300, m);
+    });
+    // The brass tray, seen at a slant, with cones and a bowl of paste.
+    const double tx = 230, ty = 860;
+    scoped(cr, [&] {
+        dropShadow(cr, [&](cairo_t* c) { ellipse(c, tx, ty + 6, 150, 44); }, 10, 0, 6, withAlpha(ink(), 0.5));
+        cairo_new_path(cr);
+        ellipse(cr, tx, ty, 150, 44);
+        setGold(cr, tx - 150, ty - 44, tx + 150, ty + 44);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        ellipse(cr, tx, ty - 2, 128, 35);
+        setLinear(cr, 0, ty - 37, 0, ty + 33, {{0, hex(0xB07A20)}, {1, hex(0xE8C060)}});
+        cairo_fill(cr);
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2 * kPi * i / 12;
+            cairo_new_path(cr);
+            circle(cr, tx + 139 * std::cos(a), ty + 40 * std::sin(a), 3);
+            setColor(cr, i % 2 ? hex(0xC8102E) : hex(0x1E9E6A));
+            cairo_fill(cr);
+        }
+        // The bowl of paste.
+        cairo_new_path(cr);
+        ellipse(cr, tx + 54, ty - 8, 40, 14);
+        setColor(cr, hex(0x8A5A20));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        ellipse(cr, tx + 54, ty - 10, 32, 9);
+        setLinear(cr, 0, ty - 19, 0, ty - 1, {{0, hex(0x6A7A22)}, {1, hex(0x3E4A10)}});
+        cairo_fill(cr);
+        // Cones lying on the tray, drawn from the tool itself.
+        for (int i = 0; i < 3; ++i)
+            scoped(cr, [&] {
+                cairo_translate(cr, tx - 80 + i * 34, ty - 4 + i * 3);
+                cairo_rotate(cr, -1.25 + i * 0.12);
+                cairo_scale(cr, 0.42, 0.3);
+                cairo_translate(cr, -80, -120);
+                cone(cr, 160, 240);
+            });
+    });
+    for (double x : {560.0, 650.0}) diya(cr, x, 850 + (x - 560) * 0.2, 52);
+    Rng rng("henna-floor");
+    for (int i = 0; i < 46; ++i) {
+        const double x = rng.range(0, w), y = rng.range(top + 70, h - 10);
+        cairo_new_path(cr);
+        petal(cr, x, y, rng.range(0, 2 * kPi), rng.range(10, 16), rng.range(4, 6));
+        setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.85));
+        cairo_fill(cr);
+    }
+}
+
 void background(cairo_t* cr, int w, int h)
 {
     BackdropStyle style;
@@ -43,6 +130,7 @@ void background(cairo_t* cr, int w, int h)
         paisley(cr, x, y, 90, i % 2 ? kPi * 0.8 : kPi * 0.2, withAlpha(goldLight(), 0.14), withAlpha(white(), 0.03), 2.5);
     }
     vignette(cr, w, h, 0.25);
+    floorCloth(cr, w, h);
 }
 
 void panel(cairo_t* cr, int w, int h)
