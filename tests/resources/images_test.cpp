@@ -255,7 +255,7 @@ TEST(GeneratedImages, StretchedPanelsCarryTheirTextureToTheScreenEdge)
     // The activity panels are stretched below their last row (a texture rectangle taller than
     // the image repeats that row): their lowest rows are one textured row repeated, so the
     // stretched part continues them without a seam.
-    for (const char* file : {"MVpanel1.png", "RingPanel1.png", "CardPanel.png"}) {
+    for (const char* file : {"MVpanel1.png", "RingPanel1.png"}) {
         SCOPED_TRACE(file);
         const stage::Image& img = image(file);
         ASSERT_GT(img.height, 40);
@@ -266,6 +266,12 @@ TEST(GeneratedImages, StretchedPanelsCarryTheirTextureToTheScreenEdge)
         EXPECT_GE(rowSpread(img, img.height - 1), 40) << "the repeated row is one flat colour";
         EXPECT_EQ(last[3], 255);
     }
+
+    // The card's panel ends in a clear row instead: stretched, it shows the table's front that the
+    // background draws below it.
+    const stage::Image& card = image("CardPanel.png");
+    const size_t cardRow = static_cast<size_t>(card.width) * 4;
+    for (int x = 0; x < card.width; ++x) ASSERT_EQ(card.rgba[(card.height - 1) * cardRow + x * 4 + 3], 0) << "x " << x;
 
     // The home panel's top is placed at 70 + height / 2 and shows at 150; its image itself reaches
     // past the bottom of the tallest screen (1440 x 3120: the visible range ends at -320).
