@@ -209,6 +209,18 @@ TEST(ItemFamilies, EveryTwoHennaThumbnailsDiffer)
     }
 }
 
+TEST(ItemFamilies, TheHairstylesSeenFromBehindStandApart)
+{
+    // The dress-up offers its five hairstyles a second time as tiles of the style from behind:
+    // dark hair on a tile, easily five copies of one picture at 64 px. Each two of them differ
+    // at least as much as the least distinct pairs a player still tells apart.
+    std::vector<Entry> backViews;
+    for (int n = 6; n <= 10; ++n) backViews.push_back({"DVthumb2" + std::to_string(n) + ".png", "DressupView"});
+    const Alike alike = alikePairs(backViews, kSide, 0.05);
+    EXPECT_EQ(alike.compared, 10);
+    for (const std::string& pair : alike.pairs) ADD_FAILURE() << pair << " are hard to tell apart at 64 px";
+}
+
 TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
 {
     int families = 0, compared = 0;
