@@ -515,3 +515,63 @@ TEST_F(Generator, RejectsUnknownOptionsAndEmptySelections)
 }
 
 }  // namespace
+
+namespace {
+
+// Where the makeup scene centres its layers (design units, y up) and where the bride's face
+// frame has its origin, from the makeup scene's layout.
+constexpr double kFaceOriginX = 392.5, kFaceOriginY = 739;
+constexpr double kHairX = 404, kHairY = 686, kTikkaX = 391, kTikkaY = 869;
+
+// The image column and row of the face frame's point (x, y down) in a layer centred at (cx, cy).
+int columnOf(const stage::Image& img, double cx, double x)
+{
+    return static_cast<int>(img.width / 2.0 + kFaceOriginX + x - cx);
+}
+int rowOf(const stage::Image& img, double cy, double y)
+{
+    return static_cast<int>(img.height / 2.0 - (kFaceOriginY - y - cy));
+}
+
+}  // namespace
+
+TEST(GeneratedImages, EveryPartingLiesUnderTheHeadJewelsChain)
+{
+    // The head jewel hangs from a chain down the parting, whichever hairstyle the player chose:
+    // on the forehead's upper part (well below the crown's sheen, above the hairline) the
+    // lightest column of every hairstyle near the middle is the parting, under the chain.
+    const stage::Image& tikka = image("MVuse111.png");
+    ASSERT_FALSE(tikka.empty());
+    double weighted = 0, total = 0;
+    for (int y = rowOf(tikka, kTikkaY, -190); y <= rowOf(tikka, kTikkaY, -140); ++y)
+        for (int x = 0; x < tikka.width; ++x) {
+            const int a = alphaAt(tikka, x, y);
+            weighted += a * x;
+            total += a;
+        }
+    ASSERT_GT(total, 0);
+    const double chain = weighted / total - tikka.width / 2.0 + kTikkaX;  // design x
+    for (int n = 0; n <= 10; ++n) {
+        SCOPED_TRACE("MVuse1" + std::to_string(n) + ".png");
+        const stage::Image& hair = image("MVuse1" + std::to_string(n) + ".png");
+        ASSERT_FALSE(hair.empty());
+        const int around = columnOf(hair, kHairX, chain - kFaceOriginX);
+        std::vector<int> lightest;
+        for (int y = rowOf(hair, kHairY, -185); y <= rowOf(hair, kHairY, -140); y += 5) {
+            int best = -1, bestX = 0;
+            for (int x = around - 40; x <= around + 40; ++x) {
+                const uint8_t* p = &hair.rgba[(static_cast<size_t>(y) * hair.width + x) * 4];
+                if (p[3] < 200) continue;
+                const int light = p[0] + p[1] + p[2];
+                if (light > best) {
+                    best = light;
+                    bestX = x;
+                }
+            }
+            if (best >= 0) lightest.push_back(bestX);
+        }
+        ASSERT_GE(lightest.size(), 5u);
+        std::sort(lightest.begin(), lightest.end());
+        EXPECT_NEAR(lightest[lightest.size() / 2], around, 3);
+    }
+}
