@@ -87,7 +87,8 @@ std::string format(bool negative, double magnitude, Digits d)
             plain = whole;
         }
     } else {
-        plain = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+        const auto point = static_cast<size_t>(exponent) + 1;  // exponent >= 0 here
+        plain = digits.substr(0, point) + "." + digits.substr(point);
     }
     const std::string& chosen = scientific.size() < plain.size() ? scientific : plain;
     return negative ? "-" + chosen : chosen;

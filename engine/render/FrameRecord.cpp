@@ -38,6 +38,8 @@ bool FrameRecord::same(const Command& a, const Command& b)
     case Command::Kind::Quad:
         return a.serial == b.serial && a.revision == b.revision && a.gpuDraws == b.gpuDraws && a.blend == b.blend;
     case Command::Kind::PushClip:
+        // Bit for bit: the same clip record, not merely an equal rectangle.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         return std::memcmp(&a.clip, &b.clip, sizeof(Rect)) == 0;
     case Command::Kind::PopClip:
         return true;

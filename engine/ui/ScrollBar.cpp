@@ -68,6 +68,8 @@ void ScrollBar::refresh(const Size& view, const Size& inner, const Vec2& innerPo
 
 void ScrollBar::draw(Renderer& renderer, const Affine& world, uint8_t displayedOpacity)
 {
+    // The integer product first, as the bar has always been drawn.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const auto opacity = static_cast<uint8_t>(displayedOpacity * kBarOpacity / 255 * _alpha);
     if (opacity == 0) return;
     const Size size = getContentSize();

@@ -125,7 +125,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             std::string error;
             if (!platform::SimulatedAdNetwork::parsePlacementList(value, o.adPlacements, error))
                 return fail("--ads: " + error);
-        } else if (name.rfind("-", 0) == 0) {
+        } else if (name.rfind('-', 0) == 0) {
             return fail("unknown option " + name);
         } else {
             return fail("unexpected argument \"" + name + "\"");

@@ -41,6 +41,7 @@ bool spawnDetached(const std::vector<std::string>& argv)
     if (argv.empty()) return false;
     // Everything the children need is prepared before fork: after it only async-signal-safe calls.
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 

@@ -68,6 +68,7 @@ std::vector<const Asset*> selectAssets(const std::vector<Asset>& all, std::vecto
         }
     }
     std::vector<const Asset*> chosen;
+    chosen.reserve(winner.size());
     for (auto& [name, asset] : winner) chosen.push_back(asset);
     std::sort(chosen.begin(), chosen.end(), [](const Asset* a, const Asset* b) {
         return a->folder != b->folder ? a->folder < b->folder : a->file < b->file;

@@ -70,7 +70,7 @@ const std::string& executableDigest()
 
 }  // namespace
 
-SourceDigests::SourceDigests(std::string root) : _root(fs::path(root).lexically_normal().string()) {}
+SourceDigests::SourceDigests(const std::string& root) : _root(fs::path(root).lexically_normal().string()) {}
 
 SourceDigests& SourceDigests::forThisGenerator()
 {

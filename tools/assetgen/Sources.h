@@ -16,7 +16,7 @@ public:
     // `root` is the folder of the generator's sources (tools/assetgen): includes are looked up
     // beside the including file, then under `root`. A header's implementations are the .cpp
     // files of its own folder (root/art or root/kit) that include it and register no recipes.
-    explicit SourceDigests(std::string root);
+    explicit SourceDigests(const std::string& root);
 
     // The digest for a recipe registered in `sourceFile`. A file that cannot be read (a generator
     // moved away from its sources) digests as the generator executable itself.

@@ -21,7 +21,8 @@ Sprite* CategoryPanel::addPanel(Node* layer, const Vec2& position)
     return _panel;
 }
 
-void CategoryPanel::addTabs(Node* holder, const std::vector<Vec2>& positions, ButtonHandler onTab, bool holderSlides)
+void CategoryPanel::addTabs(Node* holder, const std::vector<Vec2>& positions, const ButtonHandler& onTab,
+                            bool holderSlides)
 {
     for (int32_t i = 1; i <= _definition.categories; ++i) {
         ui::Button* tab = createPanelButton(_definition.prefix + "Tool" + std::to_string(i) + ".png", i, onTab);
@@ -41,7 +42,7 @@ ui::ScrollView* CategoryPanel::addStrip(Node* layer, const Vec2& lowerLeft)
     return _thumbnailStrip;
 }
 
-void CategoryPanel::addThumbnails(ButtonHandler onThumbnail)
+void CategoryPanel::addThumbnails(const ButtonHandler& onThumbnail)
 {
     _thumbnailButtons = decoration::addThumbnails(_thumbnailStrip, _definition.prefix + "Thumb", 1, _definition.thumbnails,
                                                   _panel->getContentSize().height / 2, onThumbnail);

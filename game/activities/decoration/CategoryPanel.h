@@ -34,10 +34,11 @@ public:
     stage::Sprite* addPanel(stage::Node* layer, const stage::Vec2& position);
     // Tab i at positions[i - 1] on `holder`. The tabs slide, or `holder` does when it is not the
     // scene's layer (the card's tabs sit in a scroll view that slides as one piece).
-    void addTabs(stage::Node* holder, const std::vector<stage::Vec2>& positions, ButtonHandler onTab, bool holderSlides);
+    void addTabs(stage::Node* holder, const std::vector<stage::Vec2>& positions, const ButtonHandler& onTab,
+                 bool holderSlides);
     // The strip of the panel's size, by its lower-left corner, and its thumbnails of category 1.
     stage::ui::ScrollView* addStrip(stage::Node* layer, const stage::Vec2& lowerLeft);
-    void addThumbnails(ButtonHandler onThumbnail);
+    void addThumbnails(const ButtonHandler& onThumbnail);
 
     // A tab's touch: opens its category through the busy sequence, which calls `panelInOut`.
     void tabTouched(stage::Ref* sender, stage::ui::Widget::TouchEventType type, std::function<void()> panelInOut);
