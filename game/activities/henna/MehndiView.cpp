@@ -17,14 +17,13 @@
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
+#include "game/app/ToolStates.h"
 
 #include <cmath>
 
 using namespace stage;
 
 namespace {
-
-constexpr Vec2 kParked{999999, 999999};
 
 // Per tool: where its panel icon sits (before iDiffY), where its image goes relative to the
 // touch while moving, and where the probe goes relative to the touch (tool 1 probes its stamps).

@@ -25,7 +25,8 @@ public:
     bool init() override;
     void onExit() override;
 
-    // The checkpoint list of the body part, shifted up by iDiffY like the body.
+    // The checkpoint list of the body part, shifted up by iDiffY like the body. (Its name is the
+    // described interface's: keep it.)
     void DummyPushBack();
     bool onTouchBegan(stage::Touch* touch, stage::Event* event);
     void onTouchMoved(stage::Touch* touch, stage::Event* event);

@@ -10,11 +10,12 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
 #include "engine/render/RenderTexture.h"
-#include "game/app/Completion.h"
 #include "game/ads/SdkboxHelper.h"
+#include "game/app/Completion.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
+#include "game/app/ToolStates.h"
 
 #include <cmath>
 #include <string>
@@ -24,12 +25,8 @@ using namespace stage;
 
 namespace {
 
-const Vec2 kParked{999999, 999999};
-// A tool's opacity is its state. The tap tools (3, 4, 5) stay chosen once used; only the
-// dragged ones are marked done.
-constexpr uint8_t kOffered = 255;
-constexpr uint8_t kChosen = 254;
-constexpr uint8_t kDone = 253;
+// A tool's opacity is its state (game/app/ToolStates.h). The tap tools (3, 4, 5) stay chosen
+// once used; only the dragged ones are marked done.
 
 Size windowSize() { return Director::getInstance()->getWinSize(); }
 Vec2 windowCentre() { return {windowSize().width / 2, windowSize().height / 2}; }

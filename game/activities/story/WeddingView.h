@@ -24,7 +24,7 @@ public:
 
     void EnableTouch();
     void DisableTouch();
-    // Locks input for `seconds` while a step animates.
+    // Locks input for `seconds` while a step animates. (Its name is the described interface's: keep it.)
     void TouchMethod(float seconds);
     void hintShow(int hint);
 

@@ -13,12 +13,11 @@
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
+#include "game/app/ToolStates.h"
 
 using namespace stage;
 
 namespace {
-
-constexpr Vec2 kParked{999999, 999999};
 
 struct ToolSlot {
     const char* panelImage;

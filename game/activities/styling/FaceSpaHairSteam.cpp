@@ -8,8 +8,8 @@ using namespace stage;
 
 namespace {
 
-// Soap and rinse are done once this many blobs have changed (all but three of the 22).
-constexpr int kBlobsLeftUnchanged = 4;
+// Soap and rinse are done once all blobs but three of the 22 have changed.
+constexpr int kBlobsThatMayStayUnchanged = 3;
 constexpr int kSteamDone = 161;
 const Rect kSteamArea(265, 470, 230, 320);  // the face
 
@@ -26,7 +26,7 @@ void FaceSpa::soapAction()
             break;
         }
     }
-    if (blobCounter <= static_cast<int>(blobs.size()) - kBlobsLeftUnchanged) return;
+    if (blobCounter < static_cast<int>(blobs.size()) - kBlobsThatMayStayUnchanged) return;
 
     openEyes();
     SimpleAudioEngine::getInstance()->stopAllEffects();
@@ -50,7 +50,7 @@ void FaceSpa::soapRemover()
             break;
         }
     }
-    if (blobCounter <= static_cast<int>(blobs.size()) - kBlobsLeftUnchanged) return;
+    if (blobCounter < static_cast<int>(blobs.size()) - kBlobsThatMayStayUnchanged) return;
 
     wetHair->setOpacity(255);
     openEyes();
