@@ -6,6 +6,7 @@
 #include "kit/Patterns.h"
 #include "kit/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
