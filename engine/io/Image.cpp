@@ -82,6 +82,7 @@ struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf escape;
     char message[JMSG_LENGTH_MAX];
+    char firstWarning[JMSG_LENGTH_MAX];
 };
 
 void jpegFail(j_common_ptr info)
@@ -91,19 +92,27 @@ void jpegFail(j_common_ptr info)
     std::longjmp(errors->escape, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}  // corrupt-data warnings: the picture still decodes
+// Level -1 is libjpeg's corrupt-data warning (a file cut short among them): the picture still
+// decodes, the unreadable rest grey, so the first such warning is kept for the caller to report.
+void jpegWarning(j_common_ptr info, int level)
+{
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    if (level >= 0 || errors->firstWarning[0] != '\0') return;
+    (*info->err->format_message)(info, errors->firstWarning);
+}
 
 // Nothing with a destructor is made between the setjmp and a longjmp: the pixel and row buffers
 // are the caller's.
 bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, std::vector<uint8_t>& scanline,
-                    std::string* error)
+                    std::string* error, std::string* damage)
 {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jpegFail;
-    errors.manager.emit_message = jpegQuiet;
+    errors.manager.emit_message = jpegWarning;
     errors.message[0] = '\0';
+    errors.firstWarning[0] = '\0';
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
         if (error) *error = std::string("broken JPEG: ") + errors.message;
@@ -137,12 +146,13 @@ bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, std::vector
     jpeg_destroy_decompress(&info);
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(info.output_height);
+    if (damage && errors.firstWarning[0] != '\0') *damage = std::string("damaged JPEG: ") + errors.firstWarning;
     return true;
 }
 
 }  // namespace
 
-Image Image::decode(const std::vector<uint8_t>& bytes, std::string* error)
+Image Image::decode(const std::vector<uint8_t>& bytes, std::string* error, std::string* damage)
 {
     if (bytes.empty()) {
         if (error) *error = "no data";
@@ -152,7 +162,7 @@ Image Image::decode(const std::vector<uint8_t>& bytes, std::string* error)
     if (isJpeg(bytes)) {
         Image image;
         std::vector<uint8_t> scanline;
-        if (!decodeJpegInto(bytes, image, scanline, error)) return {};
+        if (!decodeJpegInto(bytes, image, scanline, error, damage)) return {};
         return image;
     }
     if (error) *error = "neither PNG nor JPEG";
@@ -169,9 +179,16 @@ Image Image::load(const std::string& name)
         return {};
     }
     std::string error;
-    Image image = decode(bytes, &error);
+    std::string damage;
+    Image image = decode(bytes, &error, &damage);
     if (image.empty()) log::warnOnce("undecodable:" + name, "cannot decode image \"" + name + "\": " + error);
+    else if (!damage.empty()) warnDamaged(name, damage);
     return image;
+}
+
+void Image::warnDamaged(const std::string& name, const std::string& damage)
+{
+    log::warnOnce("undecodable:" + name, "image \"" + name + "\" is " + damage + "; the part that could be read is shown");
 }
 
 }  // namespace stage

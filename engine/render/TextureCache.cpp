@@ -31,6 +31,7 @@ Texture* TextureCache::addImage(const std::string& name)
     if (_preloader.pending(name)) {
         TexturePreloader::Decoded decoded = _preloader.take(name);
         if (!decoded.image.empty()) {
+            if (!decoded.damage.empty()) Image::warnDamaged(name, decoded.damage);
             texture = Texture::createFromDecodedFile(std::move(decoded.image), name, decoded.facts);
             ++_loads.preloaded;
         }

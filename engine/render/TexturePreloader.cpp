@@ -29,7 +29,7 @@ TexturePreloader::Decoded readAndDecode(const std::string& fullPath)
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.empty()) return {};
     TexturePreloader::Decoded decoded;
-    decoded.image = Image::decode(bytes);
+    decoded.image = Image::decode(bytes, nullptr, &decoded.damage);
     decoded.facts = PixelFacts::of(decoded.image);
     return decoded;
 }

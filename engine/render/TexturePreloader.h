@@ -33,6 +33,7 @@ public:
     struct Decoded {
         Image image;
         PixelFacts facts;
+        std::string damage;  // set when the picture decoded only in part
     };
     // Waits for `name`'s decode and hands over its pixels; an empty image when the file could not
     // be read or decoded (the caller loads it the usual way, which says why), or was never started.

@@ -4,6 +4,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Image.h"
 #include "engine/io/PngWriter.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +77,8 @@ Bytes goodPng()
     return encodePng(image);
 }
 
-// A 16 x 8 JPEG of one colour, written by libjpeg itself.
-Bytes goodJpeg()
+// A JPEG written by libjpeg itself: 16 x 8 of one colour, or a larger one with rows of changing colour.
+Bytes goodJpeg(unsigned width = 16, unsigned height = 8)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -85,20 +87,21 @@ Bytes goodJpeg()
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 16;
-    info.image_height = 8;
+    info.image_width = width;
+    info.image_height = height;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> row(16 * 3);
-    for (size_t x = 0; x < 16; ++x) {
-        row[x * 3] = 200;
-        row[x * 3 + 1] = 100;
-        row[x * 3 + 2] = 50;
-    }
+    std::vector<uint8_t> row(width * 3);
     while (info.next_scanline < info.image_height) {
+        const unsigned y = info.next_scanline;
+        for (size_t x = 0; x < width; ++x) {
+            row[x * 3] = 200;
+            row[x * 3 + 1] = static_cast<uint8_t>(height == 8 ? 100 : (x * 7 + y * 3) % 256);
+            row[x * 3 + 2] = 50;
+        }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -187,6 +190,56 @@ TEST(ImageDecode, ATruncatedJpegStillGivesAPictureOfItsSize)
         EXPECT_EQ(image.rgba.size(), 16u * 8 * 4);
     } else {
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// A JPEG cut short decodes with libjpeg's "premature end" warning: the part that was read is
+// kept (the rest grey, as libjpeg fills it) and the player's log says so once per file, whether
+// the picture was decoded on demand or by the preloader.
+TEST(ImageDecode, AJpegCutToHalfItsLengthIsKeptAndWarnsOnce)
+{
+    const Bytes whole = goodJpeg(64, 64);
+    const Bytes half(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2));
+    std::string error;
+    std::string damage;
+    const Image image = Image::decode(half, &error, &damage);
+    ASSERT_FALSE(image.empty()) << error;
+    EXPECT_EQ(image.width, 64);
+    EXPECT_EQ(image.height, 64);
+    EXPECT_NE(damage.find("Premature end"), std::string::npos) << damage;
+    damage.clear();
+    EXPECT_FALSE(Image::decode(whole, &error, &damage).empty());
+    EXPECT_EQ(damage, "") << "a sound JPEG is reported as damaged";
+
+    const fs::path root = fs::path(::testing::TempDir()) / "image-decode-half-jpeg";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* name : {"DoliBg.jpg", "DVbg.jpg"})
+        std::ofstream(root / name, std::ios::binary).write(reinterpret_cast<const char*>(half.data()),
+                                                           static_cast<std::streamsize>(half.size()));
+    FileUtils* files = FileUtils::getInstance();
+    files->reset();
+    files->setResourceRoot(root.string());
+    log::resetOnce();
+    std::vector<std::string> warnings;
+    const log::Sink previous = log::setSink([&](log::Level level, const std::string& m) {
+        if (level != log::Level::Info) warnings.push_back(m);
+    });
+    TextureCache* cache = TextureCache::getInstance();
+    cache->preload({"DVbg.jpg"});
+    const bool preloadedKept = !cache->addImage("DVbg.jpg")->isEmpty();
+    const bool loadedKept = !Image::load("DoliBg.jpg").empty();
+    const bool againKept = !Image::load("DoliBg.jpg").empty();
+    log::setSink(previous);
+    cache->removeAllTextures();
+    files->reset();
+    files->setResourceRoot("");
+    EXPECT_TRUE(preloadedKept && loadedKept && againKept);
+    ASSERT_EQ(warnings.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string name = i == 0 ? "\"DVbg.jpg\"" : "\"DoliBg.jpg\"";
+        EXPECT_NE(warnings[i].find(name + " is damaged JPEG: Premature end"), std::string::npos) << warnings[i];
+        EXPECT_NE(warnings[i].find("the part that could be read is shown"), std::string::npos) << warnings[i];
     }
 }
 
