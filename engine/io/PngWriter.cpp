@@ -1,14 +1,29 @@
-// PNG writing with libpng.
+// PNG writing: libdeflate where the platform has it, libpng otherwise.
 #include "engine/io/PngWriter.h"
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
+#ifdef WEDDING_LIBDEFLATE
+#include <libdeflate.h>
+
+#include <memory>
+#else
 #include <png.h>
+#endif
 
 #include <algorithm>
 
 namespace stage {
+namespace {
+
+// Colour / alpha, rounded; black where transparent.
+uint8_t straightChannel(unsigned premultiplied, unsigned alpha)
+{
+    return static_cast<uint8_t>(alpha == 0 ? 0 : std::min((premultiplied * 255u + alpha / 2) / alpha, 255u));
+}
+
+}  // namespace
 
 Image unpremultiplied(const Image& image)
 {
@@ -16,15 +31,103 @@ Image unpremultiplied(const Image& image)
     for (size_t i = 0; i + 3 < straight.rgba.size(); i += 4) {
         const unsigned a = straight.rgba[i + 3];
         if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) {
-            const unsigned value = a == 0 ? 0 : (straight.rgba[i + c] * 255u + a / 2) / a;
-            straight.rgba[i + c] = static_cast<uint8_t>(std::min(value, 255u));
-        }
+        for (int c = 0; c < 3; ++c) straight.rgba[i + c] = straightChannel(straight.rgba[i + c], a);
     }
     return straight;
 }
 
 namespace {
+
+bool isOpaque(const Image& image)
+{
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
+#ifdef WEDDING_LIBDEFLATE
+
+// libdeflate compresses a whole buffer at once, about twice as fast as zlib at the same size
+// (measured on the demo's shots); the PNG around it is three chunks we write ourselves.
+
+void put32(std::vector<uint8_t>& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void putChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size)
+{
+    put32(out, static_cast<uint32_t>(size));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    put32(out, libdeflate_crc32(0, out.data() + typeAt, size + 4));
+}
+
+// Rows in PNG order, each a filter byte then straight colour, filtered by the difference from
+// the pixel to the left ("sub"): cheap, and our flat colours and gradients compress well with it.
+// An opaque picture goes without its alpha channel, a quarter less to compress.
+std::vector<uint8_t> filteredRows(const Image& image, int channels)
+{
+    const size_t width = static_cast<size_t>(image.width);
+    const size_t stride = width * static_cast<size_t>(channels) + 1;
+    std::vector<uint8_t> rows(stride * static_cast<size_t>(image.height));
+    for (size_t y = 0; y < static_cast<size_t>(image.height); ++y) {
+        const uint8_t* in = image.rgba.data() + y * width * 4;
+        uint8_t* out = rows.data() + y * stride;
+        *out++ = 1;  // sub
+        uint8_t left[4] = {0, 0, 0, 0};
+        for (size_t x = 0; x < width; ++x, in += 4) {
+            uint8_t straight[4] = {in[0], in[1], in[2], in[3]};
+            if (in[3] != 255)
+                for (int c = 0; c < 3; ++c) straight[c] = straightChannel(in[c], in[3]);
+            for (int c = 0; c < channels; ++c) {
+                *out++ = static_cast<uint8_t>(straight[c] - left[c]);
+                left[c] = straight[c];
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
+{
+    const int channels = isOpaque(image) ? 3 : 4;
+    const std::vector<uint8_t> rows = filteredRows(image, channels);
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    if (!compressor) {
+        error = "out of memory";
+        return {};
+    }
+    // A screenshot shrinks to a fifth or so: try a buffer of half the rows first, so the
+    // worst-case one is only ever touched for pictures that hardly compress.
+    std::vector<uint8_t> packed;
+    size_t packedSize = 0;
+    for (const size_t room : {rows.size() / 2 + 1024, libdeflate_zlib_compress_bound(compressor.get(), rows.size())}) {
+        packed.resize(room);
+        packedSize = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), room);
+        if (packedSize) break;
+    }
+    if (!packedSize) {
+        error = "libdeflate could not compress the rows";
+        return {};
+    }
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    png.reserve(packedSize + 64);
+    std::vector<uint8_t> header;
+    put32(header, static_cast<uint32_t>(image.width));
+    put32(header, static_cast<uint32_t>(image.height));
+    // 8 bits a channel, RGB or RGBA, deflate, adaptive filtering, no interlace.
+    for (const uint8_t b : {uint8_t{8}, uint8_t(channels == 3 ? 2 : 6), uint8_t{0}, uint8_t{0}, uint8_t{0}})
+        header.push_back(b);
+    putChunk(png, "IHDR", header.data(), header.size());
+    putChunk(png, "IDAT", packed.data(), packedSize);
+    putChunk(png, "IEND", nullptr, 0);
+    return png;
+}
+
+#else  // libpng: the browser build, which has no libdeflate
 
 struct PngOutput {
     std::vector<uint8_t> bytes;
@@ -72,6 +175,24 @@ bool encodeRows(const Image& straight, PngOutput& out)
     return true;
 }
 
+std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
+{
+    // A screenshot is opaque: its straight colours are the premultiplied ones, so no copy is needed.
+    const bool opaque = isOpaque(image);
+    Image straightCopy;
+    if (!opaque) straightCopy = unpremultiplied(image);
+    const Image& straight = opaque ? image : straightCopy;
+    PngOutput out;
+    out.bytes.reserve(straight.rgba.size() / 4);
+    if (!encodeRows(straight, out)) {
+        error = "libpng: " + (out.error.empty() ? "out of memory" : out.error);
+        return {};
+    }
+    return std::move(out.bytes);
+}
+
+#endif
+
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Image& image, std::string* error)
@@ -84,17 +205,10 @@ std::vector<uint8_t> encodePng(const Image& image, std::string* error)
     if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
         return failed("the pixel buffer does not match " + std::to_string(image.width) + "x" +
                       std::to_string(image.height));
-
-    // A screenshot is opaque: its straight colours are the premultiplied ones, so no copy is needed.
-    bool opaque = true;
-    for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
-    Image straightCopy;
-    if (!opaque) straightCopy = unpremultiplied(image);
-    const Image& straight = opaque ? image : straightCopy;
-    PngOutput out;
-    out.bytes.reserve(straight.rgba.size() / 4);
-    if (!encodeRows(straight, out)) return failed("libpng: " + (out.error.empty() ? "out of memory" : out.error));
-    return std::move(out.bytes);
+    std::string why;
+    std::vector<uint8_t> png = encodeImage(image, why);
+    if (png.empty()) return failed(why);
+    return png;
 }
 
 bool writePng(const Image& image, const std::string& fullPath)

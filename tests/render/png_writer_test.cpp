@@ -22,6 +22,41 @@ TEST(PngWriter, EveryPremultipliedPixelSurvivesEncodeAndDecode)
     EXPECT_EQ(decoded.rgba, all.rgba);
 }
 
+// Opaque pictures are written without alpha, and noise that hardly compresses takes the
+// encoder's larger output buffer: both must come back pixel for pixel.
+TEST(PngWriter, OpaqueAndIncompressiblePicturesSurviveEncodeAndDecode)
+{
+    uint32_t seed = 12345;
+    auto noise = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<uint8_t>(seed >> 16);
+    };
+    struct Case {
+        const char* name;
+        Image image;
+    };
+    const Case cases[] = {
+        {"opaque gradient", makeImage(300, 200, [](int x, int y) {
+             return Color4B{static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255};
+         })},
+        {"opaque noise", makeImage(200, 150, [&](int, int) { return Color4B{noise(), noise(), noise(), 255}; })},
+        {"translucent noise", makeImage(200, 150, [&](int, int) {
+             const uint8_t a = noise();
+             return Color4B{static_cast<uint8_t>(noise() % (a + 1)), 0, static_cast<uint8_t>(a / 2), a};
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const std::vector<uint8_t> bytes = encodePng(c.image, &error);
+        ASSERT_FALSE(bytes.empty()) << error;
+        const Image decoded = Image::decode(bytes, &error);
+        ASSERT_EQ(decoded.width, c.image.width) << error;
+        ASSERT_EQ(decoded.height, c.image.height);
+        EXPECT_TRUE(decoded.rgba == c.image.rgba);
+    }
+}
+
 TEST(PngWriter, UnpremultiplyDividesByAlpha)
 {
     struct Case {
