@@ -102,6 +102,7 @@ enum class Args {
     FileCaption,  // FILE [CAPTION...]
     Anchor,       // SELECTOR at X Y, or off
     Selector,   // SELECTOR
+    WaitNode,   // SELECTOR [SECONDS]
 };
 
 struct VerbInfo {
@@ -140,6 +141,7 @@ const std::map<std::string, VerbInfo, std::less<>>& verbTable()
         {"path", {Verb::Path, Args::Path, "path X1 Y1 X2 Y2 ... [STEPS]"}},
         {"wait-scene", {Verb::WaitScene, Args::WaitScene, "wait-scene NAME [SECONDS]"}},
         {"tap-node", {Verb::TapNode, Args::Selector, "tap-node SELECTOR"}},
+        {"wait-node", {Verb::WaitNode, Args::WaitNode, "wait-node SELECTOR [SECONDS]"}},
         {"sheet", {Verb::Sheet, Args::File, "sheet FILE"}},
         {"anchor", {Verb::Anchor, Args::Anchor, "anchor SELECTOR at X Y\" or \"anchor off"}},
     };
@@ -335,6 +337,15 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
         if (cmd.selector.terms.empty()) return usage + ": a selector is FIELD=VALUE terms, e.g. image=uiNext.png";
         if (!after.empty()) return "\"" + std::string(after) + "\" is no FIELD=VALUE term of the selector";
         return "";
+    }
+    case Args::WaitNode: {
+        std::string_view after;
+        if (std::string error = readSelector(rest, cmd.selector, after); !error.empty()) return error;
+        if (cmd.selector.terms.empty()) return usage + ": a selector is FIELD=VALUE terms, e.g. image=uiNext.png";
+        const std::vector<std::string> timeout = splitWords(after);
+        if (timeout.size() > 1) return usage;
+        cmd.text2 = timeout.empty() ? std::to_string(kDefaultWaitSceneSeconds) : timeout[0];
+        return seconds(cmd.text2, "wait-node");
     }
     }
     return usage;

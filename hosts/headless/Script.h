@@ -40,13 +40,14 @@ enum class Verb {
     WaitScene,   // text = class name, frames = timeout, text2 = the timeout as written
     ExpectNode,  // selector, text = field, text2 = value
     TapNode,     // selector
+    WaitNode,    // selector, frames = timeout, text2 = the timeout as written
     Sheet,       // text = file under --out
     Anchor,      // selector, p1 = where the script's numbers have the node; number = 0 for "anchor off"
 };
 
 // Moves along each segment of a `path` when the script does not say.
 inline constexpr int64_t kDefaultPathSteps = 10;
-// How long `wait-scene` waits when the script does not say.
+// How long `wait-scene` and `wait-node` wait when the script does not say.
 inline constexpr int kDefaultWaitSceneSeconds = 10;
 
 struct ScriptCommand {

@@ -66,6 +66,32 @@ std::string writeWhole(const fs::path& file, std::string_view data)
     return error;
 }
 
+// What tap-node taps: the first shown node that `selector` matches, if its centre is on the screen;
+// null, with `whyNot` said for a message, when there is none.
+const SceneNodes::Entry* tapTarget(const SceneNodes& nodes, const NodeSelector& selector, std::string& whyNot)
+{
+    const auto found = nodes.select(selector);
+    const SceneNodes::Entry* target = nullptr;
+    for (const SceneNodes::Entry* entry : found)
+        if (entry->shown && !target) target = entry;
+    if (!target) {
+        whyNot = found.empty() ? "no node matches " + selector.source
+                               : std::to_string(found.size()) + (found.size() == 1 ? " node matches" : " nodes match") +
+                                     " but none is shown (visible, not transparent, of some size): " +
+                                     nodes.describe(*found.front());
+        return nullptr;
+    }
+    const stage::Vec2 point = nodeCentreInWindow(target->node);
+    if (!isInWindow(point)) {
+        std::ostringstream where;
+        where << "the centre of " << nodes.describe(*target) << " is off the screen, at window pixel (" << point.x
+              << ", " << point.y << ")";
+        whyNot = where.str();
+        return nullptr;
+    }
+    return target;
+}
+
 // How many shots may be encoded at once while the game plays on (each holds one screen's pixels).
 constexpr size_t kShotsInFlight = 3;
 
@@ -144,26 +170,30 @@ int ScriptPlayer::expectNode(const Script& script, const ScriptCommand& cmd)
 int ScriptPlayer::tapNode(const Script& script, const ScriptCommand& cmd)
 {
     const SceneNodes nodes;
-    const auto found = nodes.select(cmd.selector);
-    const std::string failed = where(script, cmd) + ": " + cmd.source + " failed: ";
-    const SceneNodes::Entry* target = nullptr;
-    for (const SceneNodes::Entry* entry : found)
-        if (entry->shown && !target) target = entry;
+    std::string whyNot;
+    const SceneNodes::Entry* target = tapTarget(nodes, cmd.selector, whyNot);
     if (!target) {
-        if (found.empty()) _messages << failed << "no node matches " << cmd.selector.source << "\n";
-        else _messages << failed << found.size() << (found.size() == 1 ? " node matches" : " nodes match")
-                       << " but none is shown (visible, not transparent, of some size): "
-                       << nodes.describe(*found.front()) << "\n";
+        _messages << where(script, cmd) << ": " << cmd.source << " failed: " << whyNot << "\n";
         return kExitExpectFailed;
     }
-    const stage::Vec2 point = nodeCentreInWindow(target->node);
-    if (!isInWindow(point)) {
-        _messages << failed << "the centre of " << nodes.describe(*target) << " is off the screen, at window pixel ("
-                  << point.x << ", " << point.y << ")\n";
-        return kExitExpectFailed;
-    }
-    tap(point);
+    tap(nodeCentreInWindow(target->node));
     return kExitOk;
+}
+
+int ScriptPlayer::waitNode(const Script& script, const ScriptCommand& cmd)
+{
+    // Checked before every frame, so a node that is already there costs none.
+    std::string whyNot;
+    for (int64_t i = 0;; ++i) {
+        if (tapTarget(SceneNodes(), cmd.selector, whyNot)) return kExitOk;
+        if (i == cmd.frames || director()->isEnded()) break;
+        _host.stepFrame();
+    }
+    _messages << where(script, cmd) << ": " << cmd.source << " failed: "
+              << (director()->isEnded() ? "the app has ended, on the scene " + sceneOrNone(runningSceneClass())
+                                        : "after " + cmd.text2 + " s " + whyNot)
+              << "\n";
+    return kExitExpectFailed;
 }
 
 int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
@@ -315,6 +345,7 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
     case Verb::Route: hooks::route(static_cast<int>(cmd.number)); break;
     case Verb::Native: platform::callNative(cmd.text, static_cast<int>(cmd.number)); break;
     case Verb::Sdk: platform::SimulatedAdNetwork::instance().fire(cmd.text, cmd.text2); break;
+    case Verb::WaitNode: return waitNode(script, cmd);
     case Verb::Shot: return shot(script, cmd);
     case Verb::Sheet: return sheet(script, cmd);
     case Verb::Anchor: return anchor(script, cmd);

@@ -43,6 +43,7 @@ private:
     int waitScene(const Script& script, const ScriptCommand& cmd);
     int expectNode(const Script& script, const ScriptCommand& cmd);
     int tapNode(const Script& script, const ScriptCommand& cmd);
+    int waitNode(const Script& script, const ScriptCommand& cmd);
     int shot(const Script& script, const ScriptCommand& cmd);
     int sheet(const Script& script, const ScriptCommand& cmd);
     int anchor(const Script& script, const ScriptCommand& cmd);

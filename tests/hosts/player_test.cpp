@@ -462,6 +462,57 @@ TEST_F(Player, TapNodeHitsTheSameButtonOnEveryScreen)
     }
 }
 
+TEST_F(Player, WaitNodeReturnsOnTheFrameTheNodeCanBeTapped)
+{
+    stage::Sprite* next = addSprite("uiNext.png", {200, 300}, {100, 50});
+    next->setOpacity(0);
+    beforeFrame = [next](uint64_t frame) {
+        if (frame == 10) next->setOpacity(128);  // shown, but the script waits for it opaque
+        if (frame == 20) next->setOpacity(255);
+    };
+    ASSERT_EQ(play("wait-node image=uiNext.png opacity=255 2\ntap-node image=uiNext.png opacity=255\n"
+                   "wait-node image=uiNext.png"),
+              hosts::kExitOk)
+        << messages.str();
+    // Not a frame past the one that showed it, then the tap's two, and none for a node already there.
+    EXPECT_EQ(frames(), 19u + 2u);
+    ASSERT_EQ(layer->touches.size(), 2u);
+}
+
+TEST_F(Player, WaitNodeThatTimesOutSaysWhyNothingCouldBeTapped)
+{
+    addSprite("uiNext.png", {200, 300}, {100, 50})->setVisible(false);
+    addSprite("uiHome.png", {384, 1024 + 170.6667f + 100}, {100, 50});  // above the top of the screen
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"wait-node image=uiBack.png 0.5",
+         "p.script:1: wait-node image=uiBack.png 0.5 failed: after 0.5 s no node matches image=uiBack.png\n"},
+        {"wait-node image=uiNext.png 0.5",
+         "p.script:1: wait-node image=uiNext.png 0.5 failed: after 0.5 s 1 node matches but none is shown (visible, "
+         "not transparent, of some size): Sprite \"uiNext.png\" at box [150, 275, 100, 50]\n"},
+        {"wait-node image=uiHome.png 0.5",
+         "p.script:1: wait-node image=uiHome.png 0.5 failed: after 0.5 s the centre of Sprite \"uiHome.png\" at box "
+         "[334, 1269.6667, 100, 50] is off the screen, at window pixel (540, -140.625)\n"},
+    };
+    uint64_t expectedFrames = 0;
+    for (const auto& c : cases) {
+        messages.str("");
+        EXPECT_EQ(play(c.line), hosts::kExitExpectFailed) << c.line;
+        EXPECT_EQ(messages.str(), c.message);
+        expectedFrames += 30;
+        EXPECT_EQ(frames(), expectedFrames) << c.line;
+    }
+    EXPECT_TRUE(layer->touches.empty());
+
+    layer->endOnRelease = true;
+    messages.str("");
+    EXPECT_EQ(play("tap 1 1\nwait-node image=uiBack.png 5"), hosts::kExitExpectFailed);
+    EXPECT_EQ(frames(), expectedFrames + 1);
+    EXPECT_EQ(messages.str(), "p.script:2: wait-node image=uiBack.png 5 failed: the app has ended, on the scene TapLayer\n");
+}
+
 TEST_F(Player, TapNodeFailsClearlyWhenNothingCanBeTapped)
 {
     addSprite("uiNext.png", {200, 300}, {100, 50})->setVisible(false);

@@ -314,6 +314,23 @@ TEST(ScriptParse, WaitSceneAndItsTimeout)
     EXPECT_EQ(c[2].frames, 0);
 }
 
+TEST(ScriptParse, WaitNodeTakesASelectorAndATimeoutOfTenSecondsUnlessTold)
+{
+    const auto parsed = parseScript("wait-node image=uiNext.png opacity=255\n"
+                                    "wait-node text=\"ok. 2\" 2.5  # the arrow\n",
+                                    "w.script");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& c = parsed.script.commands;
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].verb, Verb::WaitNode);
+    EXPECT_EQ(c[0].selector.source, "image=uiNext.png opacity=255");
+    EXPECT_EQ(c[0].frames, 600);
+    EXPECT_EQ(c[0].text2, "10");
+    EXPECT_EQ(c[1].selector.source, "text=\"ok. 2\"");
+    EXPECT_EQ(c[1].frames, 150);
+    EXPECT_EQ(c[1].text2, "2.5");
+}
+
 TEST(ScriptParse, NodeSelectorsAndExpectNode)
 {
     const auto parsed = parseScript("tap-node image=uiNext.png\n"
@@ -390,6 +407,11 @@ TEST(ScriptParse, MalformedNewVerbsNameFileAndLine)
         {"tap-node text=\"no end", "bad.script:1: unclosed quote in \"text=\"no end\""},
         {"tap-node text=\"a\"b", "bad.script:1: a blank must follow the closing quote of \"text=\"a\"\""},
         {"down 1 1\ntap-node image=a.png", "bad.script:2: tap-node while the touch from line 1 is still down"},
+        {"wait-node", "bad.script:1: expected \"wait-node SELECTOR [SECONDS]\": a selector is FIELD=VALUE terms"},
+        {"wait-node image=a.png soon", "bad.script:1: expected \"wait-node SELECTOR [SECONDS]\""},
+        {"wait-node image=a.png 1 2", "bad.script:1: expected \"wait-node SELECTOR [SECONDS]\""},
+        {"wait-node image=a.png -1", "bad.script:1: wait-node time must be 0 to 86400 seconds"},
+        {"wait-node tag=five", "bad.script:1: tag wants a number, not \"five\""},
         {"expect node", "bad.script:1: expected \"expect node SELECTOR FIELD VALUE\": a selector is"},
         {"expect node opacity 255", "bad.script:1: expected \"expect node SELECTOR FIELD VALUE\": a selector is"},
         {"expect node image=a.png", "bad.script:1: expected \"expect node SELECTOR FIELD VALUE\""},
