@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace stage {
 namespace {
@@ -24,10 +23,14 @@ unsigned workerCount()
 
 TexturePreloader::Decoded readAndDecode(const std::string& fullPath)
 {
-    std::ifstream in(fullPath, std::ios::binary);
+    // Read at its size in one go: growing a buffer byte by byte held twice the file at times.
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (bytes.empty()) return {};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
     TexturePreloader::Decoded decoded;
     decoded.image = Image::decode(bytes, nullptr, &decoded.damage);
     decoded.facts = PixelFacts::of(decoded.image);
@@ -79,15 +82,35 @@ TexturePreloader::Decoded TexturePreloader::take(const std::string& name)
         return readAndDecode(job->fullPath);
     }
     _finished.wait(lock, [&] { return job->done; });
-    return std::move(job->decoded);
+    Decoded decoded = std::move(job->decoded);
+    release(*job);
+    lock.unlock();
+    _wake.notify_all();
+    return decoded;
+}
+
+size_t TexturePreloader::heldBytes() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _heldBytes;
+}
+
+void TexturePreloader::release(Job& job)
+{
+    _heldBytes -= job.heldBytes;
+    job.heldBytes = 0;
+    job.decoded = {};
 }
 
 void TexturePreloader::cancel(const std::shared_ptr<Job>& job)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    job->cancelled = true;
-    job->decoded = {};
-    _queue.erase(std::remove(_queue.begin(), _queue.end(), job), _queue.end());
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        job->cancelled = true;
+        release(*job);
+        _queue.erase(std::remove(_queue.begin(), _queue.end(), job), _queue.end());
+    }
+    _wake.notify_all();
 }
 
 void TexturePreloader::dropStartedBefore(unsigned generation)
@@ -112,14 +135,18 @@ void TexturePreloader::work()
 {
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
-        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        _wake.wait(lock, [this] { return _stopping || (!_queue.empty() && _heldBytes < kHeldBytesLimit); });
         if (_stopping) return;
         std::shared_ptr<Job> job = _queue.front();
         _queue.pop_front();
         lock.unlock();
         Decoded decoded = readAndDecode(job->fullPath);
         lock.lock();
-        if (!job->cancelled) job->decoded = std::move(decoded);
+        if (!job->cancelled) {
+            job->heldBytes = decoded.image.rgba.capacity();
+            _heldBytes += job->heldBytes;
+            job->decoded = std::move(decoded);
+        }
         job->done = true;
         _finished.notify_all();
     }

@@ -38,10 +38,15 @@ public:
     // Waits for `name`'s decode and hands over its pixels; an empty image when the file could not
     // be read or decoded (the caller loads it the usual way, which says why), or was never started.
     Decoded take(const std::string& name);
+    // Workers start no decode while this much decoded memory waits to be taken: a scene that asks
+    // for more pictures than that decodes the rest itself, instead of the preload piling up.
+    static constexpr size_t kHeldBytesLimit = 48u << 20;
     // Forgets decodes started before `generation` that nobody took; their memory goes.
     void dropStartedBefore(unsigned generation);
     void dropAll();
     size_t size() const { return _jobs.size(); }
+    // Decoded memory that waits to be taken now.
+    size_t heldBytes() const;
 
 private:
     struct Job {
@@ -50,17 +55,21 @@ private:
         bool done = false;
         bool cancelled = false;
         Decoded decoded;
+        size_t heldBytes = 0;  // of `decoded`, counted in _heldBytes
     };
 
     void work();
     void cancel(const std::shared_ptr<Job>& job);
+    // Takes a finished job's pixels out of what the workers hold; with the mutex held.
+    void release(Job& job);
 
     std::map<std::string, std::shared_ptr<Job>> _jobs;  // main thread only
-    std::mutex _mutex;  // guards the queue, the workers' flags and the jobs' results
+    mutable std::mutex _mutex;  // guards the queue, the workers' flags and the jobs' results
     std::condition_variable _wake;
     std::condition_variable _finished;
     std::deque<std::shared_ptr<Job>> _queue;
     std::vector<std::thread> _workers;
+    size_t _heldBytes = 0;  // decoded pixels nobody took yet
     bool _stopping = false;
 };
 

@@ -1,6 +1,7 @@
 // Contact sheet: box-filtered thumbnails on a dark ground, each with its caption centred below.
 #include "hosts/headless/ContactSheet.h"
 
+#include "engine/io/PngWriter.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/TextLayout.h"
@@ -91,9 +92,10 @@ stage::Image ContactSheet::shrink(const stage::Image& image, int width)
     return out;
 }
 
-void ContactSheet::add(const stage::Image& shot, std::string caption)
+ContactSheet::Tile ContactSheet::tileOf(const stage::Image& shot, std::string caption)
 {
-    _tiles.push_back({shrink(shot, kTileWidth), std::move(caption)});
+    const stage::Image small = shrink(shot, kTileWidth);
+    return {small.empty() ? std::vector<uint8_t>{} : stage::encodePng(small), std::move(caption)};
 }
 
 int ContactSheet::columnsFor(size_t count, int cellWidth, int cellHeight)
@@ -107,8 +109,12 @@ int ContactSheet::columnsFor(size_t count, int cellWidth, int cellHeight)
 stage::Image ContactSheet::compose(const std::shared_ptr<stage::FontFile>& font) const
 {
     if (_tiles.empty()) return {};
+    // Unpacked for the composing only; a tile that cannot be read stays an empty cell.
+    std::vector<stage::Image> pictures;
+    pictures.reserve(_tiles.size());
+    for (const Tile& t : _tiles) pictures.push_back(t.png.empty() ? stage::Image{} : stage::Image::decode(t.png));
     int tileHeight = 0;
-    for (const Tile& t : _tiles) tileHeight = std::max(tileHeight, t.picture.height);
+    for (const stage::Image& picture : pictures) tileHeight = std::max(tileHeight, picture.height);
     const int cellWidth = kTileWidth + kGap, cellHeight = tileHeight + kCaptionHeight + kGap;
     const int columns = columnsFor(_tiles.size(), cellWidth, cellHeight);
     const int rows = static_cast<int>((_tiles.size() + columns - 1) / columns);
@@ -121,11 +127,10 @@ stage::Image ContactSheet::compose(const std::shared_ptr<stage::FontFile>& font)
     for (size_t i = 0; i < _tiles.size(); ++i) {
         const int left = kGap + static_cast<int>(i % columns) * cellWidth;
         const int top = kGap + static_cast<int>(i / columns) * cellHeight;
-        const Tile& tile = _tiles[i];
+        const stage::Image& picture = pictures[i];
         // A shorter picture sits centred in its cell.
-        blit(sheet, tile.picture, left + (kTileWidth - tile.picture.width) / 2,
-             top + (tileHeight - tile.picture.height) / 2);
-        if (font) drawCaption(sheet, *font, tile.caption, left, top + tileHeight, kTileWidth, kCaptionHeight);
+        blit(sheet, picture, left + (kTileWidth - picture.width) / 2, top + (tileHeight - picture.height) / 2);
+        if (font) drawCaption(sheet, *font, _tiles[i].caption, left, top + tileHeight, kTileWidth, kCaptionHeight);
     }
     return sheet;
 }

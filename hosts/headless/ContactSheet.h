@@ -3,6 +3,7 @@
 
 #include "engine/io/Image.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,16 @@ public:
     static constexpr int kGap = 12;
     static constexpr uint8_t kBackground = 24;  // a dark grey, so light and dark pictures both stand out
 
-    // Keeps a shrunk copy of `shot` (straight colour, opaque) with its caption.
-    void add(const stage::Image& shot, std::string caption);
+    // What the sheet keeps of a shot: a shrunk copy, packed as PNG (a sheet of a long run would
+    // otherwise hold megabytes of thumbnails), and its caption.
+    struct Tile {
+        std::vector<uint8_t> png;
+        std::string caption;
+    };
+    // The tile of `shot`; pure, so shots make theirs on their worker threads.
+    static Tile tileOf(const stage::Image& shot, std::string caption);
+    void add(Tile tile) { _tiles.push_back(std::move(tile)); }
+    void add(const stage::Image& shot, std::string caption) { add(tileOf(shot, std::move(caption))); }
 
     size_t size() const { return _tiles.size(); }
 
@@ -36,10 +45,6 @@ public:
     static stage::Image shrink(const stage::Image& image, int width);
 
 private:
-    struct Tile {
-        stage::Image picture;
-        std::string caption;
-    };
     std::vector<Tile> _tiles;
 };
 

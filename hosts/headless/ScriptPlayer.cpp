@@ -36,7 +36,7 @@ bool runsAfterEnd(Verb verb)
 {
     return verb == Verb::Shot || verb == Verb::Sheet || verb == Verb::Dump || verb == Verb::DumpSinceLast ||
            verb == Verb::ExpectScene ||
-           verb == Verb::ExpectNode || verb == Verb::WaitScene || verb == Verb::Step;
+           verb == Verb::ExpectNode || verb == Verb::WaitScene || verb == Verb::WaitNode || verb == Verb::Step;
 }
 
 std::string sceneOrNone(const std::string& scene) { return scene.empty() ? "(none)" : scene; }
@@ -92,8 +92,9 @@ const SceneNodes::Entry* tapTarget(const SceneNodes& nodes, const NodeSelector& 
     return target;
 }
 
-// How many shots may be encoded at once while the game plays on (each holds one screen's pixels).
-constexpr size_t kShotsInFlight = 3;
+// How many shots may be encoded while the game plays on: each holds a screen's pixels and its
+// encoding, and one keeps up with the demo (its shots come seconds of play apart).
+constexpr size_t kShotsInFlight = 1;
 
 }  // namespace
 
@@ -198,6 +199,9 @@ int ScriptPlayer::waitNode(const Script& script, const ScriptCommand& cmd)
 
 int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
 {
+    // Waited for before the next screen is read, so at most kShotsInFlight screens are held.
+    if (_pendingShots.size() >= kShotsInFlight)
+        if (const int status = finishOldestShot(); status != kExitOk) return status;
     std::string error;
     stage::Image picture = _host.screenshot(error);
     if (picture.empty()) {
@@ -205,28 +209,33 @@ int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
                   << "\n";
         return kExitHostFailure;
     }
-    _sheet.add(picture, cmd.text2);
-    // PNG encoding is most of a shot's cost: it runs beside the game, which does not need the file.
-    if (_pendingShots.size() >= kShotsInFlight)
-        if (const int status = finishOldestShot(); status != kExitOk) return status;
+    // The thumbnail and the PNG are most of a shot's cost: they are made beside the game, which
+    // needs neither.
     const std::string whereText = where(script, cmd) + ": shot " + cmd.text + ": ";
     _pendingShots.push_back(std::async(std::launch::async, [picture = std::move(picture), file = _outDir / cmd.text,
-                                                            whereText]() -> std::string {
+                                                            whereText, caption = cmd.text2]() mutable {
+        const stage::Image shot = std::move(picture);  // freed when this is done, not with the task
+        ShotDone done{"", ContactSheet::tileOf(shot, std::move(caption))};
         std::string encodeError;
-        const std::vector<uint8_t> png = stage::encodePng(picture, &encodeError);
-        if (png.empty()) return whereText + (encodeError.empty() ? "no picture" : encodeError);
+        const std::vector<uint8_t> png = stage::encodePng(shot, &encodeError);
+        if (png.empty()) {
+            done.error = whereText + (encodeError.empty() ? "no picture" : encodeError);
+            return done;
+        }
         const std::string writeError = writeWhole(file, {reinterpret_cast<const char*>(png.data()), png.size()});
-        return writeError.empty() ? "" : whereText + writeError;
+        if (!writeError.empty()) done.error = whereText + writeError;
+        return done;
     }));
     return kExitOk;
 }
 
 int ScriptPlayer::finishOldestShot()
 {
-    const std::string error = _pendingShots.front().get();
+    ShotDone done = _pendingShots.front().get();
     _pendingShots.pop_front();
-    if (error.empty()) return kExitOk;
-    _messages << error << "\n";
+    _sheet.add(std::move(done.tile));
+    if (done.error.empty()) return kExitOk;
+    _messages << done.error << "\n";
     return kExitHostFailure;
 }
 

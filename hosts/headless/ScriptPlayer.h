@@ -69,7 +69,11 @@ private:
     TouchInput _touch;
     int _stepsDone = 0;
     ContactSheet _sheet;  // every shot so far, for `sheet`
-    std::deque<std::future<std::string>> _pendingShots;  // each gives what went wrong, or ""
+    struct ShotDone {
+        std::string error;  // what went wrong, or ""
+        ContactSheet::Tile tile;
+    };
+    std::deque<std::future<ShotDone>> _pendingShots;
     stage::Vec2 _anchorShift;  // added to every design point since the last `anchor`
 };
 

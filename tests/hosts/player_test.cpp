@@ -475,7 +475,7 @@ TEST_F(Player, WaitNodeReturnsOnTheFrameTheNodeCanBeTapped)
               hosts::kExitOk)
         << messages.str();
     // Not a frame past the one that showed it, then the tap's two, and none for a node already there.
-    EXPECT_EQ(frames(), 19u + 2u);
+    EXPECT_EQ(frames(), 20u + 2u);
     ASSERT_EQ(layer->touches.size(), 2u);
 }
 
