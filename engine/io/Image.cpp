@@ -103,8 +103,8 @@ void jpegWarning(j_common_ptr info, int level)
 
 // Nothing with a destructor is made between the setjmp and a longjmp: the pixel and row buffers
 // are the caller's.
-bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, std::vector<uint8_t>& scanline,
-                    std::string* error, std::string* damage)
+bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, std::vector<uint8_t>& scanline, std::string* error,
+                    std::string* damage)
 {
     jpeg_decompress_struct info;
     JpegErrors errors;
@@ -181,14 +181,17 @@ Image Image::load(const std::string& name)
     std::string error;
     std::string damage;
     Image image = decode(bytes, &error, &damage);
-    if (image.empty()) log::warnOnce("undecodable:" + name, "cannot decode image \"" + name + "\": " + error);
-    else if (!damage.empty()) warnDamaged(name, damage);
+    if (image.empty())
+        log::warnOnce("undecodable:" + name, "cannot decode image \"" + name + "\": " + error);
+    else if (!damage.empty())
+        warnDamaged(name, damage);
     return image;
 }
 
 void Image::warnDamaged(const std::string& name, const std::string& damage)
 {
-    log::warnOnce("undecodable:" + name, "image \"" + name + "\" is " + damage + "; the part that could be read is shown");
+    log::warnOnce("undecodable:" + name,
+                  "image \"" + name + "\" is " + damage + "; the part that could be read is shown");
 }
 
 }  // namespace stage

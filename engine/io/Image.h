@@ -16,8 +16,7 @@ struct Image {
 
     // PNG or JPEG bytes; an empty image (and `error` set) when they cannot be decoded. A picture
     // that decodes only in part (a JPEG cut short) is kept, and `damage` says what was wrong.
-    static Image decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr,
-                        std::string* damage = nullptr);
+    static Image decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr, std::string* damage = nullptr);
     // Loads through the search paths; empty (with a warning) when missing or broken, and a
     // damaged picture with a warning.
     static Image load(const std::string& name);

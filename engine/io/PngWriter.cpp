@@ -94,8 +94,8 @@ std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
 {
     const int channels = isOpaque(image) ? 3 : 4;
     const std::vector<uint8_t> rows = filteredRows(image, channels);
-    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(libdeflate_alloc_compressor(1),
+                                                                                        libdeflate_free_compressor);
     if (!compressor) {
         error = "out of memory";
         return {};

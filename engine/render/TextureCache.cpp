@@ -75,8 +75,10 @@ void TextureCache::removeAllTextures()
 void TextureCache::removeUnusedTextures()
 {
     for (auto it = _textures.begin(); it != _textures.end();) {
-        if (onlyCacheHolds(it->second.get())) it = _textures.erase(it);
-        else ++it;
+        if (onlyCacheHolds(it->second.get()))
+            it = _textures.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -90,8 +92,10 @@ void TextureCache::removeUnusedFileTextures()
                     _kept.end());
     }
     for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second->isFromFile() && onlyCacheHolds(it->second.get())) it = _textures.erase(it);
-        else ++it;
+        if (it->second->isFromFile() && onlyCacheHolds(it->second.get()))
+            it = _textures.erase(it);
+        else
+            ++it;
     }
 }
 

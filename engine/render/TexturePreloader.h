@@ -64,7 +64,7 @@ private:
     void release(Job& job);
 
     std::map<std::string, std::shared_ptr<Job>> _jobs;  // main thread only
-    mutable std::mutex _mutex;  // guards the queue, the workers' flags and the jobs' results
+    mutable std::mutex _mutex;                          // guards the queue, the workers' flags and the jobs' results
     std::condition_variable _wake;
     std::condition_variable _finished;
     std::deque<std::shared_ptr<Job>> _queue;

@@ -30,16 +30,16 @@ void blit(stage::Image& sheet, const stage::Image& picture, int left, int top)
             // Premultiplied "over" an opaque ground.
             const unsigned a = picture.rgba[from + 3];
             for (int c = 0; c < 3; ++c)
-                sheet.rgba[to + c] = static_cast<uint8_t>(
-                    picture.rgba[from + c] + (sheet.rgba[to + c] * (255u - a) + 127u) / 255u);
+                sheet.rgba[to + c] =
+                    static_cast<uint8_t>(picture.rgba[from + c] + (sheet.rgba[to + c] * (255u - a) + 127u) / 255u);
             sheet.rgba[to + 3] = 255;
         }
     }
 }
 
 // The caption in white, shrunk to fit the box when it is long, centred in it.
-void drawCaption(stage::Image& sheet, stage::FontFile& font, const std::string& caption, int left, int top,
-                 int width, int height)
+void drawCaption(stage::Image& sheet, stage::FontFile& font, const std::string& caption, int left, int top, int width,
+                 int height)
 {
     stage::TextLayoutOptions options;
     options.fontSize = kCaptionFontSize;
@@ -48,8 +48,7 @@ void drawCaption(stage::Image& sheet, stage::FontFile& font, const std::string& 
     options.vAlign = stage::TextVAlignment::CENTER;
     options.shrinkToFit = true;
     const stage::TextLayout layout = stage::layoutText(font, stage::utf8::decode(caption), options);
-    auto face = stage::FontCache::instance().face(
-        stage::FontCache::instance().file(font.path()), layout.fontSize);
+    auto face = stage::FontCache::instance().face(stage::FontCache::instance().file(font.path()), layout.fontSize);
     if (!face || !face->isValid()) return;
     stage::TextStyle style;
     style.textColor = {235, 235, 235, 255};
@@ -67,7 +66,8 @@ stage::Image ContactSheet::shrink(const stage::Image& image, int width)
 {
     if (image.empty() || width <= 0) return {};
     if (width >= image.width) return image;
-    const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(image.height) * width / image.width)));
+    const int height =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(image.height) * width / image.width)));
     stage::Image out;
     out.width = width;
     out.height = height;

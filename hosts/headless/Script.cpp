@@ -56,7 +56,8 @@ std::string readCoordinate(const std::string& word, float& out, const std::strin
         if (!digits) return usage;
     }
     if (!value || *value < -kMaxCoordinate || *value > kMaxCoordinate) {
-        const std::string shown = word.size() > 24 ? word.substr(0, 20) + "... (" + std::to_string(word.size()) + " characters)" : word;
+        const std::string shown =
+            word.size() > 24 ? word.substr(0, 20) + "... (" + std::to_string(word.size()) + " characters)" : word;
         return "coordinate " + shown + " is out of range (at most 10000000 either way)";
     }
     out = static_cast<float>(*value);
@@ -85,24 +86,24 @@ bool isSafeOutputName(const std::string& name)
 
 // How a verb's arguments read.
 enum class Args {
-    None,       // no arguments
-    Point,      // X Y
-    Drag,       // X1 Y1 X2 Y2 SECONDS
-    Seconds,    // SECONDS
-    Count,      // N
-    Integer,    // INT
-    File,       // FILE under --out
-    Rest,       // the rest of the line
-    Key,        // back
-    Native,     // checkBanner|adSourceReady INT
-    Sdk,        // EVENT PLACEMENT
-    Expect,     // scene NAME | node SELECTOR FIELD VALUE
-    Path,       // X1 Y1 X2 Y2 ... [STEPS]
-    WaitScene,  // NAME [SECONDS]
+    None,         // no arguments
+    Point,        // X Y
+    Drag,         // X1 Y1 X2 Y2 SECONDS
+    Seconds,      // SECONDS
+    Count,        // N
+    Integer,      // INT
+    File,         // FILE under --out
+    Rest,         // the rest of the line
+    Key,          // back
+    Native,       // checkBanner|adSourceReady INT
+    Sdk,          // EVENT PLACEMENT
+    Expect,       // scene NAME | node SELECTOR FIELD VALUE
+    Path,         // X1 Y1 X2 Y2 ... [STEPS]
+    WaitScene,    // NAME [SECONDS]
     FileCaption,  // FILE [CAPTION...]
     Anchor,       // SELECTOR at X Y, or off
-    Selector,   // SELECTOR
-    WaitNode,   // SELECTOR [SECONDS]
+    Selector,     // SELECTOR
+    WaitNode,     // SELECTOR [SECONDS]
 };
 
 struct VerbInfo {
@@ -238,7 +239,8 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
     auto point = [&](size_t first, stage::Vec2& out) -> std::string {
         stage::Vec2 p;
         for (size_t k = 0; k < 2; ++k)
-            if (std::string error = readCoordinate(words[first + k], k ? p.y : p.x, usage); !error.empty()) return error;
+            if (std::string error = readCoordinate(words[first + k], k ? p.y : p.x, usage); !error.empty())
+                return error;
         out = p;
         return "";
     };
@@ -253,18 +255,15 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
     };
 
     switch (info.args) {
-    case Args::None:
-        return words.empty() ? "" : usage;
-    case Args::Point:
-        return words.size() == 2 ? point(0, cmd.p1) : usage;
+    case Args::None: return words.empty() ? "" : usage;
+    case Args::Point: return words.size() == 2 ? point(0, cmd.p1) : usage;
     case Args::Drag: {
         if (words.size() != 5) return usage;
         if (std::string error = point(0, cmd.p1); !error.empty()) return error;
         if (std::string error = point(2, cmd.p2); !error.empty()) return error;
         return seconds(words[4], "drag");
     }
-    case Args::Seconds:
-        return words.size() == 1 ? seconds(words[0], "wait") : usage;
+    case Args::Seconds: return words.size() == 1 ? seconds(words[0], "wait") : usage;
     case Args::Count: {
         const int64_t most = framesForSeconds(kMaxWaitSeconds);
         const auto n = words.size() == 1 ? parseInteger(words[0], 0, most) : std::nullopt;
@@ -284,11 +283,8 @@ std::string readArguments(const VerbInfo& info, std::string_view rest, const std
     case Args::FileCaption:
         if (words.empty()) return usage;
         return readFile(words, rest, cmd);
-    case Args::Rest:
-        cmd.text = std::string(rest);
-        return cmd.text.empty() && info.verb == Verb::Step ? usage : "";
-    case Args::Key:
-        return words.size() == 1 && words[0] == "back" ? "" : "only \"key back\" is known";
+    case Args::Rest: cmd.text = std::string(rest); return cmd.text.empty() && info.verb == Verb::Step ? usage : "";
+    case Args::Key: return words.size() == 1 && words[0] == "back" ? "" : "only \"key back\" is known";
     case Args::Native: {
         if (words.size() != 2 || (words[0] != "checkBanner" && words[0] != "adSourceReady")) return usage;
         const auto n = parseInt32(words[1]);

@@ -12,37 +12,37 @@
 namespace hosts {
 
 enum class Verb {
-    Wait,        // frames
-    Frames,      // frames
-    Tap,         // p1 (design)
-    Down,        // p1 (design)
-    Move,        // p1 (design)
-    Up,          // p1 (design)
-    Drag,        // p1, p2 (design), frames
-    PixelTap,    // p1 (window pixels)
-    PixelDown,   // p1
-    PixelMove,   // p1
-    PixelUp,     // p1
+    Wait,       // frames
+    Frames,     // frames
+    Tap,        // p1 (design)
+    Down,       // p1 (design)
+    Move,       // p1 (design)
+    Up,         // p1 (design)
+    Drag,       // p1, p2 (design), frames
+    PixelTap,   // p1 (window pixels)
+    PixelDown,  // p1
+    PixelMove,  // p1
+    PixelUp,    // p1
     KeyBack,
-    Type,        // text
+    Type,  // text
     TypeClear,
     Background,
     Foreground,
-    Route,       // number
-    Native,      // text = method name, number
-    Sdk,         // text = event, text2 = placement
-    Shot,        // text = file under --out, text2 = its caption on the contact sheet
-    Dump,        // text = file under --out
-    DumpSinceLast, // text = file under --out; the logs only since the previous dump
-    ExpectScene, // text = class name
-    Step,        // text = what the step is, for the progress line
-    Path,        // points (design), number = moves along each segment
-    WaitScene,   // text = class name, frames = timeout, text2 = the timeout as written
-    ExpectNode,  // selector, text = field, text2 = value
-    TapNode,     // selector
-    WaitNode,    // selector, frames = timeout, text2 = the timeout as written
-    Sheet,       // text = file under --out
-    Anchor,      // selector, p1 = where the script's numbers have the node; number = 0 for "anchor off"
+    Route,          // number
+    Native,         // text = method name, number
+    Sdk,            // text = event, text2 = placement
+    Shot,           // text = file under --out, text2 = its caption on the contact sheet
+    Dump,           // text = file under --out
+    DumpSinceLast,  // text = file under --out; the logs only since the previous dump
+    ExpectScene,    // text = class name
+    Step,           // text = what the step is, for the progress line
+    Path,           // points (design), number = moves along each segment
+    WaitScene,      // text = class name, frames = timeout, text2 = the timeout as written
+    ExpectNode,     // selector, text = field, text2 = value
+    TapNode,        // selector
+    WaitNode,       // selector, frames = timeout, text2 = the timeout as written
+    Sheet,          // text = file under --out
+    Anchor,         // selector, p1 = where the script's numbers have the node; number = 0 for "anchor off"
 };
 
 // Moves along each segment of a `path` when the script does not say.

@@ -35,8 +35,8 @@ constexpr const char* kCaptionFont = "DroidSans-Bold.ttf";
 bool runsAfterEnd(Verb verb)
 {
     return verb == Verb::Shot || verb == Verb::Sheet || verb == Verb::Dump || verb == Verb::DumpSinceLast ||
-           verb == Verb::ExpectScene ||
-           verb == Verb::ExpectNode || verb == Verb::WaitScene || verb == Verb::WaitNode || verb == Verb::Step;
+           verb == Verb::ExpectScene || verb == Verb::ExpectNode || verb == Verb::WaitScene || verb == Verb::WaitNode ||
+           verb == Verb::Step;
 }
 
 std::string sceneOrNone(const std::string& scene) { return scene.empty() ? "(none)" : scene; }
@@ -75,10 +75,11 @@ const SceneNodes::Entry* tapTarget(const SceneNodes& nodes, const NodeSelector& 
     for (const SceneNodes::Entry* entry : found)
         if (entry->shown && !target) target = entry;
     if (!target) {
-        whyNot = found.empty() ? "no node matches " + selector.source
-                               : std::to_string(found.size()) + (found.size() == 1 ? " node matches" : " nodes match") +
-                                     " but none is shown (visible, not transparent, of some size): " +
-                                     nodes.describe(*found.front());
+        whyNot =
+            found.empty()
+                ? "no node matches " + selector.source
+                : std::to_string(found.size()) + (found.size() == 1 ? " node matches" : " nodes match") +
+                      " but none is shown (visible, not transparent, of some size): " + nodes.describe(*found.front());
         return nullptr;
     }
     const stage::Vec2 point = nodeCentreInWindow(target->node);
@@ -157,8 +158,10 @@ int ScriptPlayer::expectNode(const Script& script, const ScriptCommand& cmd)
     }
     const NodeField* field = findNodeField(cmd.text);
     const JsonValue* actual = found.front()->fields->find(cmd.text);
-    const std::string which = (found.size() == 1 ? "the one matching node, " : "the first of " +
-                               std::to_string(found.size()) + " matching nodes, ") + nodes.describe(*found.front());
+    const std::string which =
+        (found.size() == 1 ? "the one matching node, "
+                           : "the first of " + std::to_string(found.size()) + " matching nodes, ") +
+        nodes.describe(*found.front());
     if (!field || !actual) {
         _messages << failed << which << ", has no field " << cmd.text << "\n";
         return kExitExpectFailed;
@@ -368,8 +371,8 @@ int ScriptPlayer::run(const Script& script, const ScriptCommand& cmd)
         const std::string scene = runningSceneClass();
         std::ostringstream line;
         line << "[" << _stepsDone << "/" << script.stepCount << "] " << cmd.text << "  (scene "
-             << (scene.empty() ? "(none)" : scene) << ", t=" << std::fixed << std::setprecision(2) << appClock()
-             << " s" << (director()->isEnded() ? ", ended" : "") << ")\n";
+             << (scene.empty() ? "(none)" : scene) << ", t=" << std::fixed << std::setprecision(2) << appClock() << " s"
+             << (director()->isEnded() ? ", ended" : "") << ")\n";
         _progress << line.str() << std::flush;
         break;
     }

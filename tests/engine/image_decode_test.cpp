@@ -163,7 +163,8 @@ TEST(ImageDecode, BrokenBytesGiveAnEmptyImageAndAReason)
         {"the 47-byte png", png47, "PNG"},
         {"png cut in half", Bytes(png.begin(), png.begin() + png.size() / 2), "PNG"},
         {"png with an empty IDAT", pngWithData(4, 4, {}), "PNG"},
-        {"png claiming 100000 x 100000", pngWithData(100000, 100000, {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01}), "too large"},
+        {"png claiming 100000 x 100000", pngWithData(100000, 100000, {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01}),
+         "too large"},
         {"png signature only", pngSignature(), "PNG"},
         {"jpeg start marker only", {0xff, 0xd8, 0xff}, "JPEG"},
         {"jpeg with a bogus Huffman table", bogusHuffman, "JPEG"},
@@ -215,8 +216,8 @@ TEST(ImageDecode, AJpegCutToHalfItsLengthIsKeptAndWarnsOnce)
     fs::remove_all(root);
     fs::create_directories(root);
     for (const char* name : {"DoliBg.jpg", "DVbg.jpg"})
-        std::ofstream(root / name, std::ios::binary).write(reinterpret_cast<const char*>(half.data()),
-                                                           static_cast<std::streamsize>(half.size()));
+        std::ofstream(root / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(half.data()), static_cast<std::streamsize>(half.size()));
     FileUtils* files = FileUtils::getInstance();
     files->reset();
     files->setResourceRoot(root.string());

@@ -97,7 +97,9 @@ protected:
             if (beforeFrame) beforeFrame(frames() + 1);
             stage::Director::getInstance()->mainLoop(1.0 / 60);
         };
-        host.screenshot = [this](std::string&) { return nextShot ? nextShot() : stage::Image{2, 2, std::vector<uint8_t>(16, 255)}; };
+        host.screenshot = [this](std::string&) {
+            return nextShot ? nextShot() : stage::Image{2, 2, std::vector<uint8_t>(16, 255)};
+        };
         host.dumpJson = [](bool) { return hosts::stateDumpJson({{1080, 1920}, nullptr}); };
         hosts::ScriptPlayer player(host, outDir, progress, messages);
         return player.play(parsed.script);
@@ -165,7 +167,10 @@ TEST_F(Player, DesignPointsGoThroughTheMainLayersTransform)
     const struct {
         stage::Vec2 layerPoint, window;
     } cases[] = {
-        {{384, 512}, {540, 960}}, {{0, 0}, {0, 1680}}, {{768, 1024}, {1080, 240}}, {{0, -170.6667f}, {0, 1920}},
+        {{384, 512}, {540, 960}},
+        {{0, 0}, {0, 1680}},
+        {{768, 1024}, {1080, 240}},
+        {{0, -170.6667f}, {0, 1920}},
     };
     for (const auto& c : cases) {
         const stage::Vec2 w = hosts::designToWindow(c.layerPoint);
@@ -286,8 +291,8 @@ TEST_F(Player, TypeGoesToTheFocusedEditBoxOneCharacterAtATime)
 
     // A tap on the box gives it the keyboard, as on the phone.
     ASSERT_EQ(play("tap 384 600\ntype R\xC3\xA0j #1\ntype-clear"), hosts::kExitOk);
-    const std::vector<std::string> expected{"R", "R\xC3\xA0", "R\xC3\xA0j", "R\xC3\xA0j ", "R\xC3\xA0j #",
-                                            "R\xC3\xA0j #1", ""};
+    const std::vector<std::string> expected{
+        "R", "R\xC3\xA0", "R\xC3\xA0j", "R\xC3\xA0j ", "R\xC3\xA0j #", "R\xC3\xA0j #1", ""};
     EXPECT_EQ(delegate.changes, expected);
     EXPECT_EQ(box->getText(), "");
     box->setDelegate(nullptr);
@@ -343,7 +348,8 @@ TEST_F(Player, WaitSceneReturnsOnTheFrameTheSceneArrives)
 TEST_F(Player, WaitSceneThatTimesOutFailsWithItsMessage)
 {
     EXPECT_EQ(play("frames 2\nwait-scene LevelScreen 0.25\nwait 1"), hosts::kExitExpectFailed);
-    EXPECT_EQ(messages.str(), "p.script:2: wait-scene LevelScreen failed: after 0.25 s the running scene is TapLayer\n");
+    EXPECT_EQ(messages.str(),
+              "p.script:2: wait-scene LevelScreen failed: after 0.25 s the running scene is TapLayer\n");
     EXPECT_EQ(frames(), 17u);  // 2, then 15 frames of waiting; the wait after it never ran
 
     // With no timeout written it waits 10 s.
@@ -368,14 +374,10 @@ TEST_F(Player, ExpectNodeComparesADumpFieldOfTheFirstMatch)
     next->setTag(4);
     addSprite("uiNext.png", {600, 300}, {10, 10})->setOpacity(0);
     const char* passing[] = {
-        "expect node image=uiNext.png opacity 255",
-        "expect node image=uiNext.png x 200.0",
-        "expect node image=uiNext.png box 150 275 100 50",
-        "expect node image=uiNext.png box [150, 275, 100, 50]",
-        "expect node image=uiNext.png opacity=0 x 600",
-        "expect node tag=4 image uiNext.png",
-        "expect node type=Sprite in=TapLayer visible true",
-        "expect node class=TapLayer scaleY 0.75",
+        "expect node image=uiNext.png opacity 255",         "expect node image=uiNext.png x 200.0",
+        "expect node image=uiNext.png box 150 275 100 50",  "expect node image=uiNext.png box [150, 275, 100, 50]",
+        "expect node image=uiNext.png opacity=0 x 600",     "expect node tag=4 image uiNext.png",
+        "expect node type=Sprite in=TapLayer visible true", "expect node class=TapLayer scaleY 0.75",
         "expect node image=uiNext.png anchor 0.5 0.5",
     };
     for (const char* line : passing) {
@@ -510,7 +512,8 @@ TEST_F(Player, WaitNodeThatTimesOutSaysWhyNothingCouldBeTapped)
     messages.str("");
     EXPECT_EQ(play("tap 1 1\nwait-node image=uiBack.png 5"), hosts::kExitExpectFailed);
     EXPECT_EQ(frames(), expectedFrames + 1);
-    EXPECT_EQ(messages.str(), "p.script:2: wait-node image=uiBack.png 5 failed: the app has ended, on the scene TapLayer\n");
+    EXPECT_EQ(messages.str(),
+              "p.script:2: wait-node image=uiBack.png 5 failed: the app has ended, on the scene TapLayer\n");
 }
 
 TEST_F(Player, TapNodeFailsClearlyWhenNothingCanBeTapped)
@@ -521,7 +524,8 @@ TEST_F(Player, TapNodeFailsClearlyWhenNothingCanBeTapped)
         const char* line;
         const char* message;
     } cases[] = {
-        {"tap-node image=uiBack.png", "p.script:1: tap-node image=uiBack.png failed: no node matches image=uiBack.png\n"},
+        {"tap-node image=uiBack.png",
+         "p.script:1: tap-node image=uiBack.png failed: no node matches image=uiBack.png\n"},
         {"tap-node image=uiNext.png",
          "p.script:1: tap-node image=uiNext.png failed: 1 node matches but none is shown (visible, not transparent, "
          "of some size): Sprite \"uiNext.png\" at box [150, 275, 100, 50]\n"},
@@ -570,8 +574,10 @@ TEST_F(Player, SheetPutsEveryShotSoFarOnOnePictureAndSaysWhereTheyAre)
     EXPECT_EQ(at(12 + 134, 12 + 4), (std::vector<int>{255, 0, 255}));
     EXPECT_EQ(at(12 + 134, 66 + 4), (std::vector<int>{0, 0, 255}));
     EXPECT_EQ(at(12 + 120, 66 + 4), (std::vector<int>{24, 24, 24}));
-    EXPECT_NE(progress.str().find("The pictures are in " + outDir.string() + ": 2 screenshots, and all of them "
-                                  "on the contact sheet " + (outDir / "story.png").string()),
+    EXPECT_NE(progress.str().find("The pictures are in " + outDir.string() +
+                                  ": 2 screenshots, and all of them "
+                                  "on the contact sheet " +
+                                  (outDir / "story.png").string()),
               std::string::npos)
         << progress.str();
 }

@@ -155,8 +155,8 @@ TEST(ScriptParse, WaitRoundsToTheNearestFrame)
         const char* seconds;
         int64_t frames;
     } cases[] = {
-        {"0", 0}, {"1", 60}, {"0.5", 30}, {"2.02", 121}, {"0.01", 1}, {"0.008", 0}, {"0.0084", 1},
-        {"0.025", 2}, {"60", 3600}, {"1.999", 120},
+        {"0", 0},     {"1", 60},     {"0.5", 30},  {"2.02", 121}, {"0.01", 1},
+        {"0.008", 0}, {"0.0084", 1}, {"0.025", 2}, {"60", 3600},  {"1.999", 120},
     };
     for (const auto& c : cases) {
         const auto parsed = parseScript(std::string("wait ") + c.seconds, "w.script");
@@ -285,8 +285,8 @@ TEST(ScriptParse, PathPointsAndItsStepsPerSegment)
         std::vector<stage::Vec2> points;
         int64_t steps;
     } cases[] = {
-        {"path 1 2 3 4", {{1, 2}, {3, 4}}, 10},                        // even: every number a coordinate
-        {"path 1 2 3 4 5", {{1, 2}, {3, 4}}, 5},                       // odd: the last is STEPS
+        {"path 1 2 3 4", {{1, 2}, {3, 4}}, 10},   // even: every number a coordinate
+        {"path 1 2 3 4 5", {{1, 2}, {3, 4}}, 5},  // odd: the last is STEPS
         {"path 0 0 30 0 30 60 3", {{0, 0}, {30, 0}, {30, 60}}, 3},
         {"path -5.5 10 20.25 -3 7 7 1", {{-5.5f, 10}, {20.25f, -3}, {7, 7}}, 1},
         {"path 1 2 3 4 5 6 7 8  # a square's three sides", {{1, 2}, {3, 4}, {5, 6}, {7, 8}}, 10},
@@ -303,7 +303,8 @@ TEST(ScriptParse, PathPointsAndItsStepsPerSegment)
 
 TEST(ScriptParse, WaitSceneAndItsTimeout)
 {
-    const auto parsed = parseScript("wait-scene LevelScreen\nwait-scene ChatView 2.5\nwait-scene Loading 0", "w.script");
+    const auto parsed =
+        parseScript("wait-scene LevelScreen\nwait-scene ChatView 2.5\nwait-scene Loading 0", "w.script");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& c = parsed.script.commands;
     EXPECT_EQ(c[0].verb, Verb::WaitScene);

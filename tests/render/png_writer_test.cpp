@@ -36,14 +36,22 @@ TEST(PngWriter, OpaqueAndIncompressiblePicturesSurviveEncodeAndDecode)
         Image image;
     };
     const Case cases[] = {
-        {"opaque gradient", makeImage(300, 200, [](int x, int y) {
-             return Color4B{static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255};
-         })},
-        {"opaque noise", makeImage(200, 150, [&](int, int) { return Color4B{noise(), noise(), noise(), 255}; })},
-        {"translucent noise", makeImage(200, 150, [&](int, int) {
-             const uint8_t a = noise();
-             return Color4B{static_cast<uint8_t>(noise() % (a + 1)), 0, static_cast<uint8_t>(a / 2), a};
-         })},
+        {"opaque gradient",
+         makeImage(
+             300, 200,
+             [](int x, int y) {
+                 return Color4B{static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255};
+             })},
+        {"opaque noise", makeImage(200, 150,
+                                   [&](int, int) {
+                                       return Color4B{noise(), noise(), noise(), 255};
+                                   })},
+        {"translucent noise",
+         makeImage(200, 150,
+                   [&](int, int) {
+                       const uint8_t a = noise();
+                       return Color4B{static_cast<uint8_t>(noise() % (a + 1)), 0, static_cast<uint8_t>(a / 2), a};
+                   })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,11 +71,9 @@ TEST(PngWriter, UnpremultiplyDividesByAlpha)
         Color4B premultiplied, straight;
     };
     const Case cases[] = {
-        {{128, 0, 64, 128}, {255, 0, 128, 128}},
-        {{1, 0, 0, 2}, {128, 0, 0, 2}},
-        {{0, 0, 0, 0}, {0, 0, 0, 0}},
-        {{200, 10, 0, 255}, {200, 10, 0, 255}},
-        {{90, 0, 0, 60}, {255, 0, 0, 60}},  // invalid input (colour above alpha) clamps
+        {{128, 0, 64, 128}, {255, 0, 128, 128}}, {{1, 0, 0, 2}, {128, 0, 0, 2}},    {{0, 0, 0, 0}, {0, 0, 0, 0}},
+        {{200, 10, 0, 255}, {200, 10, 0, 255}},  {{90, 0, 0, 60}, {255, 0, 0, 60}},  // invalid input (colour above
+                                                                                     // alpha) clamps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.premultiplied));
