@@ -66,34 +66,35 @@ void putChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* d
 
 // Rows in PNG order, each a filter byte then straight colour, filtered by the difference from
 // the pixel to the left ("sub"): cheap, and our flat colours and gradients compress well with it.
-// An opaque picture goes without its alpha channel, a quarter less to compress.
-std::vector<uint8_t> filteredRows(const Image& image, int channels)
+// An opaque picture goes without its alpha channel, a quarter less to compress. `out` may be the
+// pixels' own buffer when `channels` is 3: a row's output (1 + 3 w bytes) never reaches past the
+// input of the pixel it is at (4 bytes each), and each pixel is read before its output is written.
+void filterRows(const uint8_t* pixels, size_t width, size_t height, int channels, uint8_t* out)
 {
-    const size_t width = static_cast<size_t>(image.width);
-    const size_t stride = width * static_cast<size_t>(channels) + 1;
-    std::vector<uint8_t> rows(stride * static_cast<size_t>(image.height));
-    for (size_t y = 0; y < static_cast<size_t>(image.height); ++y) {
-        const uint8_t* in = image.rgba.data() + y * width * 4;
-        uint8_t* out = rows.data() + y * stride;
-        *out++ = 1;  // sub
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* in = pixels + y * width * 4;
         uint8_t left[4] = {0, 0, 0, 0};
         for (size_t x = 0; x < width; ++x, in += 4) {
             uint8_t straight[4] = {in[0], in[1], in[2], in[3]};
-            if (in[3] != 255)
-                for (int c = 0; c < 3; ++c) straight[c] = straightChannel(in[c], in[3]);
+            if (straight[3] != 255)
+                for (int c = 0; c < 3; ++c) straight[c] = straightChannel(straight[c], straight[3]);
+            if (x == 0) *out++ = 1;  // sub
             for (int c = 0; c < channels; ++c) {
                 *out++ = static_cast<uint8_t>(straight[c] - left[c]);
                 left[c] = straight[c];
             }
         }
     }
-    return rows;
 }
 
-std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
+size_t filteredSize(const Image& image, int channels)
 {
-    const int channels = isOpaque(image) ? 3 : 4;
-    const std::vector<uint8_t> rows = filteredRows(image, channels);
+    return (static_cast<size_t>(image.width) * static_cast<size_t>(channels) + 1) * static_cast<size_t>(image.height);
+}
+
+std::vector<uint8_t> encodeRows(const uint8_t* rows, size_t rowBytes, const Image& image, int channels,
+                                std::string& error)
+{
     std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(libdeflate_alloc_compressor(1),
                                                                                         libdeflate_free_compressor);
     if (!compressor) {
@@ -101,12 +102,13 @@ std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
         return {};
     }
     // A screenshot shrinks to a fifth or so: try a buffer of half the rows first, so the
-    // worst-case one is only ever touched for pictures that hardly compress.
-    std::vector<uint8_t> packed;
+    // worst-case one is only ever touched for pictures that hardly compress. Left uninitialised,
+    // a buffer's pages cost memory only where the compressor writes.
+    std::unique_ptr<uint8_t[]> packed;
     size_t packedSize = 0;
-    for (const size_t room : {rows.size() / 2 + 1024, libdeflate_zlib_compress_bound(compressor.get(), rows.size())}) {
-        packed.resize(room);
-        packedSize = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), room);
+    for (const size_t room : {rowBytes / 2 + 1024, libdeflate_zlib_compress_bound(compressor.get(), rowBytes)}) {
+        packed.reset(new uint8_t[room]);
+        packedSize = libdeflate_zlib_compress(compressor.get(), rows, rowBytes, packed.get(), room);
         if (packedSize) break;
     }
     if (!packedSize) {
@@ -122,9 +124,27 @@ std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
     for (const uint8_t b : {uint8_t{8}, uint8_t(channels == 3 ? 2 : 6), uint8_t{0}, uint8_t{0}, uint8_t{0}})
         header.push_back(b);
     putChunk(png, "IHDR", header.data(), header.size());
-    putChunk(png, "IDAT", packed.data(), packedSize);
+    putChunk(png, "IDAT", packed.get(), packedSize);
     putChunk(png, "IEND", nullptr, 0);
     return png;
+}
+
+std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
+{
+    const int channels = isOpaque(image) ? 3 : 4;
+    std::vector<uint8_t> rows(filteredSize(image, channels));
+    filterRows(image.rgba.data(), static_cast<size_t>(image.width), static_cast<size_t>(image.height), channels,
+               rows.data());
+    return encodeRows(rows.data(), rows.size(), image, channels, error);
+}
+
+std::vector<uint8_t> encodeImage(Image&& image, std::string& error)
+{
+    if (!isOpaque(image)) return encodeImage(static_cast<const Image&>(image), error);
+    Image rows = std::move(image);
+    filterRows(rows.rgba.data(), static_cast<size_t>(rows.width), static_cast<size_t>(rows.height), 3,
+               rows.rgba.data());
+    return encodeRows(rows.rgba.data(), filteredSize(rows, 3), rows, 3, error);
 }
 
 #else  // libpng: the browser build, which has no libdeflate
@@ -191,23 +211,38 @@ std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
     return std::move(out.bytes);
 }
 
+std::vector<uint8_t> encodeImage(Image&& image, std::string& error)
+{
+    return encodeImage(static_cast<const Image&>(image), error);
+}
+
 #endif
+
+std::string unencodable(const Image& image)
+{
+    if (image.empty()) return "the image is empty";
+    if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+        return "the pixel buffer does not match " + std::to_string(image.width) + "x" + std::to_string(image.height);
+    return "";
+}
 
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Image& image, std::string* error)
 {
-    auto failed = [error](const std::string& why) {
-        if (error) *error = why;
-        return std::vector<uint8_t>{};
-    };
-    if (image.empty()) return failed("the image is empty");
-    if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
-        return failed("the pixel buffer does not match " + std::to_string(image.width) + "x" +
-                      std::to_string(image.height));
-    std::string why;
-    std::vector<uint8_t> png = encodeImage(image, why);
-    if (png.empty()) return failed(why);
+    std::string why = unencodable(image);
+    std::vector<uint8_t> png;
+    if (why.empty()) png = encodeImage(image, why);
+    if (png.empty() && error) *error = why;
+    return png;
+}
+
+std::vector<uint8_t> encodePng(Image&& image, std::string* error)
+{
+    std::string why = unencodable(image);
+    std::vector<uint8_t> png;
+    if (why.empty()) png = encodeImage(std::move(image), why);
+    if (png.empty() && error) *error = why;
     return png;
 }
 

@@ -14,6 +14,9 @@ Image unpremultiplied(const Image& image);
 
 // The PNG bytes of `image` (premultiplied RGBA); empty, with `error` set, when it cannot be encoded.
 std::vector<uint8_t> encodePng(const Image& image, std::string* error = nullptr);
+// The same for a picture that is not needed afterwards: an opaque one is filtered in its own
+// buffer, so a screenshot costs no second copy of the screen on the way to its file.
+std::vector<uint8_t> encodePng(Image&& image, std::string* error = nullptr);
 
 // Encodes and writes to a full path; false, with a logged error, on any failure.
 bool writePng(const Image& image, const std::string& fullPath);

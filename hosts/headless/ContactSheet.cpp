@@ -94,8 +94,10 @@ stage::Image ContactSheet::shrink(const stage::Image& image, int width)
 
 ContactSheet::Tile ContactSheet::tileOf(const stage::Image& shot, std::string caption)
 {
-    const stage::Image small = shrink(shot, kTileWidth);
-    return {small.empty() ? std::vector<uint8_t>{} : stage::encodePng(small), std::move(caption)};
+    stage::Image small = shrink(shot, kTileWidth);
+    const int width = small.width, height = small.height;
+    return {small.empty() ? std::vector<uint8_t>{} : stage::encodePng(std::move(small)), width, height,
+            std::move(caption)};
 }
 
 int ContactSheet::columnsFor(size_t count, int cellWidth, int cellHeight)
@@ -109,12 +111,8 @@ int ContactSheet::columnsFor(size_t count, int cellWidth, int cellHeight)
 stage::Image ContactSheet::compose(const std::shared_ptr<stage::FontFile>& font) const
 {
     if (_tiles.empty()) return {};
-    // Unpacked for the composing only; a tile that cannot be read stays an empty cell.
-    std::vector<stage::Image> pictures;
-    pictures.reserve(_tiles.size());
-    for (const Tile& t : _tiles) pictures.push_back(t.png.empty() ? stage::Image{} : stage::Image::decode(t.png));
     int tileHeight = 0;
-    for (const stage::Image& picture : pictures) tileHeight = std::max(tileHeight, picture.height);
+    for (const Tile& t : _tiles) tileHeight = std::max(tileHeight, t.height);
     const int cellWidth = kTileWidth + kGap, cellHeight = tileHeight + kCaptionHeight + kGap;
     const int columns = columnsFor(_tiles.size(), cellWidth, cellHeight);
     const int rows = static_cast<int>((_tiles.size() + columns - 1) / columns);
@@ -127,7 +125,8 @@ stage::Image ContactSheet::compose(const std::shared_ptr<stage::FontFile>& font)
     for (size_t i = 0; i < _tiles.size(); ++i) {
         const int left = kGap + static_cast<int>(i % columns) * cellWidth;
         const int top = kGap + static_cast<int>(i / columns) * cellHeight;
-        const stage::Image& picture = pictures[i];
+        // Unpacked one at a time; a tile that cannot be read stays an empty cell.
+        const stage::Image picture = _tiles[i].png.empty() ? stage::Image{} : stage::Image::decode(_tiles[i].png);
         // A shorter picture sits centred in its cell.
         blit(sheet, picture, left + (kTileWidth - picture.width) / 2, top + (tileHeight - picture.height) / 2);
         if (font) drawCaption(sheet, *font, _tiles[i].caption, left, top + tileHeight, kTileWidth, kCaptionHeight);

@@ -26,6 +26,7 @@ public:
     // otherwise hold megabytes of thumbnails), and its caption.
     struct Tile {
         std::vector<uint8_t> png;
+        int width = 0, height = 0;
         std::string caption;
     };
     // The tile of `shot`; pure, so shots make theirs on their worker threads.

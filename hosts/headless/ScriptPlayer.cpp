@@ -217,10 +217,10 @@ int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
     const std::string whereText = where(script, cmd) + ": shot " + cmd.text + ": ";
     _pendingShots.push_back(std::async(std::launch::async, [picture = std::move(picture), file = _outDir / cmd.text,
                                                             whereText, caption = cmd.text2]() mutable {
-        const stage::Image shot = std::move(picture);  // freed when this is done, not with the task
-        ShotDone done{"", ContactSheet::tileOf(shot, std::move(caption))};
+        ShotDone done{"", ContactSheet::tileOf(picture, std::move(caption))};
         std::string encodeError;
-        const std::vector<uint8_t> png = stage::encodePng(shot, &encodeError);
+        // The encoder filters the screen in its own buffer and lets it go.
+        const std::vector<uint8_t> png = stage::encodePng(std::move(picture), &encodeError);
         if (png.empty()) {
             done.error = whereText + (encodeError.empty() ? "no picture" : encodeError);
             return done;
@@ -256,13 +256,13 @@ int ScriptPlayer::sheet(const Script& script, const ScriptCommand& cmd)
     if (const int status = finishShots(); status != kExitOk) return status;
     const std::string font = stage::FileUtils::getInstance()->fullPathForFilename(kCaptionFont);
     if (font.empty()) _messages << where(script, cmd) << ": sheet: no " << kCaptionFont << ", so no captions\n";
-    const stage::Image picture = _sheet.compose(font.empty() ? nullptr : stage::FontCache::instance().file(font));
+    stage::Image picture = _sheet.compose(font.empty() ? nullptr : stage::FontCache::instance().file(font));
     if (picture.empty()) {
         _messages << where(script, cmd) << ": sheet " << cmd.text << ": no shot was taken before it\n";
         return kExitExpectFailed;
     }
     std::string error;
-    const std::vector<uint8_t> png = stage::encodePng(picture, &error);
+    const std::vector<uint8_t> png = stage::encodePng(std::move(picture), &error);
     if (png.empty()) {
         _messages << where(script, cmd) << ": sheet " << cmd.text << ": " << error << "\n";
         return kExitHostFailure;

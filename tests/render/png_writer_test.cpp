@@ -62,6 +62,9 @@ TEST(PngWriter, OpaqueAndIncompressiblePicturesSurviveEncodeAndDecode)
         ASSERT_EQ(decoded.width, c.image.width) << error;
         ASSERT_EQ(decoded.height, c.image.height);
         EXPECT_TRUE(decoded.rgba == c.image.rgba);
+        // A picture handed over (an opaque one filtered in its own buffer) gives the same file.
+        Image handedOver = c.image;
+        EXPECT_TRUE(encodePng(std::move(handedOver), &error) == bytes) << error;
     }
 }
 
