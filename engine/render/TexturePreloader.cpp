@@ -2,6 +2,9 @@
 #include "engine/render/TexturePreloader.h"
 
 #include <algorithm>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <fstream>
 
 namespace stage {
@@ -13,11 +16,23 @@ constexpr bool kThreads = false;
 constexpr bool kThreads = true;
 #endif
 
+// The cores this process may run on (a phone's app, or a pinned run, gets fewer than the machine has).
+unsigned usableCores()
+{
+#ifdef __linux__
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // A few workers are enough to finish a scene's pictures well inside a loading pass, and leave
-// the main thread's core alone.
+// the main thread's core alone (at launch it decodes the first scene's own pictures).
 unsigned workerCount()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
 }
 
@@ -80,6 +95,16 @@ TexturePreloader::Decoded TexturePreloader::take(const std::string& name)
         _queue.erase(queued);
         lock.unlock();
         return readAndDecode(job->fullPath);
+    }
+    // Being decoded: meanwhile this thread decodes what is still queued, so fewer workers lose nothing.
+    while (!job->done && !_queue.empty()) {
+        std::shared_ptr<Job> other = _queue.front();
+        _queue.pop_front();
+        lock.unlock();
+        Decoded decoded = readAndDecode(other->fullPath);
+        lock.lock();
+        if (!other->cancelled) other->decoded = std::move(decoded);
+        other->done = true;
     }
     _finished.wait(lock, [&] { return job->done; });
     Decoded decoded = std::move(job->decoded);
