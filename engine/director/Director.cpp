@@ -6,6 +6,12 @@
 #include "engine/scene/Scene.h"
 
 namespace stage {
+namespace {
+
+// A change over more of the screen than this redraws it whole: one pass, no clipping.
+constexpr float kWholeFrameShare = 0.6f;
+
+}  // namespace
 
 Director* Director::getInstance()
 {
@@ -118,6 +124,8 @@ void Director::mainLoop(double dt)
 void Director::drawScene()
 {
     if (!_renderer || !_runningScene) return;
+    // This picture has no overlay: the next frame draws the whole screen again.
+    if (_overlay) _needsRedraw = true;
     drawTree(*_renderer, _runningScene.get(), Affine());
     _renderer->flush();
 }
@@ -135,10 +143,19 @@ void Director::drawFrame()
         _frame.setOffscreen(&renderer);
         if (_runningScene) drawTree(_frame, _runningScene.get(), Affine());
         if (_overlay) _overlay(_frame);
-        if (!_needsRedraw && !renderer.screenChanged() && _frame.sameAs(_shown)) {
+        const bool whole = _needsRedraw || renderer.screenChanged();
+        if (!whole && _frame.sameAs(_shown)) {
             renderer.keepLastFrame();
             _drewLastFrame = false;
             return;
+        }
+        // Where the screen still holds the last frame, only the part that changed is drawn again
+        // (what moves costs its own area, not the screen's).
+        Rect area;
+        if (!whole && renderer.keepsLastPicture() && _frame.changedArea(_shown, area)) {
+            const Size screen = getDesignSize();
+            if (area.size.width * area.size.height < kWholeFrameShare * screen.width * screen.height)
+                renderer.limitFrameTo(area);
         }
         _frame.replay(renderer);
         std::swap(_frame, _shown);

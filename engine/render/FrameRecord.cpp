@@ -3,6 +3,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace stage {
@@ -56,6 +58,41 @@ bool FrameRecord::sameAs(const FrameRecord& other) const
         return false;
     for (size_t i = 0; i < _commands.size(); ++i)
         if (!same(_commands[i], other._commands[i])) return false;
+    return true;
+}
+
+bool FrameRecord::changedArea(const FrameRecord& previous, Rect& area) const
+{
+    const std::vector<Command>& a = previous._commands;
+    const std::vector<Command>& b = _commands;
+    // Quads before command i, for the vertices of command i.
+    std::vector<size_t> quadsA(a.size() + 1, 0), quadsB(b.size() + 1, 0);
+    for (size_t i = 0; i < a.size(); ++i) quadsA[i + 1] = quadsA[i] + (a[i].kind == Command::Kind::Quad);
+    for (size_t i = 0; i < b.size(); ++i) quadsB[i + 1] = quadsB[i] + (b[i].kind == Command::Kind::Quad);
+    auto sameAt = [&](size_t i, size_t j) {
+        if (!same(a[i], b[j])) return false;
+        if (a[i].kind != Command::Kind::Quad) return true;
+        return std::memcmp(&previous._vertices[quadsA[i] * 4], &_vertices[quadsB[j] * 4], 4 * sizeof(QuadVertex)) == 0;
+    };
+    size_t head = 0;
+    while (head < a.size() && head < b.size() && sameAt(head, head)) ++head;
+    size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && sameAt(a.size() - 1 - tail, b.size() - 1 - tail)) ++tail;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    auto include = [&](const std::vector<Command>& commands, const std::vector<size_t>& quads,
+                       const std::vector<QuadVertex>& vertices, size_t end) {
+        for (size_t i = head; i < end; ++i) {
+            if (commands[i].kind != Command::Kind::Quad) return false;
+            for (size_t v = quads[i] * 4; v < quads[i] * 4 + 4; ++v) {
+                x0 = std::min(x0, vertices[v].x), x1 = std::max(x1, vertices[v].x);
+                y0 = std::min(y0, vertices[v].y), y1 = std::max(y1, vertices[v].y);
+            }
+        }
+        return true;
+    };
+    if (!include(a, quadsA, previous._vertices, a.size() - tail) || !include(b, quadsB, _vertices, b.size() - tail))
+        return false;
+    area = x0 <= x1 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
     return true;
 }
 

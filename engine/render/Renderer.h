@@ -43,6 +43,11 @@ public:
     virtual void finishFrame() { flush(); }
     // The screen's size or space changed since the last finished frame: it must be drawn anew.
     virtual bool screenChanged() const { return false; }
+    // The screen still holds the last finished frame, so a frame may redraw only a part of it.
+    virtual bool keepsLastPicture() const { return false; }
+    // This frame redraws only `designArea` of the screen (a rectangle of the design space); the
+    // rest keeps the last frame's pixels. Until finishFrame() or keepLastFrame().
+    virtual void limitFrameTo(const Rect& designArea) {}
     // Pixels covered by the quads sent to the screen since this renderer was made: the fill a
     // rasteriser does (overdraw included).
     virtual uint64_t getScreenPixels() const { return 0; }

@@ -183,6 +183,8 @@ bool DesktopWindow::open()
     options.viewportHeight = drawableH;
     options.designSize = stage::Director::getInstance()->getDesignSize();
     options.screenFramebuffer = 0;
+    // Frames redraw only what changed, into a picture kept between them.
+    options.keepPicture = true;
     _renderer = std::make_unique<stage::GLRenderer>(options);
     if (!_renderer->ok()) {
         _err << "wedding: " << _renderer->error() << "\n";

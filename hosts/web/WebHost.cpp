@@ -108,6 +108,8 @@ bool WebHost::open(ScreenSize device, ScreenSize css)
     options.viewportHeight = device.height;
     options.designSize = stage::Director::getInstance()->getDesignSize();
     options.screenFramebuffer = 0;
+    // Frames redraw only what changed, into a picture kept between them.
+    options.keepPicture = true;
     _renderer = std::make_unique<stage::GLRenderer>(options);
     if (!_renderer->ok()) {
         std::fprintf(stderr, "wedding: %s\n", _renderer->error().c_str());

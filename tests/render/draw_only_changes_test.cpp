@@ -158,3 +158,17 @@ TEST_F(DrawOnlyChanges, ADiscardedScreenCountsButKeepsItsPixels)
     EXPECT_EQ(after.rgba, shown.rgba);
     renderer->setScreenDiscarded(false);
 }
+
+// The screen keeps the last frame, so a small change redraws its own area only, with the pixels
+// a whole redraw gives.
+TEST_F(DrawOnlyChanges, ASmallChangeRedrawsItsOwnArea)
+{
+    frame();
+    const uint64_t before = director()->getPixelsDrawn();
+    badge->setPosition({205, 300});
+    const Image shown = frame();
+    const uint64_t pixels = director()->getPixelsDrawn() - before;
+    EXPECT_GT(pixels, 0u);
+    EXPECT_LT(pixels, kScreenPixels / 50) << "the whole screen was filled for a 5-unit move";
+    EXPECT_EQ(shown.rgba, fullRedraw().rgba);
+}

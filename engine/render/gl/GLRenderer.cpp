@@ -81,6 +81,7 @@ GLRenderer::GLRenderer(const GLRendererOptions& options) : _serial(nextSerial())
                          options.designSize},
                         false,
                         {}});
+    if (options.keepPicture && options.screenFramebuffer == 0) makeCanvas();
     liveRenderers().push_back(this);
     Texture::setGpuReleaser([](uint32_t handle) {
         for (GLRenderer* renderer : liveRenderers()) renderer->releaseTexture(handle);
@@ -94,6 +95,81 @@ GLRenderer::~GLRenderer()
     if (live.empty()) Texture::setGpuReleaser(nullptr);
     const GLuint buffers[2] = {_vertexBuffer, _indexBuffer};
     glDeleteBuffers(2, buffers);
+    dropCanvas();
+}
+
+void GLRenderer::makeCanvas()
+{
+    GLuint texture = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Copied pixel for pixel: nearest sampling keeps every byte.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _options.viewportWidth, _options.viewportHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        // Drawn straight to the screen then, every frame whole.
+        log::warn("GL renderer: no offscreen picture of " + std::to_string(_options.viewportWidth) + "x" +
+                  std::to_string(_options.viewportHeight) + "; frames are drawn whole");
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+        return;
+    }
+    _canvas = {texture, framebuffer};
+    _targets.front().target.framebuffer = framebuffer;
+    _screenChanged = true;
+}
+
+void GLRenderer::dropCanvas()
+{
+    if (!_canvas.framebuffer) return;
+    const GLuint framebuffer = _canvas.framebuffer, texture = _canvas.texture;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    _canvas = {};
+    _targets.front().target.framebuffer = _options.screenFramebuffer;
+}
+
+void GLRenderer::copyCanvasToScreen()
+{
+    const Target& screen = _targets.front().target;
+    const Size size = screen.size;
+    const Color4B white{255, 255, 255, 255};
+    // The canvas's row 0 is the screen's bottom row, as GL draws it.
+    const QuadVertex quad[4] = {{0, 0, 0, 0, white}, {size.width, 0, 1, 0, white},
+                                {0, size.height, 0, 1, white}, {size.width, size.height, 1, 1, white}};
+    _targets.push_back({{0, screen.pixelsWide, screen.pixelsHigh, size}, false, {}});
+    _runs.push_back({_canvas.texture, kReplace, 0, 1, {}});
+    _vertices.assign(quad, quad + 4);
+    flush();
+    _targets.pop_back();
+    const uint64_t pixels = static_cast<uint64_t>(screen.pixelsWide) * static_cast<uint64_t>(screen.pixelsHigh);
+    _stats.screenPixels += pixels;
+    _screenPixelsTotal += pixels;
+}
+
+void GLRenderer::limitFrameTo(const Rect& designArea)
+{
+    flush();
+    const TargetState& screen = _targets.front();
+    const Target& t = screen.target;
+    const float sx = t.pixelsWide / t.size.width, sy = t.pixelsHigh / t.size.height;
+    // Outward, and a pixel more: every pixel a changed quad touches is inside.
+    _damage = {static_cast<int>(std::floor(designArea.getMinX() * sx)) - 1,
+               static_cast<int>(std::floor(designArea.getMinY() * sy)) - 1,
+               static_cast<int>(std::ceil(designArea.getMaxX() * sx)) + 1,
+               static_cast<int>(std::ceil(designArea.getMaxY() * sy)) + 1};
+    _damage = {std::clamp(_damage.x0, 0, t.pixelsWide), std::clamp(_damage.y0, 0, t.pixelsHigh),
+               std::clamp(_damage.x1, 0, t.pixelsWide), std::clamp(_damage.y1, 0, t.pixelsHigh)};
+    _damaged = true;
 }
 
 void GLRenderer::setViewportSize(int width, int height)
@@ -101,10 +177,13 @@ void GLRenderer::setViewportSize(int width, int height)
     if (width == _options.viewportWidth && height == _options.viewportHeight) return;
     flush();
     _screenChanged = true;
+    const bool canvas = _canvas.framebuffer != 0;
+    dropCanvas();
     _targets.front().target.pixelsWide = width;
     _targets.front().target.pixelsHigh = height;
     _options.viewportWidth = width;
     _options.viewportHeight = height;
+    if (canvas) makeCanvas();
 }
 
 void GLRenderer::setDesignSize(const Size& size)
@@ -126,18 +205,22 @@ void GLRenderer::beginFrame(const Color4F& clearColor)
     _targets.front().clips.clear();
     _clearPending = true;
     _clearColor = clearColor;
+    _damaged = false;
 }
 
 void GLRenderer::keepLastFrame()
 {
     flush();
     _clearPending = false;
+    _damaged = false;
 }
 
 void GLRenderer::finishFrame()
 {
     flush();
     if (_targets.size() == 1) applyPendingClear();
+    _damaged = false;
+    if (_canvas.framebuffer && _targets.size() == 1 && !_screenDiscarded) copyCanvasToScreen();
     _screenChanged = false;
 }
 
@@ -184,7 +267,7 @@ void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const Blen
     }
     // Everything queued on this target is drawn before this quad, so what an unclipped replacing
     // quad covers need not be filled at all.
-    if (checked == kReplace && !clip.on && isAxisAligned(quad))
+    if (checked == kReplace && state.clips.empty() && isAxisAligned(quad))
         for (size_t i = 0; i < _vertices.size(); i += 4)
             if (isAxisAligned(&_vertices[i]) && trimUnder(&_vertices[i], quad)) ++_stats.quadsTrimmed;
 
@@ -204,8 +287,17 @@ void GLRenderer::bindTarget(const TargetState& state) const
     applyClip(currentClip(state));
 }
 
-GLRenderer::Clip GLRenderer::currentClip(const TargetState& state)
+GLRenderer::Clip GLRenderer::currentClip(const TargetState& state) const
 {
+    // A frame that redraws part of the screen keeps all its drawing there.
+    if (_damaged && &state == &_targets.front()) {
+        Scissor s = _damage;
+        if (!state.clips.empty()) {
+            const Scissor& c = state.clips.back();
+            s = {std::max(s.x0, c.x0), std::max(s.y0, c.y0), std::min(s.x1, c.x1), std::min(s.y1, c.y1)};
+        }
+        return {true, s};
+    }
     if (state.clips.empty()) return {};
     return {true, state.clips.back()};
 }

@@ -22,6 +22,9 @@ struct GLRendererOptions {
     Size designSize{768, 1024};
     // Where "the screen" is: 0 for a window's default framebuffer, an offscreen one when headless.
     uint32_t screenFramebuffer = 0;
+    // Frames are drawn into an offscreen picture kept between frames and copied to the screen when
+    // finished, so a frame can redraw only what changed (a window's back buffer is lost at each swap).
+    bool keepPicture = false;
 };
 
 // Counters since the last beginFrame() or resetStats().
@@ -60,6 +63,8 @@ public:
     void keepLastFrame() override;
     void finishFrame() override;
     bool screenChanged() const override { return _screenChanged; }
+    bool keepsLastPicture() const override { return _canvas.framebuffer != 0 || _options.screenFramebuffer != 0; }
+    void limitFrameTo(const Rect& designArea) override;
     uint64_t getScreenPixels() const override { return _screenPixelsTotal; }
     // Frames are laid out (batched, trimmed and counted) but never reach the screen's pixels:
     // headless frames that no shot looks at. Render textures are still drawn.
@@ -128,7 +133,10 @@ private:
     void clearNow(const Color4F& color);
     uint64_t pixelsOf(const Run& run) const;
     void bindTarget(const TargetState& state) const;
-    static Clip currentClip(const TargetState& state);
+    Clip currentClip(const TargetState& state) const;
+    void makeCanvas();
+    void dropCanvas();
+    void copyCanvasToScreen();
     static void applyClip(const Clip& clip);
     Scissor toPixels(const Rect& rect, const TargetState& state) const;
 
@@ -147,6 +155,12 @@ private:
     Color4F _clearColor{0, 0, 0, 1};
     bool _screenChanged = true;
     bool _screenDiscarded = false;
+    bool _damaged = false;  // this frame redraws only _damage of the screen
+    Scissor _damage;
+    struct Canvas {
+        uint32_t texture = 0;
+        uint32_t framebuffer = 0;
+    } _canvas;
 };
 
 }  // namespace stage
