@@ -5,7 +5,9 @@ window, beside bare programs that only make the same GL context and clear once.
 Each command runs --runs times pinned to --cores; prints the median and the fastest wall time.
 The window runs share one virtual X display (Xvfb), started before the timing.
 
-    bench/launch.py [--build build] [--cores 0,1] [--runs 10]
+    bench/launch.py [--build build] [--cores 0,1] [--runs 10] [--compare OTHER/wedding]
+
+--compare times another build of the game in the same runs (before and after a change).
 
 Needs Xvfb (apt-get install xvfb) and taskset (util-linux); the bare programs are built with the
 benchmarks (bare_egl_launch, bare_sdl_launch).
@@ -35,6 +37,7 @@ def main():
     parser.add_argument("--build", default=os.path.join(root, "build"))
     parser.add_argument("--cores", default="0,1", help="taskset core list ('' for no pinning)")
     parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--compare", default=None, help="another wedding binary timed alongside")
     args = parser.parse_args()
     for tool in ["Xvfb", "taskset"]:
         if not shutil.which(tool):
@@ -60,6 +63,12 @@ def main():
             ("wedding (window)", pin + [game, "--script", one_frame, "--out", work], window_env),
             ("bare SDL + GL, one clear", pin + [os.path.join(args.build, "bench", "bare_sdl_launch")], window_env),
         ]
+        if args.compare:
+            cases += [
+                ("compared --headless", pin + [args.compare, "--headless", "--script", one_frame, "--out", work],
+                 headless_env),
+                ("compared (window)", pin + [args.compare, "--script", one_frame, "--out", work], window_env),
+            ]
         results = {name: [] for name, _, _ in cases}
         # Interleaved, so a burst of load on the machine spreads over every command.
         for _ in range(args.runs):
