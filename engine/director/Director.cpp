@@ -6,12 +6,6 @@
 #include "engine/scene/Scene.h"
 
 namespace stage {
-namespace {
-
-// A change over more of the screen than this redraws it whole: one pass, no clipping.
-constexpr float kWholeFrameShare = 0.6f;
-
-}  // namespace
 
 Director* Director::getInstance()
 {
@@ -151,12 +145,8 @@ void Director::drawFrame()
         }
         // Where the screen still holds the last frame, only the part that changed is drawn again
         // (what moves costs its own area, not the screen's).
-        Rect area;
-        if (!whole && renderer.keepsLastPicture() && _frame.changedArea(_shown, area)) {
-            const Size screen = getDesignSize();
-            if (area.size.width * area.size.height < kWholeFrameShare * screen.width * screen.height)
-                renderer.limitFrameTo(area);
-        }
+        if (!whole && renderer.keepsLastPicture() && _frame.changedAreas(_shown, _changed))
+            renderer.limitFrameTo(_changed);
         _frame.replay(renderer);
         std::swap(_frame, _shown);
         _frame.clear();

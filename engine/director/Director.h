@@ -108,6 +108,7 @@ private:
     std::function<void(Renderer&)> _overlay;
     FrameRecord _frame;  // this frame's drawing, then the one on screen
     FrameRecord _shown;
+    std::vector<Rect> _changed;  // where this frame differs from the one shown
     bool _drawOnlyChanges = false;
     bool _needsRedraw = true;
     bool _drewLastFrame = false;

@@ -61,7 +61,7 @@ bool FrameRecord::sameAs(const FrameRecord& other) const
     return true;
 }
 
-bool FrameRecord::changedArea(const FrameRecord& previous, Rect& area) const
+bool FrameRecord::changedAreas(const FrameRecord& previous, std::vector<Rect>& areas) const
 {
     const std::vector<Command>& a = previous._commands;
     const std::vector<Command>& b = _commands;
@@ -78,22 +78,21 @@ bool FrameRecord::changedArea(const FrameRecord& previous, Rect& area) const
     while (head < a.size() && head < b.size() && sameAt(head, head)) ++head;
     size_t tail = 0;
     while (tail < a.size() - head && tail < b.size() - head && sameAt(a.size() - 1 - tail, b.size() - 1 - tail)) ++tail;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    areas.clear();
     auto include = [&](const std::vector<Command>& commands, const std::vector<size_t>& quads,
                        const std::vector<QuadVertex>& vertices, size_t end) {
         for (size_t i = head; i < end; ++i) {
             if (commands[i].kind != Command::Kind::Quad) return false;
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
             for (size_t v = quads[i] * 4; v < quads[i] * 4 + 4; ++v) {
                 x0 = std::min(x0, vertices[v].x), x1 = std::max(x1, vertices[v].x);
                 y0 = std::min(y0, vertices[v].y), y1 = std::max(y1, vertices[v].y);
             }
+            areas.push_back({x0, y0, x1 - x0, y1 - y0});
         }
         return true;
     };
-    if (!include(a, quadsA, previous._vertices, a.size() - tail) || !include(b, quadsB, _vertices, b.size() - tail))
-        return false;
-    area = x0 <= x1 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
-    return true;
+    return include(a, quadsA, previous._vertices, a.size() - tail) && include(b, quadsB, _vertices, b.size() - tail);
 }
 
 void FrameRecord::replay(Renderer& renderer) const

@@ -27,10 +27,10 @@ public:
     bool empty() const { return _commands.empty(); }
     // Same quads with the same pixels, clips and blending, in the same order: the same picture.
     bool sameAs(const FrameRecord& other) const;
-    // The design-space box outside which this frame shows the same pixels as `previous`: the boxes
-    // of the quads that differ, in either frame, between the common start and end of the lists.
-    // False when no box can say it (a clip changed); an empty box when nothing differs.
-    bool changedArea(const FrameRecord& previous, Rect& area) const;
+    // Design-space boxes outside which this frame shows the same pixels as `previous`: those of the
+    // quads that differ, in either frame, between the common start and end of the lists. False when
+    // no boxes can say it (a clip changed); none when nothing differs.
+    bool changedAreas(const FrameRecord& previous, std::vector<Rect>& areas) const;
     // Draws the recorded frame into `renderer` (the textures must still be alive: replay it in
     // the frame it was recorded in).
     void replay(Renderer& renderer) const;

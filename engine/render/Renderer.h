@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace stage {
 
@@ -45,9 +46,10 @@ public:
     virtual bool screenChanged() const { return false; }
     // The screen still holds the last finished frame, so a frame may redraw only a part of it.
     virtual bool keepsLastPicture() const { return false; }
-    // This frame redraws only `designArea` of the screen (a rectangle of the design space); the
-    // rest keeps the last frame's pixels. Until finishFrame() or keepLastFrame().
-    virtual void limitFrameTo(const Rect& designArea) {}
+    // This frame may redraw only the parts of the screen under `designAreas` (rectangles of the
+    // design space); the rest keeps the last frame's pixels. Until finishFrame() or keepLastFrame().
+    // False when the renderer draws the whole screen anyway (the areas cover most of it).
+    virtual bool limitFrameTo(const std::vector<Rect>& designAreas) { return false; }
     // Pixels covered by the quads sent to the screen since this renderer was made: the fill a
     // rasteriser does (overdraw included).
     virtual uint64_t getScreenPixels() const { return 0; }

@@ -172,3 +172,16 @@ TEST_F(DrawOnlyChanges, ASmallChangeRedrawsItsOwnArea)
     EXPECT_LT(pixels, kScreenPixels / 50) << "the whole screen was filled for a 5-unit move";
     EXPECT_EQ(shown.rgba, fullRedraw().rgba);
 }
+
+// Two small changes far apart redraw two small parts, not the box around both.
+TEST_F(DrawOnlyChanges, ChangesFarApartRedrawOnlyTheirParts)
+{
+    Sprite* far = addSprite(solidTexture(32, 32, kGreen, "far"), {700, 950});
+    frame();
+    const uint64_t before = director()->getPixelsDrawn();
+    badge->setOpacity(200);
+    far->setOpacity(100);
+    const Image shown = frame();
+    EXPECT_LT(director()->getPixelsDrawn() - before, kScreenPixels / 10);
+    EXPECT_EQ(shown.rgba, fullRedraw().rgba);
+}

@@ -156,20 +156,49 @@ void GLRenderer::copyCanvasToScreen()
     _screenPixelsTotal += pixels;
 }
 
-void GLRenderer::limitFrameTo(const Rect& designArea)
+bool GLRenderer::limitFrameTo(const std::vector<Rect>& designAreas)
 {
     flush();
-    const TargetState& screen = _targets.front();
-    const Target& t = screen.target;
+    // The areas mark cells of a grid over the screen; each row's runs of marked cells are redrawn.
+    // Cells share exact pixel edges, so no pixel is drawn twice (blending would show it).
+    constexpr int kColumns = 12, kRows = 16;
+    const Target& t = _targets.front().target;
     const float sx = t.pixelsWide / t.size.width, sy = t.pixelsHigh / t.size.height;
-    // Outward, and a pixel more: every pixel a changed quad touches is inside.
-    _damage = {static_cast<int>(std::floor(designArea.getMinX() * sx)) - 1,
-               static_cast<int>(std::floor(designArea.getMinY() * sy)) - 1,
-               static_cast<int>(std::ceil(designArea.getMaxX() * sx)) + 1,
-               static_cast<int>(std::ceil(designArea.getMaxY() * sy)) + 1};
-    _damage = {std::clamp(_damage.x0, 0, t.pixelsWide), std::clamp(_damage.y0, 0, t.pixelsHigh),
-               std::clamp(_damage.x1, 0, t.pixelsWide), std::clamp(_damage.y1, 0, t.pixelsHigh)};
+    auto edgeX = [&](int i) { return i * t.pixelsWide / kColumns; };
+    auto edgeY = [&](int i) { return i * t.pixelsHigh / kRows; };
+    bool marked[kRows][kColumns] = {};
+    int cells = 0;
+    for (const Rect& area : designAreas) {
+        // Outward, and a pixel more: every pixel a changed quad touches is inside.
+        const int x0 = static_cast<int>(std::floor(area.getMinX() * sx)) - 1;
+        const int x1 = static_cast<int>(std::ceil(area.getMaxX() * sx)) + 1;
+        const int y0 = static_cast<int>(std::floor(area.getMinY() * sy)) - 1;
+        const int y1 = static_cast<int>(std::ceil(area.getMaxY() * sy)) + 1;
+        for (int r = 0; r < kRows; ++r) {
+            if (edgeY(r + 1) <= y0 || edgeY(r) >= y1) continue;
+            for (int c = 0; c < kColumns; ++c)
+                if (edgeX(c + 1) > x0 && edgeX(c) < x1 && !marked[r][c]) {
+                    marked[r][c] = true;
+                    ++cells;
+                }
+        }
+    }
+    // Most of the screen: one whole pass costs less than many clipped ones.
+    if (cells * 10 > kColumns * kRows * 6) return false;
+    _damage.clear();
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns;) {
+            if (!marked[r][c]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < kColumns && marked[r][end]) ++end;
+            _damage.push_back({edgeX(c), edgeY(r), edgeX(end), edgeY(r + 1)});
+            c = end;
+        }
     _damaged = true;
+    return true;
 }
 
 void GLRenderer::setViewportSize(int width, int height)
@@ -287,17 +316,8 @@ void GLRenderer::bindTarget(const TargetState& state) const
     applyClip(currentClip(state));
 }
 
-GLRenderer::Clip GLRenderer::currentClip(const TargetState& state) const
+GLRenderer::Clip GLRenderer::currentClip(const TargetState& state)
 {
-    // A frame that redraws part of the screen keeps all its drawing there.
-    if (_damaged && &state == &_targets.front()) {
-        Scissor s = _damage;
-        if (!state.clips.empty()) {
-            const Scissor& c = state.clips.back();
-            s = {std::max(s.x0, c.x0), std::max(s.y0, c.y0), std::min(s.x1, c.x1), std::min(s.y1, c.y1)};
-        }
-        return {true, s};
-    }
     if (state.clips.empty()) return {};
     return {true, state.clips.back()};
 }
@@ -317,9 +337,14 @@ void GLRenderer::flush()
 {
     if (_runs.empty()) return;
     const bool onScreen = _targets.size() == 1;
+    const bool limited = onScreen && _damaged;
     if (onScreen) {
         uint64_t pixels = 0;
-        for (const Run& run : _runs) pixels += pixelsOf(run);
+        for (const Run& run : _runs) {
+            if (!limited) pixels += pixelsOf(run, run.clip);
+            for (size_t d = 0; limited && d < _damage.size(); ++d)
+                pixels += pixelsOf(run, limitedClip(run.clip, _damage[d]));
+        }
         _stats.screenPixels += pixels;
         _screenPixelsTotal += pixels;
         applyPendingClear();
@@ -359,35 +384,47 @@ void GLRenderer::flush()
     glVertexAttribPointer(SpriteProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
 
-    uint32_t boundTexture = 0;
-    BlendFunc boundBlend{-1, -1};
-    for (const Run& run : _runs) {
-        if (run.clip != boundClip) {
-            applyClip(run.clip);
-            boundClip = run.clip;
-        }
-        if (run.texture != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, run.texture);
-            boundTexture = run.texture;
-        }
-        if (!(run.blend == boundBlend)) {
-            if (run.blend == kReplace) {
-                glDisable(GL_BLEND);
-            } else {
-                if (boundBlend == kReplace || boundBlend.src < 0) glEnable(GL_BLEND);
-                glBlendFunc(static_cast<GLenum>(run.blend.src), static_cast<GLenum>(run.blend.dst));
+    // A frame limited to parts of the screen draws its quads once per part, clipped to it.
+    const size_t passes = limited ? _damage.size() : 1;
+    for (size_t pass = 0; pass < passes; ++pass) {
+        uint32_t boundTexture = 0;
+        BlendFunc boundBlend{-1, -1};
+        for (const Run& run : _runs) {
+            const Clip clip = limited ? limitedClip(run.clip, _damage[pass]) : run.clip;
+            if (clip != boundClip) {
+                applyClip(clip);
+                boundClip = clip;
             }
-            boundBlend = run.blend;
+            if (run.texture != boundTexture) {
+                glBindTexture(GL_TEXTURE_2D, run.texture);
+                boundTexture = run.texture;
+            }
+            if (!(run.blend == boundBlend)) {
+                if (run.blend == kReplace) {
+                    glDisable(GL_BLEND);
+                } else {
+                    if (boundBlend == kReplace || boundBlend.src < 0) glEnable(GL_BLEND);
+                    glBlendFunc(static_cast<GLenum>(run.blend.src), static_cast<GLenum>(run.blend.dst));
+                }
+                boundBlend = run.blend;
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(run.firstQuad) * 6 * sizeof(uint16_t)));
+            ++_stats.drawCalls;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(run.firstQuad) * 6 * sizeof(uint16_t)));
-        ++_stats.drawCalls;
     }
     _vertices.clear();
     _runs.clear();
 }
 
-uint64_t GLRenderer::pixelsOf(const Run& run) const
+GLRenderer::Clip GLRenderer::limitedClip(const Clip& clip, const Scissor& part)
+{
+    if (!clip.on) return {true, part};
+    const Scissor& c = clip.box;
+    return {true, {std::max(c.x0, part.x0), std::max(c.y0, part.y0), std::min(c.x1, part.x1), std::min(c.y1, part.y1)}};
+}
+
+uint64_t GLRenderer::pixelsOf(const Run& run, const Clip& clip) const
 {
     const Target& t = _targets.back().target;
     const double sx = t.pixelsWide / t.size.width, sy = t.pixelsHigh / t.size.height;
@@ -401,16 +438,27 @@ uint64_t GLRenderer::pixelsOf(const Run& run) const
             long y0 = px(std::min(v[0].y, v[3].y) * sy), y1 = px(std::max(v[0].y, v[3].y) * sy);
             x0 = std::max(x0, 0L), y0 = std::max(y0, 0L);
             x1 = std::min(x1, static_cast<long>(t.pixelsWide)), y1 = std::min(y1, static_cast<long>(t.pixelsHigh));
-            if (run.clip.on) {
-                x0 = std::max(x0, static_cast<long>(run.clip.box.x0)), y0 = std::max(y0, static_cast<long>(run.clip.box.y0));
-                x1 = std::min(x1, static_cast<long>(run.clip.box.x1)), y1 = std::min(y1, static_cast<long>(run.clip.box.y1));
+            if (clip.on) {
+                x0 = std::max(x0, static_cast<long>(clip.box.x0)), y0 = std::max(y0, static_cast<long>(clip.box.y0));
+                x1 = std::min(x1, static_cast<long>(clip.box.x1)), y1 = std::min(y1, static_cast<long>(clip.box.y1));
             }
             if (x1 > x0 && y1 > y0) pixels += static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
             continue;
         }
-        // A turned quad is a parallelogram: its area, unclipped.
+        // A turned quad is a parallelogram: its area, at most what the clip leaves of its box.
         const double ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
-        pixels += static_cast<uint64_t>(std::lround(std::fabs(ax * by - ay * bx) * sx * sy));
+        double area = std::fabs(ax * by - ay * bx) * sx * sy;
+        if (clip.on) {
+            double x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+            for (int i = 1; i < 4; ++i)
+                x0 = std::min(x0, double{v[i].x}), x1 = std::max(x1, double{v[i].x}),
+                y0 = std::min(y0, double{v[i].y}), y1 = std::max(y1, double{v[i].y});
+            const auto edge = [](int pixel) { return static_cast<double>(pixel); };
+            const double w = std::min(x1 * sx, edge(clip.box.x1)) - std::max(x0 * sx, edge(clip.box.x0));
+            const double h = std::min(y1 * sy, edge(clip.box.y1)) - std::max(y0 * sy, edge(clip.box.y0));
+            area = std::min(area, std::max(0.0, w) * std::max(0.0, h));
+        }
+        pixels += static_cast<uint64_t>(std::lround(area));
     }
     return pixels;
 }
@@ -481,6 +529,14 @@ void GLRenderer::clearNow(const Color4F& color)
     bindTarget(state);
     std::swap(clips, state.clips);
     glClearColor(color.r, color.g, color.b, color.a);
+    if (_damaged && _targets.size() == 1) {
+        for (const Scissor& part : _damage) {
+            applyClip({true, part});
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        applyClip(currentClip(state));
+        return;
+    }
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

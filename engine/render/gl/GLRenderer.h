@@ -64,7 +64,7 @@ public:
     void finishFrame() override;
     bool screenChanged() const override { return _screenChanged; }
     bool keepsLastPicture() const override { return _canvas.framebuffer != 0 || _options.screenFramebuffer != 0; }
-    void limitFrameTo(const Rect& designArea) override;
+    bool limitFrameTo(const std::vector<Rect>& designAreas) override;
     uint64_t getScreenPixels() const override { return _screenPixelsTotal; }
     // Frames are laid out (batched, trimmed and counted) but never reach the screen's pixels:
     // headless frames that no shot looks at. Render textures are still drawn.
@@ -129,11 +129,13 @@ private:
 
     void releaseTexture(uint32_t handle);
     void applyPendingClear();
-    // Clears the current target without sending what is queued.
+    // Clears the current target (or the frame's damaged parts of the screen) without sending what
+    // is queued.
     void clearNow(const Color4F& color);
-    uint64_t pixelsOf(const Run& run) const;
+    uint64_t pixelsOf(const Run& run, const Clip& clip) const;
+    static Clip limitedClip(const Clip& clip, const Scissor& part);
     void bindTarget(const TargetState& state) const;
-    Clip currentClip(const TargetState& state) const;
+    static Clip currentClip(const TargetState& state);
     void makeCanvas();
     void dropCanvas();
     void copyCanvasToScreen();
@@ -156,7 +158,7 @@ private:
     bool _screenChanged = true;
     bool _screenDiscarded = false;
     bool _damaged = false;  // this frame redraws only _damage of the screen
-    Scissor _damage;
+    std::vector<Scissor> _damage;  // disjoint
     struct Canvas {
         uint32_t texture = 0;
         uint32_t framebuffer = 0;
