@@ -89,6 +89,15 @@ TEST_F(DrawOnlyChanges, EveryKindOfChangeDrawsOneFrame)
              canvas->end();
          }},
         {"render texture cleared", [&] { canvas->clear(1, 0, 0, 1); }},
+        // Its shown part stays as it was: only its pixels tell the frames apart.
+        {"drawn into the render texture again",
+         [&] {
+             Sprite* dot = Sprite::createWithTexture(solidTexture(8, 8, kBlue, "dot2"));
+             dot->setPosition({32, 32});
+             canvas->begin();
+             canvas->draw(dot);
+             canvas->end();
+         }},
         {"told to redraw (window uncovered)", [&] { director()->setNeedsRedraw(); }},
         {"design size", [&] { renderer->setDesignSize({768, 1000}); }},
     };
