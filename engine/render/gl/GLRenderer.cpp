@@ -433,7 +433,7 @@ uint64_t GLRenderer::pixelsOf(const Run& run, const Clip& clip) const
         const QuadVertex* v = &_vertices[q * 4];
         if (isAxisAligned(v)) {
             // Pixels whose centres fall inside, as the rasteriser counts them, within the clip.
-            auto px = [](double value) { return static_cast<long>(std::lround(value)); };
+            auto px = [](double value) { return static_cast<long>(std::lround(std::clamp(value, -1e9, 1e9))); };
             long x0 = px(std::min(v[0].x, v[3].x) * sx), x1 = px(std::max(v[0].x, v[3].x) * sx);
             long y0 = px(std::min(v[0].y, v[3].y) * sy), y1 = px(std::max(v[0].y, v[3].y) * sy);
             x0 = std::max(x0, 0L), y0 = std::max(y0, 0L);
@@ -445,19 +445,24 @@ uint64_t GLRenderer::pixelsOf(const Run& run, const Clip& clip) const
             if (x1 > x0 && y1 > y0) pixels += static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
             continue;
         }
-        // A turned quad is a parallelogram: its area, at most what the clip leaves of its box.
+        // A turned quad is a parallelogram: its area, at most what the target (and the clip) leave
+        // of its box.
         const double ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
         double area = std::fabs(ax * by - ay * bx) * sx * sy;
+        double x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+        for (int i = 1; i < 4; ++i)
+            x0 = std::min(x0, double{v[i].x}), x1 = std::max(x1, double{v[i].x}),
+            y0 = std::min(y0, double{v[i].y}), y1 = std::max(y1, double{v[i].y});
+        const auto edge = [](int pixel) { return static_cast<double>(pixel); };
+        double left = 0, bottom = 0, right = edge(t.pixelsWide), top = edge(t.pixelsHigh);
         if (clip.on) {
-            double x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
-            for (int i = 1; i < 4; ++i)
-                x0 = std::min(x0, double{v[i].x}), x1 = std::max(x1, double{v[i].x}),
-                y0 = std::min(y0, double{v[i].y}), y1 = std::max(y1, double{v[i].y});
-            const auto edge = [](int pixel) { return static_cast<double>(pixel); };
-            const double w = std::min(x1 * sx, edge(clip.box.x1)) - std::max(x0 * sx, edge(clip.box.x0));
-            const double h = std::min(y1 * sy, edge(clip.box.y1)) - std::max(y0 * sy, edge(clip.box.y0));
-            area = std::min(area, std::max(0.0, w) * std::max(0.0, h));
+            left = std::max(left, edge(clip.box.x0)), right = std::min(right, edge(clip.box.x1));
+            bottom = std::max(bottom, edge(clip.box.y0)), top = std::min(top, edge(clip.box.y1));
         }
+        const double w = std::min(x1 * sx, right) - std::max(x0 * sx, left);
+        const double h = std::min(y1 * sy, top) - std::max(y0 * sy, bottom);
+        area = std::min(area, std::max(0.0, w) * std::max(0.0, h));
+        if (!std::isfinite(area)) continue;
         pixels += static_cast<uint64_t>(std::lround(area));
     }
     return pixels;
