@@ -431,6 +431,7 @@ uint64_t GLRenderer::pixelsOf(const Run& run, const Clip& clip) const
     uint64_t pixels = 0;
     for (uint32_t q = run.firstQuad; q < run.firstQuad + run.quadCount; ++q) {
         const QuadVertex* v = &_vertices[q * 4];
+        if (!std::isfinite(v[0].x + v[0].y + v[1].x + v[1].y + v[2].x + v[2].y + v[3].x + v[3].y)) continue;
         if (isAxisAligned(v)) {
             // Pixels whose centres fall inside, as the rasteriser counts them, within the clip.
             auto px = [](double value) { return static_cast<long>(std::lround(std::clamp(value, -1e9, 1e9))); };
