@@ -12,12 +12,20 @@ namespace stage {
 void FrameRecord::drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend)
 {
     if (!texture) return;
-    _commands.push_back({Command::Kind::Quad, texture, texture->getSerial(), texture->getGpuDraws(),
-                         texture->getRevision(), blend, {}});
+    _commands.push_back({Command::Kind::Quad,
+                         texture,
+                         texture->getSerial(),
+                         texture->getGpuDraws(),
+                         texture->getRevision(),
+                         blend,
+                         {}});
     _vertices.insert(_vertices.end(), quad, quad + 4);
 }
 
-void FrameRecord::pushClip(const Rect& rect) { _commands.push_back({Command::Kind::PushClip, nullptr, 0, 0, 0, {}, rect}); }
+void FrameRecord::pushClip(const Rect& rect)
+{
+    _commands.push_back({Command::Kind::PushClip, nullptr, 0, 0, 0, {}, rect});
+}
 
 void FrameRecord::popClip() { _commands.push_back({Command::Kind::PopClip, nullptr, 0, 0, 0, {}, {}}); }
 
@@ -43,8 +51,7 @@ bool FrameRecord::same(const Command& a, const Command& b)
         // Bit for bit: the same clip record, not merely an equal rectangle.
         // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         return std::memcmp(&a.clip, &b.clip, sizeof(Rect)) == 0;
-    case Command::Kind::PopClip:
-        return true;
+    case Command::Kind::PopClip: return true;
     }
     return false;
 }
@@ -104,12 +111,8 @@ void FrameRecord::replay(Renderer& renderer) const
             renderer.drawQuad(command.texture, quad, command.blend);
             quad += 4;
             break;
-        case Command::Kind::PushClip:
-            renderer.pushClip(command.clip);
-            break;
-        case Command::Kind::PopClip:
-            renderer.popClip();
-            break;
+        case Command::Kind::PushClip: renderer.pushClip(command.clip); break;
+        case Command::Kind::PopClip: renderer.popClip(); break;
         }
     }
 }

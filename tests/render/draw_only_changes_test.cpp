@@ -64,13 +64,19 @@ TEST_F(DrawOnlyChanges, EveryKindOfChangeDrawsOneFrame)
     canvas->setPosition({600, 200});
     scene->addChild(canvas);
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"position", [&] { badge->setPosition({210, 300}); }},
+        {"position",
+         [&] {
+             badge->setPosition({210, 300});
+         }},
         {"scale", [&] { badge->setScale(1.5f); }},
         {"rotation", [&] { badge->setRotation(30); }},
         {"hidden (a blinking caret)", [&] { badge->setVisible(false); }},
         {"shown again", [&] { badge->setVisible(true); }},
         {"opacity", [&] { badge->setOpacity(128); }},
-        {"colour", [&] { badge->setColor({0, 255, 0}); }},
+        {"colour",
+         [&] {
+             badge->setColor({0, 255, 0});
+         }},
         {"z order", [&] { badge->setLocalZOrder(-1); }},
         {"child added", [&] { scene->addChild(extra.get()); }},
         {"child removed", [&] { extra->removeFromParent(); }},
@@ -81,7 +87,8 @@ TEST_F(DrawOnlyChanges, EveryKindOfChangeDrawsOneFrame)
              for (size_t i = 0; i < pixels.rgba.size(); i += 4) pixels.rgba[i + 1] = 0;
              badge->getTexture()->markImageChanged();
          }},
-        {"drawn into the render texture", [&] {
+        {"drawn into the render texture",
+         [&] {
              Sprite* dot = Sprite::createWithTexture(solidTexture(8, 8, kWhite, "dot"));
              dot->setPosition({32, 32});
              canvas->begin();
@@ -99,7 +106,10 @@ TEST_F(DrawOnlyChanges, EveryKindOfChangeDrawsOneFrame)
              canvas->end();
          }},
         {"told to redraw (window uncovered)", [&] { director()->setNeedsRedraw(); }},
-        {"design size", [&] { renderer->setDesignSize({768, 1000}); }},
+        {"design size",
+         [&] {
+             renderer->setDesignSize({768, 1000});
+         }},
     };
     frame();
     for (const auto& [name, change] : changes) {
