@@ -108,8 +108,10 @@ bool WebHost::open(ScreenSize device, ScreenSize css)
     options.viewportHeight = device.height;
     options.designSize = stage::Director::getInstance()->getDesignSize();
     options.screenFramebuffer = 0;
-    // Frames redraw only what changed, into a picture kept between them.
-    options.keepPicture = true;
+    // No picture kept between frames: its copy to the screen costs a whole screen on every frame
+    // drawn, more than redrawing only what changed saves where most frames change much (measured
+    // with bench/desktop_frames.py: the face spa and the henna fell from 37 to 28 fps under load).
+    options.keepPicture = false;
     _renderer = std::make_unique<stage::GLRenderer>(options);
     if (!_renderer->ok()) {
         std::fprintf(stderr, "wedding: %s\n", _renderer->error().c_str());
