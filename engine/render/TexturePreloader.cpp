@@ -97,13 +97,17 @@ TexturePreloader::Decoded TexturePreloader::take(const std::string& name)
         return readAndDecode(job->fullPath);
     }
     // Being decoded: meanwhile this thread decodes what is still queued, so fewer workers lose nothing.
-    while (!job->done && !_queue.empty()) {
+    while (!job->done && !_queue.empty() && _heldBytes < kHeldBytesLimit) {
         std::shared_ptr<Job> other = _queue.front();
         _queue.pop_front();
         lock.unlock();
         Decoded decoded = readAndDecode(other->fullPath);
         lock.lock();
-        if (!other->cancelled) other->decoded = std::move(decoded);
+        if (!other->cancelled) {
+            other->heldBytes = decoded.image.rgba.capacity();
+            _heldBytes += other->heldBytes;
+            other->decoded = std::move(decoded);
+        }
         other->done = true;
     }
     _finished.wait(lock, [&] { return job->done; });
