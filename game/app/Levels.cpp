@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 using namespace stage;
 
@@ -73,7 +74,8 @@ std::vector<std::string> searchPaths()
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
         return s;
     };
-    std::sort(folders.begin(), folders.end(), [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+    std::sort(folders.begin(), folders.end(),
+              [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
     folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
     folders.erase(std::remove(folders.begin(), folders.end(), "Resources"), folders.end());
     folders.insert(folders.begin(), "Resources");

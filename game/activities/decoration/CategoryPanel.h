@@ -12,15 +12,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace decoration {
 
 struct PanelDefinition {
-    std::string prefix;        // "Doli": "DoliPanel.png", tabs "DoliTool%d.png", thumbnails "DoliThumb%d%d.png"
-    int32_t categories = 0;    // tabs 1..categories
-    int32_t thumbnails = 0;    // thumbnails 1..thumbnails per category
-    int32_t stripLengths = 0;  // the strip's inner width, in 1.33 panel widths (five thumbnails)
+    std::string prefix;              // "Doli": "DoliPanel.png", tabs "DoliTool%d.png", thumbnails "DoliThumb%d%d.png"
+    int32_t categories = 0;          // tabs 1..categories
+    int32_t thumbnails = 0;          // thumbnails 1..thumbnails per category
+    int32_t stripLengths = 0;        // the strip's inner width, in 1.33 panel widths (five thumbnails)
     bool pauseAfterOpening = false;  // a tab's busy sequence ends with another 0.4 s
     bool pauseAfterClosing = false;  // so does the close button's
 };

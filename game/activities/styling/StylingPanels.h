@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -38,7 +39,8 @@ std::string thumbnailImage(const std::string& prefix, int category, int item);
 template <size_t N>
 void showCategory(const std::array<stage::ui::Button*, N>& thumbnails, const std::string& prefix, int category)
 {
-    for (size_t n = 1; n < N; ++n) thumbnails[n]->loadTextureNormal(thumbnailImage(prefix, category, static_cast<int>(n)));
+    for (size_t n = 1; n < N; ++n)
+        thumbnails[n]->loadTextureNormal(thumbnailImage(prefix, category, static_cast<int>(n)));
 }
 
 }  // namespace styling
