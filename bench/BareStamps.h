@@ -14,10 +14,10 @@
 namespace bench {
 
 struct StampStyle {
-    stage::Size target;   // the canvas, in design units = pixels
-    float scale = 1;      // of the brush image
-    stage::Vec2 offset;   // from the stroke to each stamp
-    bool rotated = false; // each stamp at its own angle, as the face spa draws them
+    stage::Size target;    // the canvas, in design units = pixels
+    float scale = 1;       // of the brush image
+    stage::Vec2 offset;    // from the stroke to each stamp
+    bool rotated = false;  // each stamp at its own angle, as the face spa draws them
 };
 
 class BareStamps {
@@ -69,12 +69,13 @@ public:
             const float t = static_cast<float>(i) / d;
             const float cx = from.x + t * (to.x - from.x) + _style.offset.x;
             const float cy = from.y + t * (to.y - from.y) + _style.offset.y;
-            const float angle = _style.rotated
-                                    ? static_cast<float>((seed * 2654435761u + static_cast<unsigned>(i) * 40503u) % 361u) *
-                                          3.14159265f / 180
-                                    : 0;
+            const float angle =
+                _style.rotated ? static_cast<float>((seed * 2654435761u + static_cast<unsigned>(i) * 40503u) % 361u) *
+                                     3.14159265f / 180
+                               : 0;
             const float c = std::cos(angle), s = std::sin(angle);
-            const float corners[4][4] = {{-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 1, 1}, {0.5f, 0.5f, 1, 0}, {-0.5f, 0.5f, 0, 0}};
+            const float corners[4][4] = {
+                {-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 1, 1}, {0.5f, 0.5f, 1, 0}, {-0.5f, 0.5f, 0, 0}};
             for (int k : {0, 1, 2, 0, 2, 3}) {
                 const float x = corners[k][0] * _quad.width, y = corners[k][1] * _quad.height;
                 const float px = cx + x * c + y * s, py = cy - x * s + y * c;
@@ -94,7 +95,8 @@ public:
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                              reinterpret_cast<const void*>(2 * sizeof(float)));
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size() / 4));
         glFinish();
     }

@@ -19,8 +19,9 @@ static void BM_StepScene2000RepeatForeverSequences(benchmark::State& state)
     for (int i = 0; i < count; ++i) {
         Node* node = Node::create();
         scene->addChild(node);
-        node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.3f, 1.2f),
-                                                               DelayTime::create(0.1f), RotateBy::create(0.4f, 30))));
+        node->runAction(
+            RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.3f, 1.2f),
+                                                   DelayTime::create(0.1f), RotateBy::create(0.4f, 30))));
         node->scheduleOnce([](float) {}, 1000.0f, "idle");
     }
     director->mainLoop(1.0 / 60);

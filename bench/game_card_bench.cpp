@@ -2,14 +2,14 @@
 // cache was emptied (cold, every picture read and decoded again), and its share: the card drawn
 // into a 768 x 1024 render texture and written as "wedding.png".
 // Budgets: warm within a frame (16 ms), cold within 100 ms.
-#include "engine/base/Ref.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "game/activities/decoration/CardDecoration.h"
 #include "game/app/GameState.h"
@@ -75,7 +75,9 @@ void dropAllTextures()
 void BM_CardSceneWarm(benchmark::State& state)
 {
     if (!game().ok(state)) return;
-    { stage::RefPtr<stage::Scene> first = CardDecoration::createScene(); }  // fills the texture cache
+    {
+        stage::RefPtr<stage::Scene> first = CardDecoration::createScene();
+    }  // fills the texture cache
     for (auto _ : state) {
         stage::RefPtr<stage::Scene> scene = CardDecoration::createScene();
         benchmark::DoNotOptimize(scene.get());

@@ -1,6 +1,7 @@
 // The decoration levels on a headless 1080 x 1920 screen with the GL renderer: building each scene
 // with its images already cached (warm) and from an empty texture cache (cold, every image decoded
 // and uploaded again), and one frame of the doli's strip sliding in with all ten thumbnails.
+#include "engine/audio/AudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
@@ -10,7 +11,6 @@
 #include "game/activities/decoration/DoliDecoration.h"
 #include "game/activities/decoration/RingDecoration.h"
 #include "hosts/common/AppBootstrap.h"
-#include "engine/audio/AudioBackend.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/TouchInput.h"
 

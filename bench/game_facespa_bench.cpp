@@ -214,7 +214,8 @@ void buildFrame(benchmark::State& state, bool cold)
             const auto start = std::chrono::steady_clock::now();
             SpaStage::step(1);
             glFinish();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             state.PauseTiming();
             if (hosts::runningSceneClass() == "FaceSpa") {
                 times.push_back(ms);

@@ -3,6 +3,7 @@
 // against a bare GL ES 2 loop stamping the same quads into a canvas of the same size (engine_ms,
 // minimal_ms and their ratio are medians of interleaved runs, both ending with glFinish); and
 // building each henna scene with its textures cached (warm) and after the cache was emptied (cold).
+#include "BareStamps.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
@@ -18,7 +19,6 @@
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/TouchInput.h"
 #include "hosts/headless/DiscardingRenderer.h"
-#include "BareStamps.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -27,9 +27,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace stage;
 
@@ -188,9 +188,21 @@ void BuildScene(benchmark::State& state)
     }
 }
 // Args: hand (1) or leg (0); cold (1) or warm (0).
-BENCHMARK_TEMPLATE(BuildScene, MehndiSelection)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK_TEMPLATE(BuildScene, MehndiView)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK_TEMPLATE(BuildScene, MehndiSelection)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
+BENCHMARK_TEMPLATE(BuildScene, MehndiView)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace

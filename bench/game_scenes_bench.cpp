@@ -127,7 +127,7 @@ void startsOf(benchmark::internal::Benchmark* b, int route)
     b->Unit(benchmark::kMillisecond)->Iterations(20);
 }
 
-#define SCENE_BENCHMARK(SceneClass, route) \
+#define SCENE_BENCHMARK(SceneClass, route)                                                                             \
     BENCHMARK_TEMPLATE(BM_Build, SceneClass)->Apply([](benchmark::internal::Benchmark* b) { startsOf(b, route); })
 
 SCENE_BENCHMARK(Loading, -1);

@@ -66,7 +66,9 @@ void buildScene(benchmark::State& state)
         return;
     }
     const bool cold = state.range(0) == 1;
-    { RefPtr<Scene> first = SceneClass::createScene(); }  // fills the cache for the warm runs
+    {
+        RefPtr<Scene> first = SceneClass::createScene();
+    }  // fills the cache for the warm runs
     AutoreleasePool::instance().drain();
     for (auto _ : state) {
         if (cold) {

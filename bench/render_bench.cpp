@@ -1,15 +1,15 @@
 // GPU renderer costs on headless Mesa: a busy frame on a phone-sized screen, a stroke-canvas
 // stamping pass, and the share picture (draw into a render texture and save it as PNG).
+#include "HeadlessStage.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "HeadlessStage.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>

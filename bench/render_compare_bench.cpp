@@ -3,16 +3,16 @@
 // quads are recorded once and replayed by the bare loop (same textures, quads, runs and blends),
 // so the "ratio" counter is what the engine costs over the minimum. engine_ms and minimal_ms are
 // medians of the interleaved runs; the Time column is both sides together.
+#include "HeadlessStage.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystemQuad.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
-#include "HeadlessStage.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -60,22 +60,28 @@ Image makeImage(int width, int height, const std::function<Color4B(int, int)>& c
 Texture* softDisc(int size, Color3B color, float softness, const std::string& name)
 {
     const float radius = size * 0.5f;
-    return Texture::createWithImage(makeImage(size, size, [=](int x, int y) {
-        const float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
-        const float inside = std::clamp((radius - std::sqrt(dx * dx + dy * dy)) / softness, 0.0f, 1.0f);
-        const auto a = static_cast<unsigned>(inside * 255 + 0.5f);
-        return Color4B{static_cast<uint8_t>(color.r * a / 255), static_cast<uint8_t>(color.g * a / 255),
-                       static_cast<uint8_t>(color.b * a / 255), static_cast<uint8_t>(a)};
-    }), name);
+    return Texture::createWithImage(
+        makeImage(size, size,
+                  [=](int x, int y) {
+                      const float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
+                      const float inside = std::clamp((radius - std::sqrt(dx * dx + dy * dy)) / softness, 0.0f, 1.0f);
+                      const auto a = static_cast<unsigned>(inside * 255 + 0.5f);
+                      return Color4B{static_cast<uint8_t>(color.r * a / 255), static_cast<uint8_t>(color.g * a / 255),
+                                     static_cast<uint8_t>(color.b * a / 255), static_cast<uint8_t>(a)};
+                  }),
+        name);
 }
 
 // An opaque backdrop with some structure, so texture sampling is not trivially cached.
 Texture* backdrop()
 {
-    return Texture::createWithImage(makeImage(768, 1024, [](int x, int y) {
-        return Color4B{static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
-                       static_cast<uint8_t>(((x / 32 + y / 32) % 2) * 80 + 60), 255};
-    }), "backdrop");
+    return Texture::createWithImage(makeImage(768, 1024,
+                                              [](int x, int y) {
+                                                  return Color4B{
+                                                      static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
+                                                      static_cast<uint8_t>(((x / 32 + y / 32) % 2) * 80 + 60), 255};
+                                              }),
+                                    "backdrop");
 }
 
 // ---- recording the engine's quads ------------------------------------------------------------
@@ -302,8 +308,9 @@ double median(std::vector<double> values)
 
 // Alternates which side goes first, so drift in machine load falls on both alike; reports medians.
 // `settle`, when given, runs untimed after each side.
-void compare(benchmark::State& state, const std::function<void()>& engine, const std::function<void()>& minimal,
-             const std::function<void()>& settle = [] {})
+void compare(
+    benchmark::State& state, const std::function<void()>& engine, const std::function<void()>& minimal,
+    const std::function<void()>& settle = [] {})
 {
     std::vector<double> engineTimes, minimalTimes;
     bool engineFirst = true;
@@ -390,8 +397,8 @@ struct BusyFrame {
         particles = buildBusyScene(stage.scene);
         for (int i = 0; i < 150; ++i) director()->mainLoop(1.0 / 60);
         if (particles->getParticleCount() != kParticles) {
-            state.SkipWithError(("the emitter has " + std::to_string(particles->getParticleCount()) +
-                                 " particles, not 300").c_str());
+            state.SkipWithError(
+                ("the emitter has " + std::to_string(particles->getParticleCount()) + " particles, not 300").c_str());
             return;
         }
         RecordingRenderer recorder;
@@ -452,7 +459,8 @@ void BM_BusyFrameEngineVsMinimal(benchmark::State& state)
 {
     BusyFrame frame(state);
     if (!frame.ready) return;
-    compare(state, [&] { frame.engineFrame(); }, [&] { frame.minimalFrame(); });
+    compare(
+        state, [&] { frame.engineFrame(); }, [&] { frame.minimalFrame(); });
     frame.countersForFairness(state);
 }
 BENCHMARK(BM_BusyFrameEngineVsMinimal)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -575,7 +583,8 @@ void BM_EraseStampsEngineVsMinimal(benchmark::State& state)
 {
     StampPass pass(state);
     if (!pass.ready) return;
-    compare(state, [&] { benchmark::DoNotOptimize(pass.engine()); }, [&] { pass.bare(); });
+    compare(
+        state, [&] { benchmark::DoNotOptimize(pass.engine()); }, [&] { pass.bare(); });
     const Image engine = pass.engine();
     pass.bare();
     state.counters["max_pixel_diff"] = largestChannelDifference(engine.rgba, pass.minimalPixels);

@@ -13,7 +13,8 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
 {
     const ParsedCommandLine parsed = parseCommandLine(args);
     if (!parsed.ok()) {
-        err << "wedding: " << parsed.error << "\n" << "Try 'wedding --help'.\n";
+        err << "wedding: " << parsed.error << "\n"
+            << "Try 'wedding --help'.\n";
         return kExitUsage;
     }
     if (parsed.options.help) {

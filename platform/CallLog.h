@@ -8,9 +8,9 @@
 namespace platform {
 
 struct OutsideCall {
-    double t = 0;          // engine clock when the call was made
-    std::string to;        // "ads", "host", "url" or "messagebox"
-    std::string name;      // the operation, e.g. "show", "ShareTo", "open"
+    double t = 0;      // engine clock when the call was made
+    std::string to;    // "ads", "host", "url" or "messagebox"
+    std::string name;  // the operation, e.g. "show", "ShareTo", "open"
     std::vector<std::string> args;
 };
 

@@ -145,7 +145,8 @@ void ActionManager::update(double dt)
             RefPtr<Action> action = entry->actions[i];
             if (!action) continue;
             action->step(dt);
-            if (action->isDone() && i < entry->actions.size() && entry->actions[i] == action) stopSlot(entry->actions[i]);
+            if (action->isDone() && i < entry->actions.size() && entry->actions[i] == action)
+                stopSlot(entry->actions[i]);
         }
     }
     _updating = false;

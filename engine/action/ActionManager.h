@@ -36,7 +36,7 @@ public:
 
 private:
     struct Entry {
-        Node* target = nullptr;  // null once removed; compacted after the update
+        Node* target = nullptr;               // null once removed; compacted after the update
         std::vector<RefPtr<Action>> actions;  // null slots are removed actions
         bool paused = false;
     };

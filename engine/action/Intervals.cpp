@@ -17,7 +17,6 @@ T* make(float duration)
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
-
 MoveTo* MoveTo::create(float duration, const Vec2& position)
 {
     auto* a = make<MoveTo>(duration);

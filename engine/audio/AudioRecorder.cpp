@@ -174,7 +174,8 @@ std::string AudioRecorder::toJson(size_t fromLog) const
     out.field("state", musicStateName(_music.state)).endObject();
     out.field("effectsPaused", _effectsPaused);
     out.key("loopingEffects").beginArray();
-    for (const LoopingEffect& loop : _loops) out.beginObject().field("id", loop.id).field("file", loop.file).endObject();
+    for (const LoopingEffect& loop : _loops)
+        out.beginObject().field("id", loop.id).field("file", loop.file).endObject();
     out.endArray();
     out.key("log").beginArray();
     for (size_t i = std::min(fromLog, _log.size()); i < _log.size(); ++i) writeEntry(out, _log[i]);

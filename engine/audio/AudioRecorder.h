@@ -31,8 +31,8 @@ struct AudioLogEntry {
     AudioOp op = AudioOp::PlayEffect;
     std::string file;  // the name the caller gave, not the resolved path
     bool loop = false;
-    unsigned id = 0;   // effect id returned (playEffect) or asked for (stopEffect)
-    float value = 0;   // volume asked for (set*Volume), before clamping
+    unsigned id = 0;                     // effect id returned (playEffect) or asked for (stopEffect)
+    float value = 0;                     // volume asked for (set*Volume), before clamping
     float pitch = 1, pan = 0, gain = 1;  // as asked for (playEffect)
 };
 

@@ -198,6 +198,9 @@ void MixerAudio::setBackgroundMusicVolume(float volume)
     if (_open) Mix_VolumeMusic(mixerVolume(_musicVolume));
 }
 
-bool MixerAudio::isBackgroundMusicPlaying() const { return _open && _music && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool MixerAudio::isBackgroundMusicPlaying() const
+{
+    return _open && _music && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 }  // namespace stage

@@ -38,6 +38,9 @@ float SimpleAudioEngine::getBackgroundMusicVolume() const
 {
     return AudioEngine::getInstance()->getBackgroundMusicVolume();
 }
-bool SimpleAudioEngine::isBackgroundMusicPlaying() const { return AudioEngine::getInstance()->isBackgroundMusicPlaying(); }
+bool SimpleAudioEngine::isBackgroundMusicPlaying() const
+{
+    return AudioEngine::getInstance()->isBackgroundMusicPlaying();
+}
 
 }  // namespace stage

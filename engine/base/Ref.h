@@ -43,11 +43,21 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }
+    RefPtr(T* p) : _p(p)
+    {
+        if (_p) _p->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o._p) {}
     RefPtr(RefPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
-    ~RefPtr() { if (_p) _p->release(); }
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(_p, o._p); return *this; }
+    ~RefPtr()
+    {
+        if (_p) _p->release();
+    }
+    RefPtr& operator=(RefPtr o) noexcept
+    {
+        std::swap(_p, o._p);
+        return *this;
+    }
 
     T* get() const { return _p; }
     T* operator->() const { return _p; }

@@ -116,9 +116,9 @@ void Scheduler::compact()
 {
     _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const UpdateEntry& u) { return !u.target; }),
                    _updates.end());
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
-                                 [](const std::unique_ptr<Timer>& t) { return !t->target; }),
-                  _timers.end());
+    _timers.erase(
+        std::remove_if(_timers.begin(), _timers.end(), [](const std::unique_ptr<Timer>& t) { return !t->target; }),
+        _timers.end());
 }
 
 }  // namespace stage

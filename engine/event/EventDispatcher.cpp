@@ -128,8 +128,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
     for (auto& l : listeners) {
         if (!l->_registered || l->getKind() != EventListener::Kind::Keyboard) continue;
         if (!l->isEnabled() || l->isPaused()) continue;
-        if (!l->_owner || !l->_owner->getScene() ||
-            l->_owner->getScene() != Director::getInstance()->getRunningScene())
+        if (!l->_owner || !l->_owner->getScene() || l->_owner->getScene() != Director::getInstance()->getRunningScene())
             continue;
         auto* keyboard = static_cast<EventListenerKeyboard*>(l.get());
         if (pressed && keyboard->onKeyPressed) keyboard->onKeyPressed(key, &event);

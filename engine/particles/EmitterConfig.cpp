@@ -81,7 +81,8 @@ EmitterConfig EmitterConfig::fromPlist(const PlistValue& dict)
     c.finishSize = varying(dict, "finishParticleSize", c.finishSize);
     c.rotationStart = varying(dict, "rotationStart", c.rotationStart);
     c.rotationEnd = varying(dict, "rotationEnd", c.rotationEnd);
-    c.startColor = {color(dict, "startColor", c.startColor.value), color(dict, "startColorVariance", c.startColor.variance)};
+    c.startColor = {color(dict, "startColor", c.startColor.value),
+                    color(dict, "startColorVariance", c.startColor.variance)};
     c.finishColor = {color(dict, "finishColor", c.finishColor.value),
                      color(dict, "finishColorVariance", c.finishColor.variance)};
     c.sourcePosition = {number(dict, "sourcePositionx", 0), number(dict, "sourcePositiony", 0)};

@@ -24,19 +24,19 @@ struct EmitterConfig {
     enum class Mode { GRAVITY = 0, RADIUS = 1 };
 
     int maxParticles = 0;
-    float duration = -1;      // seconds; -1 emits for ever
-    float emissionRate = 0;   // particles per second; maxParticles / lifespan unless the file says
+    float duration = -1;     // seconds; -1 emits for ever
+    float emissionRate = 0;  // particles per second; maxParticles / lifespan unless the file says
     Mode mode = Mode::GRAVITY;
 
-    Varying lifespan;         // seconds
-    Varying angle;            // degrees, counter-clockwise from +x
-    Varying startSize;        // diameter in design units
+    Varying lifespan;           // seconds
+    Varying angle;              // degrees, counter-clockwise from +x
+    Varying startSize;          // diameter in design units
     Varying finishSize{-1, 0};  // -1: keep the start size
-    Varying rotationStart;    // degrees, clockwise like nodes
+    Varying rotationStart;      // degrees, clockwise like nodes
     Varying rotationEnd;
     VaryingColor startColor;
     VaryingColor finishColor{{1, 1, 1, 0}, {0, 0, 0, 0}};  // fades out unless told otherwise
-    Vec2 sourcePosition;      // where the node starts (the node's position then moves it)
+    Vec2 sourcePosition;                                   // where the node starts (the node's position then moves it)
     Vec2 sourcePositionVariance;
 
     // Gravity mode: particles fly off at `speed` and accelerate.

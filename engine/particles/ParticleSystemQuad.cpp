@@ -230,7 +230,9 @@ void ParticleSystemQuad::draw(Renderer& renderer, const Affine& world, uint8_t d
         const float radians = -p.rotation * kRadiansPerDegree;  // clockwise, as nodes turn
         const float cs = std::cos(radians) * half, sn = std::sin(radians) * half;
         // Corner (±1, ±1) turned by the rotation and scaled by half the size.
-        auto corner = [&](float x, float y) { return world.apply({centre.x + x * cs - y * sn, centre.y + x * sn + y * cs}); };
+        auto corner = [&](float x, float y) {
+            return world.apply({centre.x + x * cs - y * sn, centre.y + x * sn + y * cs});
+        };
 
         const float alpha = clamp01(p.color.a) * static_cast<float>(displayedOpacity);
         const Color4B color{static_cast<uint8_t>(clamp01(p.color.r) * alpha + 0.5f),

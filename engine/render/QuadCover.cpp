@@ -57,15 +57,21 @@ bool trimUnder(QuadVertex under[4], const QuadVertex cover[4])
     }
     if (acrossX) {
         // Hidden at the bottom or at the top: the other part is what shows.
-        if (cy0 <= uy0) moveEdgeY(under, uy0, cy1);
-        else if (uy1 <= cy1) moveEdgeY(under, uy1, cy0);
-        else return false;  // a band through the middle leaves two parts
+        if (cy0 <= uy0)
+            moveEdgeY(under, uy0, cy1);
+        else if (uy1 <= cy1)
+            moveEdgeY(under, uy1, cy0);
+        else
+            return false;  // a band through the middle leaves two parts
         return true;
     }
     if (acrossY) {
-        if (cx0 <= ux0) moveEdgeX(under, ux0, cx1);
-        else if (ux1 <= cx1) moveEdgeX(under, ux1, cx0);
-        else return false;
+        if (cx0 <= ux0)
+            moveEdgeX(under, ux0, cx1);
+        else if (ux1 <= cx1)
+            moveEdgeX(under, ux1, cx0);
+        else
+            return false;
         return true;
     }
     return false;

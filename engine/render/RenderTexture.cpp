@@ -99,7 +99,8 @@ RenderTarget* RenderTexture::target()
     if (renderer) _target = renderer->createRenderTarget(_texture.get(), _pixelsWide, _pixelsHigh, _designSize);
     if (_target) _texture->markDrawnOnGpu();
     if (_target) showsNothing();  // a new target starts transparent (and one made again has lost its pixels)
-    if (!_target) log::warnOnce("render-texture-no-renderer", "render texture used with no GPU renderer; it stays empty");
+    if (!_target)
+        log::warnOnce("render-texture-no-renderer", "render texture used with no GPU renderer; it stays empty");
     return _target.get();
 }
 
@@ -121,8 +122,10 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a)
     if (_drawing) {
         _target->clear({r, g, b, a});
         _texture->markDrawnOnGpu();
-        if (a > 0) showsAll();
-        else showsNothing();
+        if (a > 0)
+            showsAll();
+        else
+            showsNothing();
     }
 }
 
@@ -164,8 +167,10 @@ void RenderTexture::alsoShows(const Rect& designBox)
         x0 = std::min(x0, _visible.getMinX()), x1 = std::max(x1, _visible.getMaxX());
         y0 = std::min(y0, _visible.getMinY()), y1 = std::max(y1, _visible.getMaxY());
     }
-    x0 = std::clamp(x0, 0.0f, static_cast<float>(_pixelsWide)), x1 = std::clamp(x1, 0.0f, static_cast<float>(_pixelsWide));
-    y0 = std::clamp(y0, 0.0f, static_cast<float>(_pixelsHigh)), y1 = std::clamp(y1, 0.0f, static_cast<float>(_pixelsHigh));
+    x0 = std::clamp(x0, 0.0f, static_cast<float>(_pixelsWide)),
+    x1 = std::clamp(x1, 0.0f, static_cast<float>(_pixelsWide));
+    y0 = std::clamp(y0, 0.0f, static_cast<float>(_pixelsHigh)),
+    y1 = std::clamp(y1, 0.0f, static_cast<float>(_pixelsHigh));
     if (x0 >= x1 || y0 >= y1) return;
     _visible = {x0, y0, x1 - x0, y1 - y0};
     _texture->setVisibleRect(_visible);
@@ -183,8 +188,10 @@ void RenderTexture::clear(float r, float g, float b, float a)
     if (RenderTarget* t = target()) {
         t->clear({r, g, b, a});
         _texture->markDrawnOnGpu();
-        if (a > 0) showsAll();
-        else showsNothing();
+        if (a > 0)
+            showsAll();
+        else
+            showsNothing();
     }
 }
 

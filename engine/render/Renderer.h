@@ -13,8 +13,8 @@ namespace stage {
 class Texture;
 
 struct QuadVertex {
-    float x, y;  // design space (or the render target's space)
-    float u, v;  // texture coordinates, v = 0 at the image's top row
+    float x, y;     // design space (or the render target's space)
+    float u, v;     // texture coordinates, v = 0 at the image's top row
     Color4B color;  // premultiplied tint
 };
 

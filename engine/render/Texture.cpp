@@ -119,7 +119,8 @@ bool Texture::ensureImage()
     if (!_fromFile) return false;
     Image image = Image::load(_name);
     if (image.width != _width || image.height != _height) {
-        log::warnOnce("texture-reload:" + _name, "texture \"" + _name + "\" changed on disk or cannot be read again; it draws nothing");
+        log::warnOnce("texture-reload:" + _name,
+                      "texture \"" + _name + "\" changed on disk or cannot be read again; it draws nothing");
         return false;
     }
     _image = std::move(image);

@@ -15,7 +15,7 @@ namespace stage {
 // every pixel: the preloader's workers find it with the decode).
 struct PixelFacts {
     bool opaque = false;  // every pixel fully opaque
-    Rect visible;  // see Texture::getVisibleRect()
+    Rect visible;         // see Texture::getVisibleRect()
     static PixelFacts of(const Image& image);
 };
 

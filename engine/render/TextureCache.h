@@ -22,7 +22,7 @@ struct TextureMemory {
 // How the cache's file textures were loaded since launch.
 struct TextureLoads {
     size_t preloaded = 0;  // decoded ahead by preload()
-    size_t onDemand = 0;  // decoded when first asked for
+    size_t onDemand = 0;   // decoded when first asked for
 };
 
 class TextureCache {

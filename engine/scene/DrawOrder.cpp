@@ -30,8 +30,7 @@ void visit(Node* node, const Affine& parentWorld, unsigned parentOpacity, bool i
 
 }  // namespace
 
-std::vector<DrawItem> collectDrawOrder(Node* root, const Affine& parentWorld, uint8_t parentOpacity,
-                                       bool includeHidden)
+std::vector<DrawItem> collectDrawOrder(Node* root, const Affine& parentWorld, uint8_t parentOpacity, bool includeHidden)
 {
     std::vector<DrawItem> out;
     if (!root) return out;

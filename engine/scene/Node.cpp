@@ -250,8 +250,8 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key)
 {
-    Director::getInstance()->getScheduler()->schedule(std::move(callback), this, interval, Scheduler::kRepeatForever,
-                                                      0, !_running, key);
+    Director::getInstance()->getScheduler()->schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0,
+                                                      !_running, key);
 }
 
 void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }

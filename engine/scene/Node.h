@@ -163,7 +163,6 @@ public:
     virtual void fillDumpState(NodeDumpState& state) const {}
 
 protected:
-
     // Called on every change that moves the node's content (subclasses cache geometry).
     virtual void onTransformChanged() {}
 

@@ -43,9 +43,9 @@ GlyphBitmap copyBitmap(FT_BitmapGlyph bitmapGlyph)
     out.coverage.resize(static_cast<size_t>(out.width) * out.rows);
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return out;  // only what FT_RENDER_MODE_NORMAL makes
     for (int y = 0; y < out.rows; ++y) {
-        const unsigned char* row = bitmap.pitch >= 0 ? bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch
-                                                     : bitmap.buffer + static_cast<ptrdiff_t>(out.rows - 1 - y) *
-                                                                           -bitmap.pitch;
+        const unsigned char* row = bitmap.pitch >= 0
+                                       ? bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch
+                                       : bitmap.buffer + static_cast<ptrdiff_t>(out.rows - 1 - y) * -bitmap.pitch;
         std::copy(row, row + out.width, out.coverage.begin() + static_cast<ptrdiff_t>(y) * out.width);
     }
     return out;
@@ -101,7 +101,8 @@ std::shared_ptr<FontFile> FontFile::load(const std::string& fullPath)
     }
     // A cut file still opens (its table directory is at the start) and then draws nothing.
     if (!tablesWithinFile(bytes)) {
-        log::warnOnce("font:" + fullPath, "font \"" + fullPath + "\" is cut short (its tables run past the end); its labels stay empty");
+        log::warnOnce("font:" + fullPath,
+                      "font \"" + fullPath + "\" is cut short (its tables run past the end); its labels stay empty");
         return nullptr;
     }
     file->_unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000.0f;

@@ -148,7 +148,7 @@ private:
     RefPtr<Texture> _texture;
     Rect _textureRect;
     std::string _rasterKey;
-    std::vector<RecentRaster> _recent;  // oldest first
+    std::vector<RecentRaster> _recent;    // oldest first
     std::vector<std::string> _shownKeys;  // oldest first
 };
 

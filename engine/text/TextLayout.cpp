@@ -58,7 +58,9 @@ struct BrokenText {
 class LineBreaker {
 public:
     LineBreaker(const MeasuredText& text, float wrapEm, bool anyCharacter)
-        : _text(text), _wrap(wrapEm), _anyCharacter(anyCharacter) {}
+        : _text(text), _wrap(wrapEm), _anyCharacter(anyCharacter)
+    {
+    }
 
     BrokenText run()
     {
@@ -172,7 +174,7 @@ float textHeight(const FontFile& font, size_t lineCount, float size)
 
 // The box less its margins: where the text wraps, fits and aligns. A free axis (0) has no margin.
 struct TextArea {
-    Size size;        // 0 in a free axis, as in the box
+    Size size;  // 0 in a free axis, as in the box
     float marginX = 0, marginY = 0;
 };
 

@@ -69,7 +69,8 @@ struct Coverage {
             if (sy < 0 || sy >= height) continue;
             for (int x = 0; x < width; ++x) {
                 const int sx = x - dx;
-                if (sx >= 0 && sx < width) out.alpha[static_cast<size_t>(y) * width + x] = alpha[static_cast<size_t>(sy) * width + sx];
+                if (sx >= 0 && sx < width)
+                    out.alpha[static_cast<size_t>(y) * width + x] = alpha[static_cast<size_t>(sy) * width + sx];
             }
         }
         return out;

@@ -25,7 +25,8 @@ bool keyboardCanType(EditBox::InputMode mode, char32_t c)
     switch (mode) {
     case EditBox::InputMode::NUMERIC: return isDigit(c);
     case EditBox::InputMode::DECIMAL: return isDigit(c) || c == U'.';
-    case EditBox::InputMode::PHONE_NUMBER: return isDigit(c) || std::u32string_view(U"+*#-() ").find(c) != std::u32string_view::npos;
+    case EditBox::InputMode::PHONE_NUMBER:
+        return isDigit(c) || std::u32string_view(U"+*#-() ").find(c) != std::u32string_view::npos;
     default: return true;
     }
 }
@@ -39,13 +40,13 @@ char32_t applyShift(EditBox::InputFlag flag, const std::u32string& before, char3
     switch (flag) {
     case EditBox::InputFlag::INITIAL_CAPS_ALL_CHARACTERS: return toUpper(c);
     case EditBox::InputFlag::LOWERCASE_ALL_CHARACTERS: return toLower(c);
-    case EditBox::InputFlag::INITIAL_CAPS_WORD:
-        return before.empty() || isSpace(before.back()) ? toUpper(c) : c;
+    case EditBox::InputFlag::INITIAL_CAPS_WORD: return before.empty() || isSpace(before.back()) ? toUpper(c) : c;
     case EditBox::InputFlag::INITIAL_CAPS_SENTENCE: {
         if (!before.empty() && !isSpace(before.back())) return c;
         size_t end = before.size();
         while (end > 0 && isSpace(before[end - 1])) --end;
-        const bool sentenceStart = end == 0 || before[end - 1] == U'.' || before[end - 1] == U'!' || before[end - 1] == U'?';
+        const bool sentenceStart =
+            end == 0 || before[end - 1] == U'.' || before[end - 1] == U'!' || before[end - 1] == U'?';
         return sentenceStart ? toUpper(c) : c;
     }
     default: return c;

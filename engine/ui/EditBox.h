@@ -54,7 +54,10 @@ public:
     void setPlaceholderFont(const std::string& fontFile, float fontSize);
     void setPlaceholderFontName(const std::string& fontFile) { setPlaceholderFont(fontFile, placeholderFontSize()); }
     void setPlaceholderFontSize(float fontSize) { setPlaceholderFont(placeholderFontName(), fontSize); }
-    void setPlaceholderFontColor(const Color3B& color) { setPlaceholderFontColor(Color4B{color.r, color.g, color.b, 255}); }
+    void setPlaceholderFontColor(const Color3B& color)
+    {
+        setPlaceholderFontColor(Color4B{color.r, color.g, color.b, 255});
+    }
     void setPlaceholderFontColor(const Color4B& color);
     const std::string& getFontName() const { return _fontName; }
     float getFontSize() const { return _fontSize; }
@@ -111,7 +114,10 @@ private:
     void endEditing(EditBoxDelegate::EditBoxEndAction action);
     void textChanged();
     void refreshDisplay();
-    const std::string& placeholderFontName() const { return _placeholderFontName.empty() ? _fontName : _placeholderFontName; }
+    const std::string& placeholderFontName() const
+    {
+        return _placeholderFontName.empty() ? _fontName : _placeholderFontName;
+    }
     float placeholderFontSize() const { return _placeholderFontSize > 0 ? _placeholderFontSize : _fontSize; }
 
     Scale9Sprite* _background = nullptr;  // children
@@ -121,7 +127,7 @@ private:
     std::string _fontName;
     float _fontSize = 20;
     std::string _placeholderFontName;  // empty: the text's font
-    float _placeholderFontSize = 0;     // 0: the text's size
+    float _placeholderFontSize = 0;    // 0: the text's size
     Color4B _fontColor = Color4B::white();
     Color4B _placeholderColor{170, 170, 170, 255};
     InputMode _inputMode = InputMode::ANY;

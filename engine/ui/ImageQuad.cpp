@@ -6,12 +6,11 @@
 
 namespace stage::ui {
 
-void drawImageQuad(Renderer& renderer, Texture* texture, const Rect& source, const Rect& target,
-                   const Affine& world, const Color4B& tint, const BlendFunc& blend)
+void drawImageQuad(Renderer& renderer, Texture* texture, const Rect& source, const Rect& target, const Affine& world,
+                   const Color4B& tint, const BlendFunc& blend)
 {
     if (!texture || texture->isEmpty() || tint.a == 0) return;
-    if (source.size.width <= 0 || source.size.height <= 0 || target.size.width <= 0 || target.size.height <= 0)
-        return;
+    if (source.size.width <= 0 || source.size.height <= 0 || target.size.width <= 0 || target.size.height <= 0) return;
     const float texW = static_cast<float>(texture->getPixelsWide());
     const float texH = static_cast<float>(texture->getPixelsHigh());
     const float u0 = source.getMinX() / texW, u1 = source.getMaxX() / texW;

@@ -13,8 +13,8 @@ namespace ui {
 
 // `source` is in texture pixels (origin top-left); `target` in the node's space (origin bottom-left),
 // mapped to the screen by `world`. Empty rectangles and empty textures draw nothing.
-void drawImageQuad(Renderer& renderer, Texture* texture, const Rect& source, const Rect& target,
-                   const Affine& world, const Color4B& tint, const BlendFunc& blend);
+void drawImageQuad(Renderer& renderer, Texture* texture, const Rect& source, const Rect& target, const Affine& world,
+                   const Color4B& tint, const BlendFunc& blend);
 
 }  // namespace ui
 }  // namespace stage

@@ -67,8 +67,10 @@ void PageView::insertPage(Widget* page, int index)
     index = std::clamp(index, 0, getPageCount());
     _pages.insert(_pages.begin() + index, RefPtr<Widget>(page));
     if (page->getParent() != getInnerContainer()) getInnerContainer()->addChild(page);
-    if (_currentPage < 0) _currentPage = 0;
-    else if (index <= _currentPage && getPageCount() > 1) ++_currentPage;  // the same page stays in view
+    if (_currentPage < 0)
+        _currentPage = 0;
+    else if (index <= _currentPage && getPageCount() > 1)
+        ++_currentPage;  // the same page stays in view
     layoutPages();
 }
 

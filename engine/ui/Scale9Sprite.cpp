@@ -96,8 +96,8 @@ void Scale9Sprite::draw(Renderer& renderer, const Affine& world, uint8_t display
         for (const Span& column : columns) {
             // Image rows count down from the top; node rows count up from the bottom.
             const Rect source(column.sourceStart, row.sourceStart, column.sourceLength, row.sourceLength);
-            const Rect target(column.targetStart, size.height - row.targetStart - row.targetLength,
-                              column.targetLength, row.targetLength);
+            const Rect target(column.targetStart, size.height - row.targetStart - row.targetLength, column.targetLength,
+                              row.targetLength);
             drawImageQuad(renderer, _texture.get(), source, target, world, tint, _blendFunc);
         }
     }

@@ -23,7 +23,7 @@ public:
 private:
     Axis _axis = Axis::VERTICAL;
     RefPtr<Texture> _white;
-    float _alpha = 0;      // 0..1, how much of the bar is shown now
+    float _alpha = 0;        // 0..1, how much of the bar is shown now
     float _idleTime = 1000;  // seconds since scrolling stopped (a new bar starts hidden)
 };
 

@@ -18,10 +18,10 @@ constexpr double kStillBeforeLift = 0.1;  // a finger held this long before lift
 constexpr float kMaxSpeed = 5000;         // design units per second
 constexpr float kMinGlideSpeed = 50;
 constexpr float kStopSpeed = 10;
-constexpr float kGlideDecay = 4;          // per second: the glide loses speed as exp(-k t)
-constexpr float kOutsideDecay = 30;       // past an edge it stops quickly, then springs back
-constexpr float kMaxOvershoot = 0.3f;     // how far past an edge, as a share of the view
-constexpr float kEdgeResistance = 0.5f;   // past an edge the content follows the finger at this rate
+constexpr float kGlideDecay = 4;         // per second: the glide loses speed as exp(-k t)
+constexpr float kOutsideDecay = 30;      // past an edge it stops quickly, then springs back
+constexpr float kMaxOvershoot = 0.3f;    // how far past an edge, as a share of the view
+constexpr float kEdgeResistance = 0.5f;  // past an edge the content follows the finger at this rate
 constexpr float kBounceBackTime = 0.3f;
 constexpr int kScrollBarZ = INT_MAX;
 
@@ -85,7 +85,8 @@ void ScrollView::layoutInner(const Size& oldView)
     // The content keeps its top-left where it was: the gap between its top and the view's top stays.
     const Size view = getContentSize();
     const float topGap = oldView.height - (_inner->getPositionY() + _inner->getContentSize().height);
-    const Size inner(std::max(_requestedInnerSize.width, view.width), std::max(_requestedInnerSize.height, view.height));
+    const Size inner(std::max(_requestedInnerSize.width, view.width),
+                     std::max(_requestedInnerSize.height, view.height));
     _inner->setContentSize(inner);
     placeInner(clampToRange({_inner->getPositionX(), view.height - inner.height - topGap}));
 }
@@ -197,7 +198,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*)
 {
     if (!isTouchEnabled() || !isEnabled()) return false;
     if (_trackedId >= 0) {
-        if (_trackedId != touch->getId()) return false;  // one finger at a time
+        if (_trackedId != touch->getId()) return false;             // one finger at a time
         if (_throughChild && _trackedTouch == touch) return false;  // a child already handed it over
     }
     if (!isTouchableAt(touch->getLocation())) return false;
@@ -393,10 +394,7 @@ void ScrollView::stepGlide(float dt)
     }
 }
 
-void ScrollView::bounceBack()
-{
-    startAutoScroll(clampToRange(getInnerContainerPosition()), kBounceBackTime, true);
-}
+void ScrollView::bounceBack() { startAutoScroll(clampToRange(getInnerContainerPosition()), kBounceBackTime, true); }
 
 void ScrollView::stepAutoScroll(float dt)
 {

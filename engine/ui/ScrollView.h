@@ -143,7 +143,7 @@ private:
     bool _inertiaEnabled = true;
     bool _scrollBarEnabled = true;
     bool _clippingEnabled = true;
-    ScrollBar* _verticalBar = nullptr;    // children while the bars are on
+    ScrollBar* _verticalBar = nullptr;  // children while the bars are on
     ScrollBar* _horizontalBar = nullptr;
 
     // The finger being followed.

@@ -1,6 +1,6 @@
 // The library's native methods, called by the host activity with one int.
-#include "game/app/GameState.h"
 #include "platform/host/NativeMethods.h"
+#include "game/app/GameState.h"
 
 extern "C" {
 

@@ -29,9 +29,9 @@ void AlertPopup::createAlert(const std::string& message, bool)
     box = createSprite(this, "Box.png", {384, 412});
 
     const Size boxSize = box->getContentSize();
-    Label* label = Label::createWithTTF(message, "DroidSans-Bold.ttf", 50,
-                                        Size(0.68f * boxSize.width, 0.8f * boxSize.height), TextHAlignment::CENTER,
-                                        TextVAlignment::TOP);
+    Label* label =
+        Label::createWithTTF(message, "DroidSans-Bold.ttf", 50, Size(0.68f * boxSize.width, 0.8f * boxSize.height),
+                             TextHAlignment::CENTER, TextVAlignment::TOP);
     label->setPosition({384, 432});
     label->setTextColor(Color4B{255, 252, 59, 255});
     label->enableOutline(Color4B{160, 26, 20, 255}, 5);

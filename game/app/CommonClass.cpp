@@ -43,10 +43,7 @@ bool CommonClass::init()
     return true;
 }
 
-void CommonClass::keybackOn()
-{
-    keyListener = addKeyListener(this);
-}
+void CommonClass::keybackOn() { keyListener = addKeyListener(this); }
 
 void CommonClass::ViewComplete()
 {

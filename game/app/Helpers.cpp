@@ -42,7 +42,7 @@ void particleSound()
 
 void appriciation()
 {
-    static const char* const kPraise[7] = {"awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3",
+    static const char* const kPraise[7] = {"awsome.mp3",  "excellent.mp3", "goodjob.mp3", "nice.mp3",
                                            "perfect.mp3", "weldone.mp3",   "wow.mp3"};
     playSound(kPraise[random32() % 7]);
 }

@@ -69,7 +69,8 @@ bool LevelScreen::init()
         const int n = level.number;
         ui::Button* button = ui::Button::create(level.picture);
         button->setTouchEnabled(true);
-        button->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type) { SelectLevel(sender, type); });
+        button->addTouchEventListener(
+            [this](Ref* sender, ui::Widget::TouchEventType type) { SelectLevel(sender, type); });
         pageView->insertCustomItem(button, n - 1);
         button->setZoomScale(0);
         button->setTag(n);

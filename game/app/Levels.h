@@ -11,11 +11,11 @@
 #include <vector>
 
 struct Level {
-    int32_t number;              // its route code and its page on the level selection, from 1
-    const char* scene;           // the class the router builds, as dumps and tests name it
-    stage::Scene* (*create)();   // builds the scene (some routes set a global first)
+    int32_t number;                    // its route code and its page on the level selection, from 1
+    const char* scene;                 // the class the router builds, as dumps and tests name it
+    stage::Scene* (*create)();         // builds the scene (some routes set a global first)
     std::vector<const char*> folders;  // where its art lives (tools/assetgen registers it there)
-    std::string picture;         // its picture on the level selection
+    std::string picture;               // its picture on the level selection
 };
 
 // Every level, number 1 first; numbers run 1, 2, ... without gaps.

@@ -12,8 +12,8 @@
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/NextScene.h"
-#include "game/app/SceneTextures.h"
 #include "game/app/SceneSkeleton.h"
+#include "game/app/SceneTextures.h"
 
 using namespace stage;
 
@@ -42,10 +42,10 @@ bool Loading::init()
         Label* label = Label::createWithTTF("Loading.", "DroidSans-Bold.ttf", 100);
         label->setPosition({200, 512});
         addChild(label);
-        label->runAction(RepeatForever::create(Sequence::create(
-            CallFunc::create([label] { label->setString("Loading."); }), DelayTime::create(0.4f),
-            CallFunc::create([label] { label->setString("Loading.."); }), DelayTime::create(0.4f),
-            CallFunc::create([label] { label->setString("Loading..."); }), DelayTime::create(0.4f))));
+        label->runAction(RepeatForever::create(
+            Sequence::create(CallFunc::create([label] { label->setString("Loading."); }), DelayTime::create(0.4f),
+                             CallFunc::create([label] { label->setString("Loading.."); }), DelayTime::create(0.4f),
+                             CallFunc::create([label] { label->setString("Loading..."); }), DelayTime::create(0.4f))));
         label->setHorizontalAlignment(TextHAlignment::CENTER);
         label->setTextColor(Color4B{255, 251, 59, 255});
         label->enableOutline(Color4B{255, 19, 29, 255}, 5);

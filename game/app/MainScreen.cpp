@@ -9,12 +9,12 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "game/ads/SdkboxHelper.h"
 #include "game/app/AlertPopup.h"
-#include "game/app/GameConfig.h"
 #include "game/app/Completion.h"
+#include "game/app/GameConfig.h"
 #include "game/app/GameState.h"
 #include "game/app/Helpers.h"
 #include "game/app/NextScene.h"
@@ -95,12 +95,9 @@ void MainScreen::addButtons()
         Vec2 slide;
     };
     const Entry entries[6] = {
-        {"HomePlay.png", {364, -610}, 0.25f, {0, 800}},
-        {"uiSoundOn.png", {1556, 150}, 0.2f, {-1000, 0}},
-        {"uiShare.png", {1704, 150}, 0.4f, {-1000, 0}},
-        {"uiRate.png", {-817, 150}, 0.2f, {1000, 0}},
-        {"uiMore.png", {-944, 150}, 0.3f, {1000, 0}},
-        {"uiPrivacy.png", {1678, iDiffYBtn + 980}, 0.25f, {-1000, 0}},
+        {"HomePlay.png", {364, -610}, 0.25f, {0, 800}}, {"uiSoundOn.png", {1556, 150}, 0.2f, {-1000, 0}},
+        {"uiShare.png", {1704, 150}, 0.4f, {-1000, 0}}, {"uiRate.png", {-817, 150}, 0.2f, {1000, 0}},
+        {"uiMore.png", {-944, 150}, 0.3f, {1000, 0}},   {"uiPrivacy.png", {1678, iDiffYBtn + 980}, 0.25f, {-1000, 0}},
     };
     for (int tag = 0; tag < 6; ++tag) {
         const Entry& e = entries[tag];
@@ -127,7 +124,8 @@ void MainScreen::addButtons()
     for (int tag = 0; tag < 6; ++tag) {
         ui::Button* button = buttons[tag];
         addChild(button);
-        button->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
+        button->addTouchEventListener(
+            [this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
         button->setZoomScale(0);
         button->setTouchEnabled(true);
         button->setTag(tag);
@@ -191,10 +189,7 @@ void MainScreen::share(ui::Button* shareButton)
     sharePicture(target, this);
 }
 
-void MainScreen::keybackOn()
-{
-    keyListener = addKeyListener(this);
-}
+void MainScreen::keybackOn() { keyListener = addKeyListener(this); }
 
 bool MainScreen::onTouchBegan(Touch* touch, Event*)
 {

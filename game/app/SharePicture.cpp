@@ -20,6 +20,6 @@ void sharePicture(RenderTexture* picture, Node* scene)
         platform::messageBox(kPictureNotSavedMessage, "Alert");
         return;
     }
-    scene->runAction(Sequence::create(DelayTime::create(0.3f),
-                                      CallFunc::create([] { SdkboxHelper::OpenShare(kSharedPicture); })));
+    scene->runAction(
+        Sequence::create(DelayTime::create(0.3f), CallFunc::create([] { SdkboxHelper::OpenShare(kSharedPicture); })));
 }

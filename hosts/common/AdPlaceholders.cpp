@@ -3,8 +3,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -41,8 +41,8 @@ void AdPlaceholders::update(const std::vector<std::string>& visiblePlacements, c
         case platform::AdFormat::Banner: {
             // A 320 x 50 banner stretched over the screen's width.
             const float heightPx = frame.width * 50 / 320;
-            addPanel({0, 0, design.width, heightPx * unitsPerPixelY}, {40, 90, 160},
-                     "AD  banner \"" + placement + "\"", heightPx * 0.3f * unitsPerPixelX, textScaleY);
+            addPanel({0, 0, design.width, heightPx * unitsPerPixelY}, {40, 90, 160}, "AD  banner \"" + placement + "\"",
+                     heightPx * 0.3f * unitsPerPixelX, textScaleY);
             break;
         }
         case platform::AdFormat::Rectangle: {

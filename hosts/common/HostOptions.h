@@ -36,7 +36,10 @@ struct HostOptions {
     int repeat = 1;           // headless: how many times the app is launched and the script played, in one process
     std::optional<std::string> frameTimes;  // window: each frame's time and scene, written there at exit
 
-    ScreenSize screenOrDefault() const { return screen.value_or(headless ? kHeadlessDefaultScreen : kDesktopDefaultScreen); }
+    ScreenSize screenOrDefault() const
+    {
+        return screen.value_or(headless ? kHeadlessDefaultScreen : kDesktopDefaultScreen);
+    }
     std::string writableOrDefault() const;
 };
 

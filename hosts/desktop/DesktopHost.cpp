@@ -6,11 +6,11 @@
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "hosts/common/AppBootstrap.h"
-#include "hosts/common/TextInput.h"
 #include "hosts/common/AdPlaceholders.h"
+#include "hosts/common/AppBootstrap.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/SoftwareRasterizer.h"
+#include "hosts/common/TextInput.h"
 #include "hosts/common/WrittenFiles.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/WindowFit.h"
@@ -21,8 +21,8 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
-#include <cstring>
 #include <SDL.h>
+#include <cstring>
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +42,7 @@ struct FrameTime {
     std::string scene;
     double workMs = 0;
     double intervalMs = 0;
-    bool drew = false;  // false: nothing changed, the window kept the previous picture
+    bool drew = false;    // false: nothing changed, the window kept the previous picture
     uint64_t pixels = 0;  // screen pixels the frame's quads covered
 };
 
@@ -120,8 +120,8 @@ bool writeFrameTimes(const std::vector<FrameTime>& frames, const std::string& fi
     for (double interval : intervals) total += interval;
     out << std::fixed << std::setprecision(1) << "wedding: " << frames.size() << " frames, "
         << (total > 0 ? 1000.0 * static_cast<double>(intervals.size()) / total : 0.0) << " fps; work median "
-        << percentile(work, 0.5) << " ms, p95 " << percentile(work, 0.95) << " ms; " << memoryInUse()
-        << "; frames in " << file << "\n";
+        << percentile(work, 0.5) << " ms, p95 " << percentile(work, 0.95) << " ms; " << memoryInUse() << "; frames in "
+        << file << "\n";
     return true;
 }
 
@@ -303,8 +303,7 @@ void DesktopWindow::waitForNextFrame()
         // Sleep the whole milliseconds, spin only the rest (under 1 ms).
         const uint64_t waitMs = (due - now) * 1000 / frequency;
         if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
-        while ((now = SDL_GetPerformanceCounter()) < due) {
-        }
+        while ((now = SDL_GetPerformanceCounter()) < due) {}
     }
     // After a stall, start afresh rather than racing to catch up.
     _lastFrame = now > due + frameTicks ? now : due;
@@ -329,8 +328,10 @@ void DesktopWindow::syncTextInput()
 {
     const bool wanted = hasFocusedEditBox();
     if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
-    if (wanted) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 }  // namespace

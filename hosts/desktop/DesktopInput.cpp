@@ -77,9 +77,12 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& key)
     const SDL_Keycode code = key.keysym.sym;
     if (hasFocusedEditBox()) {
         if (!pressed) return;
-        if (code == SDLK_BACKSPACE) deleteBackwardInFocusedEditBox();
-        else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) pasteClipboard();
-        else if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE) closeKeyboard();
+        if (code == SDLK_BACKSPACE)
+            deleteBackwardInFocusedEditBox();
+        else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL))
+            pasteClipboard();
+        else if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE)
+            closeKeyboard();
         return;
     }
     if ((code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) && !key.repeat)
@@ -113,8 +116,10 @@ void DesktopInput::updateLifecycle()
     const bool background = _minimised || !_focused;
     if (background == _inBackground) return;
     _inBackground = background;
-    if (background) hooks::enterBackground();
-    else hooks::enterForeground();
+    if (background)
+        hooks::enterBackground();
+    else
+        hooks::enterForeground();
 }
 
 }  // namespace hosts

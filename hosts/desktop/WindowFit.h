@@ -15,8 +15,8 @@ inline constexpr float kMonitorMargin = 0.92f;
 inline ScreenSize fitWindowToMonitor(ScreenSize device, ScreenSize usable)
 {
     if (usable.width <= 0 || usable.height <= 0) return device;
-    const float scale = std::min({1.0f, usable.width * kMonitorMargin / device.width,
-                                  usable.height * kMonitorMargin / device.height});
+    const float scale =
+        std::min({1.0f, usable.width * kMonitorMargin / device.width, usable.height * kMonitorMargin / device.height});
     return {std::max(1, static_cast<int>(std::lround(device.width * scale))),
             std::max(1, static_cast<int>(std::lround(device.height * scale)))};
 }

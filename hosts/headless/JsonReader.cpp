@@ -34,8 +34,8 @@ private:
 
     void skipBlanks()
     {
-        while (_pos < _text.size() && (_text[_pos] == ' ' || _text[_pos] == '\t' || _text[_pos] == '\n' ||
-                                       _text[_pos] == '\r'))
+        while (_pos < _text.size() &&
+               (_text[_pos] == ' ' || _text[_pos] == '\t' || _text[_pos] == '\n' || _text[_pos] == '\r'))
             ++_pos;
     }
 
@@ -66,7 +66,10 @@ private:
         case '{': return readObject(out, depth);
         case '[': return readArray(out, depth);
         case '"': out.kind = JsonValue::Kind::String; return readString(out.text);
-        case 't': out.kind = JsonValue::Kind::Bool; out.flag = true; return word("true");
+        case 't':
+            out.kind = JsonValue::Kind::Bool;
+            out.flag = true;
+            return word("true");
         case 'f': out.kind = JsonValue::Kind::Bool; return word("false");
         case 'n': out.kind = JsonValue::Kind::Null; return word("null");
         default: return readNumber(out);
@@ -125,10 +128,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char c = _text[_pos++];
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= unsigned(c - 'A' + 10);
-            else return fail("bad \\u escape");
+            if (c >= '0' && c <= '9')
+                out |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= unsigned(c - 'A' + 10);
+            else
+                return fail("bad \\u escape");
         }
         return true;
     }
@@ -182,8 +189,10 @@ private:
                     _pos += 2;
                     unsigned low = 0;
                     if (!hex4(low)) return false;
-                    if (low >= 0xDC00 && low < 0xE000) cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                    else _pos = back;
+                    if (low >= 0xDC00 && low < 0xE000)
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    else
+                        _pos = back;
                 }
                 // A lone surrogate is no character.
                 appendUtf8(out, cp >= 0xD800 && cp < 0xE000 ? 0xFFFD : cp);
@@ -209,9 +218,6 @@ const JsonValue* JsonValue::find(std::string_view key) const
     return nullptr;
 }
 
-std::optional<JsonValue> parseJson(std::string_view text, std::string* error)
-{
-    return Reader(text).document(error);
-}
+std::optional<JsonValue> parseJson(std::string_view text, std::string* error) { return Reader(text).document(error); }
 
 }  // namespace hosts

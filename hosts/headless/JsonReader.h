@@ -14,7 +14,7 @@ struct JsonValue {
     Kind kind = Kind::Null;
     bool flag = false;
     double number = 0;
-    std::string text;  // a string's text; a number as it was written
+    std::string text;                                        // a string's text; a number as it was written
     std::vector<JsonValue> items;                            // an array's elements
     std::vector<std::pair<std::string, JsonValue>> members;  // an object's members, in order
 

@@ -9,14 +9,14 @@ namespace hosts {
 namespace {
 
 constexpr NodeField kNodeFields[] = {
-    {"type", FieldKind::Text, 1},       {"class", FieldKind::Text, 1},      {"name", FieldKind::Text, 1},
-    {"image", FieldKind::Text, 1},      {"text", FieldKind::Text, 1},       {"x", FieldKind::Number, 1},
-    {"y", FieldKind::Number, 1},        {"z", FieldKind::Number, 1},        {"globalZ", FieldKind::Number, 1},
-    {"tag", FieldKind::Number, 1},      {"anchor", FieldKind::Numbers, 2},  {"scaleX", FieldKind::Number, 1},
-    {"scaleY", FieldKind::Number, 1},   {"rotation", FieldKind::Number, 1}, {"flipX", FieldKind::Flag, 1},
-    {"flipY", FieldKind::Flag, 1},      {"opacity", FieldKind::Number, 1},  {"visible", FieldKind::Flag, 1},
-    {"actions", FieldKind::Number, 1},  {"box", FieldKind::Numbers, 4},     {"page", FieldKind::Number, 1},
-    {"offset", FieldKind::Numbers, 2},  {"touchEnabled", FieldKind::Flag, 1},
+    {"type", FieldKind::Text, 1},      {"class", FieldKind::Text, 1},        {"name", FieldKind::Text, 1},
+    {"image", FieldKind::Text, 1},     {"text", FieldKind::Text, 1},         {"x", FieldKind::Number, 1},
+    {"y", FieldKind::Number, 1},       {"z", FieldKind::Number, 1},          {"globalZ", FieldKind::Number, 1},
+    {"tag", FieldKind::Number, 1},     {"anchor", FieldKind::Numbers, 2},    {"scaleX", FieldKind::Number, 1},
+    {"scaleY", FieldKind::Number, 1},  {"rotation", FieldKind::Number, 1},   {"flipX", FieldKind::Flag, 1},
+    {"flipY", FieldKind::Flag, 1},     {"opacity", FieldKind::Number, 1},    {"visible", FieldKind::Flag, 1},
+    {"actions", FieldKind::Number, 1}, {"box", FieldKind::Numbers, 4},       {"page", FieldKind::Number, 1},
+    {"offset", FieldKind::Numbers, 2}, {"touchEnabled", FieldKind::Flag, 1},
 };
 
 // "in=CLASS" compares with the ancestors' class, so it reads as a text.
@@ -76,11 +76,13 @@ std::string checkFieldValue(const NodeField& field, std::string_view value)
     switch (field.kind) {
     case FieldKind::Text: return "";
     case FieldKind::Number:
-        return parsePlainDecimal(value) ? "" : std::string(field.name) + " wants a number, not \"" + std::string(value) + "\"";
+        return parsePlainDecimal(value)
+                   ? ""
+                   : std::string(field.name) + " wants a number, not \"" + std::string(value) + "\"";
     case FieldKind::Flag:
-        return value == "true" || value == "false" ? ""
-                                                   : std::string(field.name) + " wants true or false, not \"" +
-                                                         std::string(value) + "\"";
+        return value == "true" || value == "false"
+                   ? ""
+                   : std::string(field.name) + " wants true or false, not \"" + std::string(value) + "\"";
     case FieldKind::Numbers: {
         const auto numbers = numberList(value);
         if (numbers && numbers->size() == static_cast<size_t>(field.count)) return "";

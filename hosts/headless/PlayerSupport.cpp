@@ -55,7 +55,6 @@ stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frame
     return image;
 }
 
-
 std::string memoryInUse()
 {
     std::ostringstream text;

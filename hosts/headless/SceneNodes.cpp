@@ -2,10 +2,10 @@
 // children in the same order, so every node meets its own fields.
 #include "hosts/headless/SceneNodes.h"
 
+#include "engine/base/Json.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/base/Json.h"
 #include "hosts/headless/StateDump.h"
 
 namespace hosts {
@@ -22,8 +22,7 @@ SceneNodes::SceneNodes()
     add(scene, _tree, -1, true, 255);
 }
 
-void SceneNodes::add(stage::Node* node, const JsonValue& fields, int parent, bool parentVisible,
-                     unsigned parentOpacity)
+void SceneNodes::add(stage::Node* node, const JsonValue& fields, int parent, bool parentVisible, unsigned parentOpacity)
 {
     const bool visible = parentVisible && node->isVisible();
     const unsigned opacity = parentOpacity * node->getOpacity() / 255;

@@ -129,7 +129,8 @@ void writeTextures(stage::json::Writer& json)
     const stage::TextureMemory memory = cache->memory();
     json.key("textures").beginObject();
     json.field("count", static_cast<uint64_t>(memory.textures));
-    json.field("cpuBytes", static_cast<uint64_t>(memory.cpuBytes)).field("gpuBytes", static_cast<uint64_t>(memory.gpuBytes));
+    json.field("cpuBytes", static_cast<uint64_t>(memory.cpuBytes))
+        .field("gpuBytes", static_cast<uint64_t>(memory.gpuBytes));
     json.field("preloaded", static_cast<uint64_t>(cache->loads().preloaded));
     json.field("loadedOnDemand", static_cast<uint64_t>(cache->loads().onDemand));
     json.endObject();
@@ -180,8 +181,10 @@ std::string stateDumpJson(const DumpSources& sources)
     json.key("screen").beginObject().field("w", sources.screen.width).field("h", sources.screen.height).endObject();
     json.field("scene", runningSceneClass());
     const std::string globals = hooks::globalsJson();
-    if (globals.empty()) json.key("globals").beginObject().endObject();
-    else json.key("globals").raw(globals);
+    if (globals.empty())
+        json.key("globals").beginObject().endObject();
+    else
+        json.key("globals").raw(globals);
     json.key("tree");
     writeNodeTree(json, director()->getRunningScene());
     json.key("listeners");
@@ -199,7 +202,11 @@ std::string stateDumpJson(const DumpSources& sources)
     if (sources.messages) {
         const auto& all = sources.messages->all();
         for (size_t i = std::min(from.messages, all.size()); i < all.size(); ++i)
-            json.beginObject().field("t", all[i].time).field("level", levelName(all[i].level)).field("text", all[i].text).endObject();
+            json.beginObject()
+                .field("t", all[i].time)
+                .field("level", levelName(all[i].level))
+                .field("text", all[i].text)
+                .endObject();
     }
     json.endArray();
     writeTextures(json);

@@ -27,10 +27,10 @@ struct DumpMarks {
 
 struct DumpSources {
     ScreenSize screen;
-    const WrittenFiles* files = nullptr;  // the writable folder; null lists none
+    const WrittenFiles* files = nullptr;       // the writable folder; null lists none
     const EngineMessages* messages = nullptr;  // the engine's log; null lists none
-    DumpMarks* marks = nullptr;  // moved on by every dump; null: no dump starts from marks
-    bool sinceLast = false;  // the logs from `marks` on, not from launch
+    DumpMarks* marks = nullptr;                // moved on by every dump; null: no dump starts from marks
+    bool sinceLast = false;                    // the logs from `marks` on, not from launch
 };
 
 std::string stateDumpJson(const DumpSources& sources);

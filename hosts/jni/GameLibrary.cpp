@@ -86,7 +86,9 @@ JNIEXPORT jboolean JNICALL Java_com_solvene_wedding_AppActivity_nativeInit(JNIEn
     shutDown();
     Library& lib = library();
     stage::log::setSink([](stage::log::Level level, const std::string& message) {
-        const char* prefix = level == stage::log::Level::Error ? "error: " : level == stage::log::Level::Warning ? "warning: " : "";
+        const char* prefix = level == stage::log::Level::Error     ? "error: "
+                             : level == stage::log::Level::Warning ? "warning: "
+                                                                   : "";
         fprintf(stderr, "wedding: %s%s\n", prefix, message.c_str());
         std::lock_guard<std::mutex> hold(library().messagesLock);
         library().messages += prefix + message + "\n";
@@ -99,7 +101,8 @@ JNIEXPORT jboolean JNICALL Java_com_solvene_wedding_AppActivity_nativeInit(JNIEn
     config.adPlacements = {};  // ads come from the host's fallbacks
     std::string error;
     if (width <= 0 || height <= 0 || config.resourceDir.empty() || !hosts::prepareApp(config, error)) {
-        stage::log::error("cannot start: " + (error.empty() ? std::string("bad screen size or resource folder") : error));
+        stage::log::error("cannot start: " +
+                          (error.empty() ? std::string("bad screen size or resource folder") : error));
         return JNI_FALSE;
     }
     lib.context = stage::HeadlessContext::create(width, height);
@@ -135,7 +138,8 @@ JNIEXPORT void JNICALL Java_com_solvene_wedding_AppActivity_nativeStep(JNIEnv*, 
 }
 
 // One touch event in window pixels (origin top left), with a MotionEvent action.
-JNIEXPORT void JNICALL Java_com_solvene_wedding_AppActivity_nativeTouch(JNIEnv*, jclass, jint action, jfloat x, jfloat y)
+JNIEXPORT void JNICALL Java_com_solvene_wedding_AppActivity_nativeTouch(JNIEnv*, jclass, jint action, jfloat x,
+                                                                        jfloat y)
 {
     Library& lib = library();
     if (!lib.running) return;

@@ -36,7 +36,7 @@ EM_JS(double, wedding_page_pixel_ratio, (), { return window.devicePixelRatio || 
 // "?seed=N" repeats a run (tests compare with the headless host); -1 without one.
 EM_JS(double, wedding_page_seed, (), {
     const seed = new URLSearchParams(location.search).get('seed');
-    return seed !== null && /^[0-9]{1,15}$/.test(seed) ? Number(seed) : -1;
+    return seed != = null && / ^[0 - 9] { 1, 15 } $ /.test(seed) ? Number(seed) : -1;
 });
 
 namespace hosts {
@@ -135,7 +135,9 @@ void WebHost::frame()
     if (director->isEnded()) {
         // The exit popup's yes: a page cannot close itself, so the game stops and says so.
         emscripten_cancel_main_loop();
-        EM_ASM({ if (window.weddingPage) weddingPage.ended(); });
+        EM_ASM({
+            if (window.weddingPage) weddingPage.ended();
+        });
         return;
     }
     // requestAnimationFrame runs at the display's rate; the game steps at 60 Hz whatever it is.
@@ -183,8 +185,10 @@ void WebHost::touch(int type, const EmscriptenTouchEvent& event)
             if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
                 _touch.move(at);
             } else {
-                if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) _touch.cancel();
-                else _touch.up(at);
+                if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+                    _touch.cancel();
+                else
+                    _touch.up(at);
                 _touchId = -1;
             }
         }

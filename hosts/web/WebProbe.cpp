@@ -41,7 +41,10 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_scene()
     return answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE double wedding_frames() { return static_cast<double>(stage::Director::getInstance()->getTotalFrames()); }
+EMSCRIPTEN_KEEPALIVE double wedding_frames()
+{
+    return static_cast<double>(stage::Director::getInstance()->getTotalFrames());
+}
 
 // A design point of the running scene's main layer in canvas pixels, as "x y".
 EMSCRIPTEN_KEEPALIVE const char* wedding_design_to_window(double x, double y)
@@ -100,7 +103,8 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_expect_node(const char* text)
         return answer.c_str();
     }
     // A text may be quoted, as in the headless scripts.
-    if (field->kind == hosts::FieldKind::Text && expected.size() >= 2 && expected.front() == '"' && expected.back() == '"')
+    if (field->kind == hosts::FieldKind::Text && expected.size() >= 2 && expected.front() == '"' &&
+        expected.back() == '"')
         expected = expected.substr(1, expected.size() - 2);
     const hosts::SceneNodes nodes;
     const auto found = nodes.select(selector);
@@ -109,7 +113,8 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_expect_node(const char* text)
         return answer.c_str();
     }
     const hosts::JsonValue* actual = found.front()->fields->find(fieldName);
-    if (!actual) answer = nodes.describe(*found.front()) + " has no field " + fieldName;
+    if (!actual)
+        answer = nodes.describe(*found.front()) + " has no field " + fieldName;
     else if (!hosts::fieldEquals(*actual, *field, expected))
         answer = fieldName + " is " + hosts::describeValue(*actual) + " on " + nodes.describe(*found.front());
     return answer.c_str();

@@ -5,7 +5,7 @@
 
 struct JniMethodInfo {
     JNIEnv* env = nullptr;
-    jclass classID = nullptr;   // a local reference: DeleteLocalRef it after the call
+    jclass classID = nullptr;  // a local reference: DeleteLocalRef it after the call
     jmethodID methodID = nullptr;
 };
 

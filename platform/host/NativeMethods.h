@@ -19,8 +19,10 @@ inline bool callNative(const std::string& name, int value)
 {
     using NativeMethod = void (*)(JNIEnv*, jclass, jint);
     NativeMethod method = nullptr;
-    if (name == "checkBanner") method = &Java_com_solvene_wedding_AppActivity_checkBanner;
-    else if (name == "adSourceReady") method = &Java_com_solvene_wedding_AppActivity_adSourceReady;
+    if (name == "checkBanner")
+        method = &Java_com_solvene_wedding_AppActivity_checkBanner;
+    else if (name == "adSourceReady")
+        method = &Java_com_solvene_wedding_AppActivity_adSourceReady;
     if (!method) return false;
     method(hostActivity::env(), hostActivity::activityClass(), value);
     return true;

@@ -49,7 +49,8 @@ bool SimulatedAdNetwork::parsePlacementList(const std::string& list, std::set<st
     size_t start = 0;
     while (true) {
         const size_t comma = list.find(',', start);
-        const std::string item = trimmed(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string item =
+            trimmed(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (item.empty()) {
             error = "empty placement name in ad list \"" + list + "\"";
             return false;
@@ -200,12 +201,18 @@ void SimulatedAdNetwork::deliver(const PendingEvent& pending)
     sdkbox::AdMobListener* listener = _listener;
     if (!listener) return;
     const std::string& name = pending.placement;
-    if (pending.event == "received") listener->adViewDidReceiveAd(name);
-    else if (pending.event == "failed") listener->adViewDidFailToReceiveAdWithError(name, "no fill");
-    else if (pending.event == "willPresent") listener->adViewWillPresentScreen(name);
-    else if (pending.event == "didDismiss") listener->adViewDidDismissScreen(name);
-    else if (pending.event == "willDismiss") listener->adViewWillDismissScreen(name);
-    else if (pending.event == "willLeave") listener->adViewWillLeaveApplication(name);
+    if (pending.event == "received")
+        listener->adViewDidReceiveAd(name);
+    else if (pending.event == "failed")
+        listener->adViewDidFailToReceiveAdWithError(name, "no fill");
+    else if (pending.event == "willPresent")
+        listener->adViewWillPresentScreen(name);
+    else if (pending.event == "didDismiss")
+        listener->adViewDidDismissScreen(name);
+    else if (pending.event == "willDismiss")
+        listener->adViewWillDismissScreen(name);
+    else if (pending.event == "willLeave")
+        listener->adViewWillLeaveApplication(name);
 }
 
 SimulatedAdNetwork::FireResult SimulatedAdNetwork::fire(const std::string& event, const std::string& placement)

@@ -68,7 +68,7 @@ private:
         bool loading = false;
         double loadDoneAt = 0;
         bool onScreen = false;
-        double closeAt = 0;   // interstitials; < 0 waits for closeInterstitial()
+        double closeAt = 0;  // interstitials; < 0 waits for closeInterstitial()
     };
     struct PendingEvent {
         std::string event;

@@ -16,9 +16,8 @@
 #include <vector>
 
 // Text crosses as UTF-8 and is shown as plain text (textContent), never as markup.
-EM_JS(int, wedding_page_open_url, (const char* url), {
-    return window.weddingPage && weddingPage.openUrl(UTF8ToString(url)) ? 1 : 0;
-});
+EM_JS(int, wedding_page_open_url, (const char* url),
+      { return window.weddingPage && weddingPage.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, wedding_page_message, (const char* text, const char* title), {
     if (window.weddingPage) weddingPage.showMessage(UTF8ToString(text), UTF8ToString(title));
 });
@@ -50,7 +49,10 @@ bool openInNewTab(const std::string& url)
     return false;
 }
 
-void showPageDialog(const std::string& text, const std::string& title) { wedding_page_message(text.c_str(), title.c_str()); }
+void showPageDialog(const std::string& text, const std::string& title)
+{
+    wedding_page_message(text.c_str(), title.c_str());
+}
 
 class WebHostActivity : public HostActivityBehaviour {
 public:

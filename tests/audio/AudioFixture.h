@@ -72,8 +72,7 @@ protected:
         const uint32_t rate = 22050;
         const uint32_t samples = static_cast<uint32_t>(seconds * rate);
         std::vector<int16_t> pcm(samples);
-        for (uint32_t i = 0; i < samples; ++i)
-            pcm[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * hz * i / rate));
+        for (uint32_t i = 0; i < samples; ++i) pcm[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * hz * i / rate));
         std::ofstream out(soundDir / name, std::ios::binary);
         const auto put32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
         const auto put16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };

@@ -19,13 +19,27 @@ struct SoundCase {
 };
 
 const SoundCase kSounds[] = {
-    {"wedding1.mp3", 30, 60, 48},       {"tap button.mp3", 0.05, 0.3, 0},  {"Other button.mp3", 0.05, 0.4, 0},
-    {"particleSound1.mp3", 0.5, 2, 0},  {"particleSound2.mp3", 0.5, 2, 0}, {"particleSound3.mp3", 0.5, 2, 0},
-    {"particleSound4.mp3", 0.5, 2, 0},  {"awsome.mp3", 0.3, 1.5, 0},       {"excellent.mp3", 0.3, 1.5, 0},
-    {"goodjob.mp3", 0.3, 1.5, 0},       {"nice.mp3", 0.3, 1.5, 0},         {"perfect.mp3", 0.3, 1.5, 0},
-    {"weldone.mp3", 0.3, 1.5, 0},       {"wow.mp3", 0.3, 1.5, 0},          {"FullParticle.mp3", 1.5, 4, 0},
-    {"MaskSfx.mp3", 0.2, 0.42, 0},      {"Mask Spread.mp3", 0.4, 1.0, 0},  {"towel rub.mp3", 0.3, 0.75, 0},
-    {"Shower.mp3", 1, 5, 3},            {"spray.mp3", 1, 5, 2},            {"MehndiDry.mp3", 1, 5, 2},
+    {"wedding1.mp3", 30, 60, 48},
+    {"tap button.mp3", 0.05, 0.3, 0},
+    {"Other button.mp3", 0.05, 0.4, 0},
+    {"particleSound1.mp3", 0.5, 2, 0},
+    {"particleSound2.mp3", 0.5, 2, 0},
+    {"particleSound3.mp3", 0.5, 2, 0},
+    {"particleSound4.mp3", 0.5, 2, 0},
+    {"awsome.mp3", 0.3, 1.5, 0},
+    {"excellent.mp3", 0.3, 1.5, 0},
+    {"goodjob.mp3", 0.3, 1.5, 0},
+    {"nice.mp3", 0.3, 1.5, 0},
+    {"perfect.mp3", 0.3, 1.5, 0},
+    {"weldone.mp3", 0.3, 1.5, 0},
+    {"wow.mp3", 0.3, 1.5, 0},
+    {"FullParticle.mp3", 1.5, 4, 0},
+    {"MaskSfx.mp3", 0.2, 0.42, 0},
+    {"Mask Spread.mp3", 0.4, 1.0, 0},
+    {"towel rub.mp3", 0.3, 0.75, 0},
+    {"Shower.mp3", 1, 5, 3},
+    {"spray.mp3", 1, 5, 2},
+    {"MehndiDry.mp3", 1, 5, 2},
 };
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(RecorderTest, LogKeepsEveryCallInOrderWithItsFrameTime)
 
     EXPECT_EQ(ops(), (std::vector<std::string>{"playBackgroundMusic", "playEffect", "stopEffect", "stopAllEffects",
                                                "pauseAllEffects", "resumeAllEffects", "pauseBackgroundMusic",
-                                               "resumeBackgroundMusic", "setEffectsVolume",
-                                               "setBackgroundMusicVolume", "stopBackgroundMusic"}));
+                                               "resumeBackgroundMusic", "setEffectsVolume", "setBackgroundMusicVolume",
+                                               "stopBackgroundMusic"}));
     const std::vector<AudioLogEntry>& log = recorder()->log();
     EXPECT_NEAR(log[0].t, 0.1, 1e-9);
     EXPECT_NEAR(log[1].t, 0.2, 1e-9);
@@ -110,20 +110,25 @@ TEST_F(RecorderTest, MusicStateFollowsTheCalls)
     };
     // Pausing stopped music or resuming music that is not paused changes nothing.
     const Step steps[] = {
-        {"pause", "stopped"},  {"resume", "stopped"}, {"play", "playing"}, {"resume", "playing"},
-        {"pause", "paused"},   {"pause", "paused"},   {"resume", "playing"}, {"pause", "paused"},
-        {"play", "playing"},   {"stop", "stopped"},   {"resume", "stopped"}, {"play", "playing"},
-        {"pause", "paused"},   {"stop", "stopped"},   {"pause", "stopped"},
+        {"pause", "stopped"},  {"resume", "stopped"}, {"play", "playing"}, {"resume", "playing"}, {"pause", "paused"},
+        {"pause", "paused"},   {"resume", "playing"}, {"pause", "paused"}, {"play", "playing"},   {"stop", "stopped"},
+        {"resume", "stopped"}, {"play", "playing"},   {"pause", "paused"}, {"stop", "stopped"},   {"pause", "stopped"},
     };
     for (const Step& step : steps) {
         const std::string call = step.call;
-        if (call == "play") audio()->playBackgroundMusic("wedding1.mp3", true);
-        else if (call == "pause") audio()->pauseBackgroundMusic();
-        else if (call == "resume") audio()->resumeBackgroundMusic();
-        else audio()->stopBackgroundMusic();
+        if (call == "play")
+            audio()->playBackgroundMusic("wedding1.mp3", true);
+        else if (call == "pause")
+            audio()->pauseBackgroundMusic();
+        else if (call == "resume")
+            audio()->resumeBackgroundMusic();
+        else
+            audio()->stopBackgroundMusic();
         const char* expected = step.state;
         const MusicState state = recorder()->music().state;
-        EXPECT_STREQ(state == MusicState::Playing ? "playing" : state == MusicState::Paused ? "paused" : "stopped",
+        EXPECT_STREQ(state == MusicState::Playing  ? "playing"
+                     : state == MusicState::Paused ? "paused"
+                                                   : "stopped",
                      expected)
             << "after " << call;
         EXPECT_EQ(audio()->isBackgroundMusicPlaying(), std::string(expected) == "playing") << "after " << call;

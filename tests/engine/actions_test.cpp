@@ -50,8 +50,8 @@ TEST_F(ActionTiming, RepeatWithTheLargestCountKeepsRunning)
 {
     Node* node = addNode();
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++calls; })),
-                                   4294967295u));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { ++calls; })), 4294967295u));
     frames(600);
     EXPECT_NEAR(calls, 200, 2);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
@@ -88,29 +88,56 @@ TEST_F(ActionTiming, IntervalActionsLandExactlyOnTheirTargets)
         std::function<void(Node*)> check;
     };
     const std::vector<Case> cases = {
-        {"MoveTo", [] { return MoveTo::create(0.3f, {10, 20}); },
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.3f, {10, 20});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 20)); }},
-        {"MoveBy", [] { return MoveBy::create(0.3f, {-5, 5}); },
+        {"MoveBy",
+         [] {
+             return MoveBy::create(0.3f, {-5, 5});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(95, 105)); }},
         {"ScaleTo xy", [] { return ScaleTo::create(0.3f, 2, 0.5f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 2); EXPECT_EQ(n->getScaleY(), 0.5f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 2);
+             EXPECT_EQ(n->getScaleY(), 0.5f);
+         }},
         {"RotateTo shortest way", [] { return RotateTo::create(0.3f, 350); },
          [](Node* n) { EXPECT_NEAR(std::fmod(n->getRotation() + 360, 360), 350, 1e-3); }},
         {"RotateBy", [] { return RotateBy::create(0.3f, 720); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 720); }},
-        {"JumpTo", [] { return JumpTo::create(0.3f, {0, 0}, 50, 2); },
+        {"JumpTo",
+         [] {
+             return JumpTo::create(0.3f, {0, 0}, 50, 2);
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0, 0)); }},
         {"FadeIn", [] { return FadeIn::create(0.3f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
         {"Blink leaves it visible", [] { return Blink::create(0.3f, 3); },
          [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
-        {"Elastic", [] { return EaseElasticOut::create(MoveTo::create(0.3f, {1, 2}), 0.3f); },
+        {"Elastic",
+         [] {
+             return EaseElasticOut::create(MoveTo::create(0.3f, {1, 2}), 0.3f);
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1, 2)); }},
         {"Exponential", [] { return EaseExponentialOut::create(ScaleTo::create(0.3f, 4)); },
          [](Node* n) { EXPECT_EQ(n->getScaleX(), 4); }},
-        {"Spawn", [] { return Spawn::create(MoveTo::create(0.2f, {3, 3}), FadeTo::create(0.3f, 7)); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(3, 3)); EXPECT_EQ(n->getOpacity(), 7); }},
-        {"Place and Hide", [] { return Sequence::create(Place::create({9, 9}), Hide::create()); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9, 9)); EXPECT_FALSE(n->isVisible()); }},
+        {"Spawn",
+         [] {
+             return Spawn::create(MoveTo::create(0.2f, {3, 3}), FadeTo::create(0.3f, 7));
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2(3, 3));
+             EXPECT_EQ(n->getOpacity(), 7);
+         }},
+        {"Place and Hide",
+         [] {
+             return Sequence::create(Place::create({9, 9}), Hide::create());
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2(9, 9));
+             EXPECT_FALSE(n->isVisible());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,13 +76,19 @@ TEST_F(CallbackSafety, ListenersAddedOrRemovedDuringDispatch)
     front->setLocalZOrder(1);
     int frontHits = 0, backHits = 0, lateHits = 0;
     EventListenerTouchOneByOne* backListener = EventListenerTouchOneByOne::create();
-    backListener->onTouchBegan = [&](Touch*, Event*) { ++backHits; return false; };
+    backListener->onTouchBegan = [&](Touch*, Event*) {
+        ++backHits;
+        return false;
+    };
     auto* frontListener = EventListenerTouchOneByOne::create();
     frontListener->onTouchBegan = [&](Touch*, Event*) {
         ++frontHits;
         director()->getEventDispatcher()->removeEventListener(backListener);  // removed mid-dispatch
         auto* late = EventListenerTouchOneByOne::create();
-        late->onTouchBegan = [&](Touch*, Event*) { ++lateHits; return false; };
+        late->onTouchBegan = [&](Touch*, Event*) {
+            ++lateHits;
+            return false;
+        };
         director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(late, back);
         return false;
     };

@@ -14,7 +14,10 @@ struct Recorder {
     {
         auto* l = EventListenerTouchOneByOne::create();
         l->setSwallowTouches(swallow);
-        l->onTouchBegan = [this, name, claim](Touch*, Event*) { order.push_back(name + ".began"); return claim; };
+        l->onTouchBegan = [this, name, claim](Touch*, Event*) {
+            order.push_back(name + ".began");
+            return claim;
+        };
         l->onTouchEnded = [this, name](Touch*, Event*) { order.push_back(name + ".ended"); };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, owner);
         return l;
@@ -101,10 +104,13 @@ TEST_F(TouchDispatch, ViewPixelsToNodeSpaceUnderAScaledLayer)
     Layer* layer = Layer::create();
     layer->setScale(1, 0.75f);
     scene->addChild(layer);
-    struct Case { Vec2 px; Vec2 node; };
+    struct Case {
+        Vec2 px;
+        Vec2 node;
+    };
     const Case cases[] = {
-        {{540, 960}, {384, 512}},            // centre stays centre
-        {{0, 1920}, {0, 512 - 512 / 0.75f}}, // bottom-left corner sees -iDiffY
+        {{540, 960}, {384, 512}},             // centre stays centre
+        {{0, 1920}, {0, 512 - 512 / 0.75f}},  // bottom-left corner sees -iDiffY
         {{1080, 0}, {768, 512 + 512 / 0.75f}},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // File lookup through the search paths, what a missing or unwritable file gives, and writes that fail.
+#include "FailingWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
-#include "FailingWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -108,9 +108,9 @@ TEST_F(Files, AWriteThatFailsAnywhereKeepsTheOldFileAndLeavesNoPartOfTheNew)
         FailingWriter::At at;
         size_t failAfter;
     };
-    for (const Case& c : {Case{"open", FailingWriter::At::Open, 0}, Case{"first byte", FailingWriter::At::Write, 0},
-                          Case{"4096 bytes in", FailingWriter::At::Write, 4096},
-                          Case{"close", FailingWriter::At::Close, 0}}) {
+    for (const Case& c :
+         {Case{"open", FailingWriter::At::Open, 0}, Case{"first byte", FailingWriter::At::Write, 0},
+          Case{"4096 bytes in", FailingWriter::At::Write, 4096}, Case{"close", FailingWriter::At::Close, 0}}) {
         SCOPED_TRACE(c.name);
         messages.clear();
         FailingWriter::install(c.at, c.failAfter);

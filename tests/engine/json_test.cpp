@@ -22,12 +22,15 @@ TEST(JsonWriter, StringsAreEscapedAndUtf8PassesThrough)
         {"two\nlines\ttab\r", "\"two\\nlines\\ttab\\r\""},
         {std::string("nul\0bell\x07", 9), "\"nul\\u0000bell\\u0007\""},
         {"\x1f\x7f", "\"\\u001f\\u007f\""},
-        {"Simaran \xE2\x99\xA5 \xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C \xF0\x9F\x92\x8D", "\"Simaran \xE2\x99\xA5 \xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C \xF0\x9F\x92\x8D\""},
+        {"Simaran \xE2\x99\xA5 \xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C \xF0\x9F\x92\x8D",
+         "\"Simaran \xE2\x99\xA5 \xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C \xF0\x9F\x92\x8D\""},
         {"bad \xff byte", "\"bad \\ufffd byte\""},
         // Ill-formed bytes: one U+FFFD per maximal subpart, as labels decode them.
         {"cut \xE2\x99", "\"cut \\ufffd\""},
         {"\xED\xA0\x80 \xF4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd\\ufffd\""},
-        {"\xF1\x80\x80\xE1\x80\xC2" "b", "\"\\ufffd\\ufffd\\ufffdb\""},
+        {"\xF1\x80\x80\xE1\x80\xC2"
+         "b",
+         "\"\\ufffd\\ufffd\\ufffdb\""},
         {"%s%n", "\"%s%n\""},
     };
     for (const auto& c : cases) {

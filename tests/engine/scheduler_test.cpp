@@ -36,7 +36,12 @@ TEST_F(SchedulerTest, OnceAfterADelayFiresOnce)
 {
     Node* node = addNode();
     int fired = 0, frame = 0, firedAt = 0;
-    node->scheduleOnce([&](float) { ++fired; firedAt = frame; }, 0.5f, "once");
+    node->scheduleOnce(
+        [&](float) {
+            ++fired;
+            firedAt = frame;
+        },
+        0.5f, "once");
     for (frame = 1; frame <= 60; ++frame) frames(1);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(firedAt, 30);

@@ -64,8 +64,8 @@ protected:
     }
     static bool isPraise(const std::string& file)
     {
-        for (const char* praise : {"awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3", "perfect.mp3",
-                                   "weldone.mp3", "wow.mp3"})
+        for (const char* praise :
+             {"awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3", "perfect.mp3", "weldone.mp3", "wow.mp3"})
             if (file == praise) return true;
         return false;
     }

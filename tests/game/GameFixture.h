@@ -32,8 +32,7 @@
 class GameTest : public ::testing::Test {
 protected:
     // Launches the game on a device screen of `width` x `height` pixels.
-    void launch(int width = 1080, int height = 1920,
-                std::set<std::string> ads = {"home", "top_banner", "gameover"})
+    void launch(int width = 1080, int height = 1920, std::set<std::string> ads = {"home", "top_banner", "gameover"})
     {
         resetGameStateToLoadValues();
         writable = std::filesystem::path(::testing::TempDir()) / ("game-" + testFolderName());
@@ -161,7 +160,10 @@ protected:
         return n;
     }
     // Interstitials asked for, from the SDK or from the host activity.
-    static int interstitialRequests() { return callCount("ads", "show", "gameover") + callCount("host", "showInterstitialAd"); }
+    static int interstitialRequests()
+    {
+        return callCount("ads", "show", "gameover") + callCount("host", "showInterstitialAd");
+    }
 
     // Every node of type T under `root`, depth first in child order.
     template <class T>

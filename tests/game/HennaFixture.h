@@ -84,7 +84,8 @@ protected:
     }
     stage::Sprite* designSprite() const
     {
-        return spritesShowing(view, (isHand ? "HMMehndi" : "LMMehndi") + std::to_string(SelectedMehndi) + ".png").front();
+        return spritesShowing(view, (isHand ? "HMMehndi" : "LMMehndi") + std::to_string(SelectedMehndi) + ".png")
+            .front();
     }
     stage::Sprite* redSprite() const
     {

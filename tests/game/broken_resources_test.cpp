@@ -20,8 +20,8 @@ std::vector<uint8_t> bytesOf(const fs::path& path)
 
 void write(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                  static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "Resources");
         for (const auto& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "Resources") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+            if (entry.path().filename() != "Resources")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(real / "Resources"))
             fs::create_symlink(entry.path(), root / "Resources" / entry.path().filename());
         resourceDir = root.string();
@@ -92,12 +93,12 @@ TEST_F(BrokenResources, EachBrokenFileWarnsOnceAndThePlayGoesOn)
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"Homebg.jpg", truncated(real("Homebg.jpg"))},       // a cut JPEG still shows its top
-        {"HomeBoyHead.png", truncated(real("HomeBoyHead.png"))}, // truncated
-        {"HomeTitle.png", {}},                                             // zero length
-        {"HomeCharacter.png", garbage},                                    // garbage
+        {"Homebg.jpg", truncated(real("Homebg.jpg"))},                                // a cut JPEG still shows its top
+        {"HomeBoyHead.png", truncated(real("HomeBoyHead.png"))},                      // truncated
+        {"HomeTitle.png", {}},                                                        // zero length
+        {"HomeCharacter.png", garbage},                                               // garbage
         {"HomePanel.png", std::vector<uint8_t>(plistText.begin(), plistText.end())},  // wrong format
-        {"ToolComplate1.plist", garbage},                                  // the burst when play is pressed
+        {"ToolComplate1.plist", garbage},                                             // the burst when play is pressed
         {"BgStar.plist", {}},
         {"DroidSans-Bold.ttf", truncated(real("DroidSans-Bold.ttf"))},  // the loading label's font
     };

@@ -184,7 +184,7 @@ TEST_F(Car, TabsWaitOutTheShortBusyTimeWhileThumbnailsAnswerDuringTheSlide)
 
     tapClose();
     wait(0.3);
-    tapTab(2);  // panel busy
+    tapTab(2);   // panel busy
     wait(0.34);  // 0.72 s after the close: tabs are back and the panel is free (no trailing delay)
     EXPECT_NEAR(tabs[1]->getPositionX(), 563, 1e-3);
     tapTab(2);

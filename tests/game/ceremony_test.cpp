@@ -17,10 +17,10 @@ using namespace stage;
 namespace {
 
 const Vec2 kParked{999999, 999999};
-const Vec2 kGroom{216, 563};    // target 1a
-const Vec2 kBride{539, 579};    // target 1b
-const Vec2 kOffering{376, 574}; // target 2
-const Vec2 kNecklace{536, 635}; // target 6
+const Vec2 kGroom{216, 563};     // target 1a
+const Vec2 kBride{539, 579};     // target 1b
+const Vec2 kOffering{376, 574};  // target 2
+const Vec2 kNecklace{536, 635};  // target 6
 const Vec2 kRubStart{406, 800};
 
 // A sprite's position after its actions, to a hundredth of a unit.
@@ -65,9 +65,9 @@ protected:
         for (Sprite* s : spritesShowing(tool1, "WVTool11.png")) (s->getPosition().x > 130 ? icon1a : icon1b) = s;
         icon2 = spritesShowing(tool2, "WVTool21.png").front();
         icon6 = spritesShowing(tool6, "WVTool61.png").front();
-        for (auto [image, target, inHand] : {std::tuple{"WVUse1.png", &target1a, &inHand1},
-                                              std::tuple{"WVUse2.png", &target2, &inHand2},
-                                              std::tuple{"WVUse6.png", &target6, &inHand6}})
+        for (auto [image, target, inHand] :
+             {std::tuple{"WVUse1.png", &target1a, &inHand1}, std::tuple{"WVUse2.png", &target2, &inHand2},
+              std::tuple{"WVUse6.png", &target6, &inHand6}})
             for (Sprite* s : spritesShowing(view, image))
                 if (s->getParent() == view) (near(s->getPosition(), kParked) ? *inHand : *target) = s;
         target1b = only("WVUse11.png");
@@ -395,7 +395,8 @@ TEST_F(Ceremony, PictureStepsOpenAtOnceAndLockTouchesForSixAndAHalfSeconds)
         Sprite* next;
         float nextY;
     };
-    for (const Step& step : {Step{tool3, "WVUse3.jpg", false, tool4, 224}, Step{tool4, "WVUse4.jpg", true, tool5, 211}}) {
+    for (const Step& step :
+         {Step{tool3, "WVUse3.jpg", false, tool4, 224}, Step{tool4, "WVUse4.jpg", true, tool5, 211}}) {
         SCOPED_TRACE(step.image);
         const int fanfares = effectCount("FullParticle.mp3");
         tap(step.tool->getPosition().x, step.tool->getPosition().y);
@@ -530,8 +531,8 @@ TEST_F(Ceremony, StampCountFollowsTheDistanceOnTheScreenNotInDesignSpace)
         int stamps;
     };
     const Case cases[] = {
-        {1080, 1920, {300, 500}, {300, 541}, 31},    // 41 units up, 30.75 on screen
-        {1080, 1920, {300, 500}, {320.5f, 500}, 21}, // 20.5 across, 20.5 on screen
+        {1080, 1920, {300, 500}, {300, 541}, 31},     // 41 units up, 30.75 on screen
+        {1080, 1920, {300, 500}, {320.5f, 500}, 21},  // 20.5 across, 20.5 on screen
         {1536, 2048, {300, 500}, {300, 540.5f}, 41},
         {1440, 3120, {300, 500}, {300, 552.5f}, 33},  // iSy = 0.615385: 52.5 units, 32.3 on screen
     };

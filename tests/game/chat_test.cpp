@@ -51,8 +51,7 @@ protected:
     // Waits until the current line is typed (an arrow shows or the chat completes).
     void waitForLineEnd()
     {
-        for (int i = 0; i < 600 && rightArrow->getOpacity() != 255 && leftArrow->getOpacity() != 255; ++i)
-            frames(1);
+        for (int i = 0; i < 600 && rightArrow->getOpacity() != 255 && leftArrow->getOpacity() != 255; ++i) frames(1);
     }
     void tapArrow(Sprite* arrow) { tap(arrow->getPosition().x, arrow->getPosition().y); }
 

@@ -15,8 +15,8 @@ TEST(DecorationItemImage, CategoryAndItemAsPlainDecimals)
         const char* file;
     };
     const Case cases[] = {
-        {"Doli", 1, 0, "Doli10.png"},       {"Doli", 3, 10, "Doli310.png"}, {"DoliThumb", 2, 7, "DoliThumb27.png"},
-        {"Ring", 2, 10, "Ring210.png"},     {"CarThumb", 1, 5, "CarThumb15.png"},
+        {"Doli", 1, 0, "Doli10.png"},   {"Doli", 3, 10, "Doli310.png"},       {"DoliThumb", 2, 7, "DoliThumb27.png"},
+        {"Ring", 2, 10, "Ring210.png"}, {"CarThumb", 1, 5, "CarThumb15.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(itemImage(c.prefix, c.c, c.t), c.file);
 }

@@ -93,11 +93,9 @@ TEST_F(Doli, ScreenAdjustmentsOfPanelAndOverlay)
         float levelDrop;  // how far the level button sits below its usual place
     };
     const Case cases[] = {
-        {1080, 1920, 170.6667f + 802, false, 210},
-        {1440, 3120, 320 + 802, false, 210},
+        {1080, 1920, 170.6667f + 802, false, 210}, {1440, 3120, 320 + 802, false, 210},
         {1280, 2040, 100 + 802, true, 94},  // exactly 100: the short overlay, the usual panel
-        {1200, 1800, 64 + 918, true, 94},
-        {1536, 2048, 918, true, 94},
+        {1200, 1800, 64 + 918, true, 94},          {1536, 2048, 918, true, 94},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

@@ -29,7 +29,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enter(10, "DressUp"));
         wait(2.0);
     }
-    static ScrollView* panelOf(const char* prefix) { return dynamic_cast<ScrollView*>(button(prefix, 1)->getParent()->getParent()); }
+    static ScrollView* panelOf(const char* prefix)
+    {
+        return dynamic_cast<ScrollView*>(button(prefix, 1)->getParent()->getParent());
+    }
     static ScrollView* categoryPanel() { return panelOf("DVtool"); }
     static ScrollView* itemPanel() { return panelOf("DVthumb"); }
     static Sprite* closeButton() { return spritesShowing(hosts::mainLayer(), "uiClose.png").at(0); }
@@ -48,7 +51,10 @@ protected:
         return face().at(slots[k]);
     }
     static std::string dressBase() { return dynamic_cast<Sprite*>(bodyLayer()->getChildren().at(0))->getTextureName(); }
-    static std::string dressOverlay() { return dynamic_cast<Sprite*>(bodyLayer()->getChildren().at(2))->getTextureName(); }
+    static std::string dressOverlay()
+    {
+        return dynamic_cast<Sprite*>(bodyLayer()->getChildren().at(2))->getTextureName();
+    }
     static std::string accessory() { return dynamic_cast<Sprite*>(bodyLayer()->getChildren().at(3))->getTextureName(); }
 
     void openCategory(int k)
@@ -79,9 +85,9 @@ protected:
 TEST_F(Dressup, TheFaceAtLaunchValuesSitsAtHalfSizeOnTheDress)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    const char* const images[16] = {"MVbody3.png", "MVeyeWhite.png", "MVuse20.png", "MVbody.png",
-                                    "MVface.png",  "MVuse51.png",    "MVuse41.png", "MVuseEyeBrow.png",
-                                    "MVuse61.png", "MVuse81.png",    "MVuse71.png", "MVuse10.png",
+    const char* const images[16] = {"MVbody3.png", "MVeyeWhite.png", "MVuse20.png",  "MVbody.png",
+                                    "MVface.png",  "MVuse51.png",    "MVuse41.png",  "MVuseEyeBrow.png",
+                                    "MVuse61.png", "MVuse81.png",    "MVuse71.png",  "MVuse10.png",
                                     "MVuse31.png", "MVuse91.png",    "MVuse101.png", "MVuse111.png"};
     const auto sprites = face();
     ASSERT_EQ(sprites.size(), 16u);

@@ -64,9 +64,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enter(6, "FaceSpa"));
         spa = layer<FaceSpa>();
         ASSERT_NE(spa, nullptr);
-        const char* panelImages[FaceSpa::kToolCount] = {"SVtool11.png", "SVtool1.png",  "SVtool2.png",
-                                                        "SVtool3.png",  "SVtool41.png", "SVtool4.png",
-                                                        "SVtool5.png",  "SVtool10.png"};
+        const char* panelImages[FaceSpa::kToolCount] = {"SVtool11.png", "SVtool1.png", "SVtool2.png", "SVtool3.png",
+                                                        "SVtool41.png", "SVtool4.png", "SVtool5.png", "SVtool10.png"};
         for (int k = 0; k < FaceSpa::kToolCount; ++k) tool[k] = spritesShowing(spa, panelImages[k]).at(0);
         soapInHand = spritesShowing(spa, "SVtool1.png").at(1);
         showerInHand = spritesShowing(spa, "SVuseTool2.png").at(0);
@@ -162,7 +161,8 @@ protected:
     {
         int n = 0;
         for (auto* p : findAll<ParticleSystemQuad>(spa))
-            if (p->getFileName() == "ToolComplate1.plist" && p->getLocalZOrder() == 100000 && p->getPosition() == at) ++n;
+            if (p->getFileName() == "ToolComplate1.plist" && p->getLocalZOrder() == 100000 && p->getPosition() == at)
+                ++n;
         return n;
     }
     // Steps finished since the last look.
@@ -210,7 +210,7 @@ TEST_F(FaceSpaTest, OpensWithSoapAndShowerOnThePanelAndTheRestWaitingToTheRight)
         int opacity;
     };
     const Expect expected[] = {
-        {0, {211, 1960}, 255}, {1, {260, 202}, 255}, {2, {532, 177}, 255},  {3, {1165, 170}, 255},
+        {0, {211, 1960}, 255}, {1, {260, 202}, 255},  {2, {532, 177}, 255},  {3, {1165, 170}, 255},
         {4, {966, 206}, 255},  {5, {1021, 231}, 255}, {6, {1152, 250}, 255}, {7, {1152, 200}, 255},
     };
     for (const Expect& e : expected) {
@@ -256,8 +256,8 @@ TEST_P(FaceSpaScreens, FitTheLayerAndTheBackground)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, FaceSpaScreens,
-                         ::testing::Values(Screen{1080, 1920, 1, 0.75f, 1.3333f}, Screen{1440, 3120, 1, 0.6154f, 1.625f},
-                                           Screen{1536, 2048, 1, 1, 1}));
+                         ::testing::Values(Screen{1080, 1920, 1, 0.75f, 1.3333f},
+                                           Screen{1440, 3120, 1, 0.6154f, 1.625f}, Screen{1536, 2048, 1, 1, 1}));
 
 TEST_F(FaceSpaTest, TheSoapHintJumpsFromThePanelToTheHairAndPickingUpHidesIt)
 {
@@ -682,7 +682,8 @@ TEST_F(FaceSpaTest, LeavingByTheBackKeyWithALoopingToolInTheHandSilencesIt)
         int tool;
         Vec2 at;
     };
-    for (const Case& c : {Case{"Shower.mp3", FaceSpa::kShower, kShowerAt}, Case{"spray.mp3", FaceSpa::kSteamer1, kSteamer1At}}) {
+    for (const Case& c :
+         {Case{"Shower.mp3", FaceSpa::kShower, kShowerAt}, Case{"spray.mp3", FaceSpa::kSteamer1, kSteamer1At}}) {
         SCOPED_TRACE(c.loop);
         TearDown();
         ASSERT_NO_FATAL_FAILURE(open());
@@ -747,7 +748,8 @@ TEST_F(FaceSpaPixels, TheApplicatorPaintsThePackOnExactlyWhereItGoes)
     EXPECT_GT(canvasAlpha(painted, 368, 650), 200) << "the face is in the canvas";
     const Image atPickUp = screenPixels();
     for (const Vec2& p : onFace)
-        EXPECT_LT(difference(meanColour(before, p), meanColour(atPickUp, p)), 12) << "unchanged at " << p.x << "," << p.y;
+        EXPECT_LT(difference(meanColour(before, p), meanColour(atPickUp, p)), 12)
+            << "unchanged at " << p.x << "," << p.y;
 
     // A stroke straight across the cheeks.
     for (float x = 300; x <= 440; x += 10) probeTo({x, 600}, kApplicatorProbe);

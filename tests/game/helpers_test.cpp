@@ -4,8 +4,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/base/Random.h"
-#include "game/ads/SdkboxHelper.h"
 #include "engine/particles/ParticleSystemQuad.h"
+#include "game/ads/SdkboxHelper.h"
 #include "game/app/CommonClass.h"
 #include "game/app/Completion.h"
 #include "game/app/Helpers.h"
@@ -27,9 +27,17 @@ TEST_F(Helpers, RandomSoundsStayWithinTheirSets)
     std::set<std::string> files;
     for (const auto& entry : AudioEngine::getRecorder()->log())
         if (entry.op == AudioOp::PlayEffect) files.insert(entry.file);
-    const std::set<std::string> expected = {
-        "particleSound1.mp3", "particleSound2.mp3", "particleSound3.mp3", "particleSound4.mp3",
-        "awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3", "perfect.mp3", "weldone.mp3", "wow.mp3"};
+    const std::set<std::string> expected = {"particleSound1.mp3",
+                                            "particleSound2.mp3",
+                                            "particleSound3.mp3",
+                                            "particleSound4.mp3",
+                                            "awsome.mp3",
+                                            "excellent.mp3",
+                                            "goodjob.mp3",
+                                            "nice.mp3",
+                                            "perfect.mp3",
+                                            "weldone.mp3",
+                                            "wow.mp3"};
     EXPECT_EQ(files, expected);
     for (const auto& entry : AudioEngine::getRecorder()->log())
         if (entry.op == AudioOp::PlayEffect) {
@@ -64,8 +72,8 @@ TEST_F(Helpers, NativeMethodsOnlySetTheirFlagsForKnownValues)
         bool strip, fbBanner, fbFullAd;
     };
     const Case cases[] = {
-        {"checkBanner", 1, true, false, false},  {"checkBanner", 2, false, false, false},
-        {"adSourceReady", 1, true, true, false}, {"adSourceReady", 2, false, false, true},
+        {"checkBanner", 1, true, false, false},    {"checkBanner", 2, false, false, false},
+        {"adSourceReady", 1, true, true, false},   {"adSourceReady", 2, false, false, true},
         {"adSourceReady", 0, false, false, false},
     };
     for (const Case& c : cases) {
@@ -145,8 +153,8 @@ TEST_F(Helpers, StepCompletionSparklesThenPlaysASparkleAndAPraise)
     const auto played = effectsPlayed();
     ASSERT_EQ(played.size(), before + 2);
     EXPECT_EQ(played[before].rfind("particleSound", 0), 0u) << played[before];
-    const std::set<std::string> praise = {"awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3",
-                                          "perfect.mp3", "weldone.mp3", "wow.mp3"};
+    const std::set<std::string> praise = {"awsome.mp3",  "excellent.mp3", "goodjob.mp3", "nice.mp3",
+                                          "perfect.mp3", "weldone.mp3",   "wow.mp3"};
     EXPECT_EQ(praise.count(played[before + 1]), 1u) << played[before + 1];
 
     wait(3);  // the burst is short and removes itself

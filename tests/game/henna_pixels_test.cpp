@@ -77,7 +77,8 @@ TEST_F(HennaPixels, TheDesignShowsWhereTheConeWentAndNowhereElse)
 
     const Image after = screenPixels();
     const Vec2 stampOffset{-60, -100};
-    const std::vector<Segment> stamped = {{start + stampOffset, corner + stampOffset}, {corner + stampOffset, end + stampOffset}};
+    const std::vector<Segment> stamped = {{start + stampOffset, corner + stampOffset},
+                                          {corner + stampOffset, end + stampOffset}};
     int changedInside = 0, changedOutside = 0;
     for (int row = 0; row < after.height; ++row)
         for (int column = 0; column < after.width; ++column) {
@@ -95,7 +96,10 @@ TEST_F(HennaPixels, TheDesignShowsWhereTheConeWentAndNowhereElse)
     RenderTexture* canvas = findAll<RenderTexture>(view).front();
     const Image held = canvas->readPixels();
     const auto alphaAt = [&](Vec2 p) {
-        return held.rgba[(static_cast<size_t>(held.height - 1 - static_cast<int>(p.y)) * held.width + static_cast<int>(p.x)) * 4 + 3];
+        return held
+            .rgba[(static_cast<size_t>(held.height - 1 - static_cast<int>(p.y)) * held.width + static_cast<int>(p.x)) *
+                      4 +
+                  3];
     };
     EXPECT_EQ(alphaAt(Vec2{340, 600}), 0) << "under the stroke across the palm";
     EXPECT_EQ(alphaAt(Vec2{600, 600}), 255) << "the other palm, untouched";
@@ -105,7 +109,7 @@ TEST_F(HennaPixels, FinishingTheConeShowsTheWholeDesign)
 {
     const Vec2 stampOffset{-60, -100};
     const Vec2 points[] = {
-        {104, 845}, {178, 837}, {241, 820}, {102, 745}, {167, 739}, {227, 726}, {73, 654}, {158, 649}, {253, 642},
+        {104, 845}, {178, 837}, {241, 820}, {102, 745}, {167, 739}, {227, 726}, {73, 654},  {158, 649}, {253, 642},
         {55, 567},  {127, 571}, {215, 570}, {302, 572}, {44, 495},  {95, 493},  {156, 491}, {249, 485}, {308, 514},
         {344, 470}, {225, 466}, {238, 395}, {236, 313}, {164, 453}, {165, 382}, {162, 313}, {118, 485}, {105, 416},
         {97, 351},  {52, 495},  {45, 426},  {436, 479}, {479, 575}, {538, 442}, {532, 366}, {605, 439}, {596, 319},

@@ -15,7 +15,7 @@ std::string screenName(const ::testing::TestParamInfo<Screen>& info)
     return std::string(info.param.hand ? "Hand" : "Leg") + std::to_string(info.param.width) + "x" +
            std::to_string(info.param.height);
 }
-const Screen kScreens[] = {{true, 1080, 1920}, {true, 1536, 2048}, {true, 1440, 3120}, {true, 1600, 1920},
+const Screen kScreens[] = {{true, 1080, 1920},  {true, 1536, 2048},  {true, 1440, 3120},  {true, 1600, 1920},
                            {false, 1080, 1920}, {false, 1536, 2048}, {false, 1440, 3120}, {false, 1600, 1920}};
 
 void expectAt(const Node* node, float x, float y)
@@ -66,7 +66,8 @@ TEST_P(HennaSelectionLayout, BodyPreviewPanelStripAndOverlayButtonsSitWhereTheTa
     if (s.hand) {
         const auto& children = selection->getChildren();
         const auto at = [&](const char* image) {
-            return std::find(children.begin(), children.end(), spritesShowing(selection, image).front()) - children.begin();
+            return std::find(children.begin(), children.end(), spritesShowing(selection, image).front()) -
+                   children.begin();
         };
         EXPECT_LT(at(preview), at("HMNail0.png"));
     }
@@ -82,8 +83,10 @@ TEST_P(HennaSelectionLayout, BodyPreviewPanelStripAndOverlayButtonsSitWhereTheTa
     const Size levelSize = level->getContentSize();
     const Size nextSize = next->getContentSize();
     const float lowered = s.hand ? 0 : (iDiffY < 100 ? 125 : 250);
-    ASSERT_NO_FATAL_FAILURE(expectAt(level, 0.55f * levelSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * levelSize.height - lowered));
-    ASSERT_NO_FATAL_FAILURE(expectAt(next, 768 - 0.55f * nextSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * nextSize.height - lowered));
+    ASSERT_NO_FATAL_FAILURE(
+        expectAt(level, 0.55f * levelSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * levelSize.height - lowered));
+    ASSERT_NO_FATAL_FAILURE(
+        expectAt(next, 768 - 0.55f * nextSize.width, (iDiffYBtn - 120) + 1024 - 0.55f * nextSize.height - lowered));
     ASSERT_NO_FATAL_FAILURE(expectAt(nextSprite(), next->getPosition().x, next->getPosition().y));
     EXPECT_EQ(nextSprite()->getScaleX(), 0);
     if (!s.hand) {

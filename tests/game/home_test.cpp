@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"
-#include "engine/io/Image.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -267,7 +267,8 @@ TEST_F(Home, OnAFullDiskTheLastPictureIsKeptNothingIsSharedAndThePlayerIsTold)
     tapButton(2);
     wait(0.35);
     ASSERT_EQ(callCount("host", "ShareTo"), 1);
-    const std::filesystem::path path = std::filesystem::path(FileUtils::getInstance()->getWritablePath()) / "wedding.png";
+    const std::filesystem::path path =
+        std::filesystem::path(FileUtils::getInstance()->getWritablePath()) / "wedding.png";
     const auto bytes = [&path] {
         std::ifstream file(path, std::ios::binary);
         return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), {});

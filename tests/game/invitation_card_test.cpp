@@ -5,9 +5,9 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EditBox.h"
@@ -144,10 +144,8 @@ TEST_F(InvitationCard, StartsWithTheFirstCardTheFirstTextAndTheNamesAndDateFromE
         Size box;
     };
     const Expected expected[] = {
-        {kText1, 30, {384, 760}, {468, 230}},
-        {kDefaultDate, 25, {215, 450}, {370, 120}},
-        {"Raj", 40, {218, 620}, {160, 40}},
-        {"Simaran", 40, {218, 550}, {160, 40}},
+        {kText1, 30, {384, 760}, {468, 230}}, {kDefaultDate, 25, {215, 450}, {370, 120}},
+        {"Raj", 40, {218, 620}, {160, 40}},   {"Simaran", 40, {218, 550}, {160, 40}},
         {"And", 25, {218, 585}, {160, 25}},
     };
     for (size_t i = 0; i < 5; ++i) {
@@ -202,7 +200,8 @@ TEST_F(InvitationCard, StartsWithTheFirstCardTheFirstTextAndTheNamesAndDateFromE
 TEST_F(InvitationCard, LongNamesShrinkIntoTheirBoxesInsteadOfBeingCut)
 {
     ASSERT_NO_FATAL_FAILURE(open(1080, 1920, [this] {
-        ASSERT_NO_FATAL_FAILURE(pasteInto(*this, 394, 668, "Bartholomewsson Fitzgerald"));  // cut to 15 characters by the box
+        ASSERT_NO_FATAL_FAILURE(
+            pasteInto(*this, 394, 668, "Bartholomewsson Fitzgerald"));  // cut to 15 characters by the box
         ASSERT_NO_FATAL_FAILURE(pasteInto(*this, 393, 507, "Wwwwww Mmmmmmmm"));
     }));
     for (const char* name : {"Bartholomewsson", "Wwwwww Mmmmmmmm"}) {
@@ -253,8 +252,8 @@ TEST_F(InvitationCard, ASecondTapRemovesADecorationButOnlyPulsesTheCardAndTheTex
         bool removes;
         Sprite* sprite;  // null for the text
     };
-    const Case cases[] = {{1, 3, false, only(cardLayer, "Card11.png")}, {2, 2, true, item2}, {3, 4, true, item3},
-                          {4, 2, false, nullptr}};
+    const Case cases[] = {
+        {1, 3, false, only(cardLayer, "Card11.png")}, {2, 2, true, item2}, {3, 4, true, item3}, {4, 2, false, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
         openCategory(c.category);
@@ -417,7 +416,6 @@ protected:
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
         return Image::decode(bytes);
     }
-
 };
 
 TEST_F(InvitationCardShare, TheSharedPictureIsTheCardAloneAndGoesToTheHostAfterAMoment)
@@ -516,7 +514,11 @@ TEST_F(InvitationCardShare, HostileNamesAreShownAsTextAndNothingElse)
         {"backslashes", "C:\\x\\..\\y", "C:\\x\\..\\y"},
         {"very long", std::string(400, 'A'), std::string(15, 'A')},
         {"emoji", "Raj \U0001F48D\U0001F470", "Raj \U0001F48D\U0001F470"},
-        {"invalid UTF-8", "R\xff\xfe" "a\xc3", "R\uFFFD\uFFFD" "a\uFFFD"},
+        {"invalid UTF-8",
+         "R\xff\xfe"
+         "a\xc3",
+         "R\uFFFD\uFFFD"
+         "a\uFFFD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,7 +558,8 @@ TEST_F(InvitationCardShare, OnShortNormalAndTallScreensTheShareSitsOnTheLevelBut
         ASSERT_NO_FATAL_FAILURE(open(s.w, s.h));
         const Sprite* level = overlayOf(card)->getLevelButton();
         const bool shortScreen = iDiffY < 100;
-        const float levelY = (iDiffYBtn - 120) + 1024 - 0.55f * level->getContentSize().height + (shortScreen ? 120 : 0);
+        const float levelY =
+            (iDiffYBtn - 120) + 1024 - 0.55f * level->getContentSize().height + (shortScreen ? 120 : 0);
         EXPECT_NEAR(level->getPositionY(), levelY, 1e-2);
         EXPECT_NEAR(overlayOf(card)->getNextButton()->getPositionY(), levelY, 1e-2);
         EXPECT_NEAR(share->getPositionY(), levelY, 1e-2);

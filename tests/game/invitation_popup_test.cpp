@@ -54,8 +54,7 @@ public:
     void eraseWithDeleteKey(Vec2 box)
     {
         tapAt(box);
-        while (hosts::deleteBackwardInFocusedEditBox() && !EditBox::getFocused()->getText().empty()) {
-        }
+        while (hosts::deleteBackwardInFocusedEditBox() && !EditBox::getFocused()->getText().empty()) {}
         frames(1);
     }
     EditBox* boxWithTag(int tag)
@@ -119,8 +118,8 @@ TEST_F(InvitationPopup, BuildsTheBoardBoxesAndButtonsWhereTheyBelong)
         float scale;
     };
     const Picture pictures[] = {
-        {"NPpopup.png", {400, 515}, 1.1f},      {"NPtitleBride.png", {391, 586}, 1}, {"NPtitleGroom.png", {408, 744}, 1},
-        {"NPtitleDate.png", {420, 400}, 1},     {"NPnextButton.png", {384, 240}, 1}, {"uiClose.png", {709, 920}, 1},
+        {"NPpopup.png", {400, 515}, 1.1f},  {"NPtitleBride.png", {391, 586}, 1}, {"NPtitleGroom.png", {408, 744}, 1},
+        {"NPtitleDate.png", {420, 400}, 1}, {"NPnextButton.png", {384, 240}, 1}, {"uiClose.png", {709, 920}, 1},
     };
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.image);
@@ -189,9 +188,17 @@ TEST_F(InvitationPopup, EachFailedCheckShowsItsOneMessageAndKeepsThePopup)
         const char* message;
     };
     const Case cases[] = {
-        {"groom typed then deleted", [](InvitationPopup& t) { t.typeInto(kGroomBox, "Vikram"); t.eraseWithDeleteKey(kGroomBox); },
+        {"groom typed then deleted",
+         [](InvitationPopup& t) {
+             t.typeInto(kGroomBox, "Vikram");
+             t.eraseWithDeleteKey(kGroomBox);
+         },
          kGroomMessage},
-        {"bride typed then deleted", [](InvitationPopup& t) { t.typeInto(kBrideBox, "Anaya"); t.eraseWithDeleteKey(kBrideBox); },
+        {"bride typed then deleted",
+         [](InvitationPopup& t) {
+             t.typeInto(kBrideBox, "Anaya");
+             t.eraseWithDeleteKey(kBrideBox);
+         },
          kBrideMessage},
         {"both names deleted: the groom comes first",
          [](InvitationPopup& t) {
@@ -201,11 +208,24 @@ TEST_F(InvitationPopup, EachFailedCheckShowsItsOneMessageAndKeepsThePopup)
              t.eraseWithDeleteKey(kGroomBox);
          },
          kGroomMessage},
-        {"day cleared", [](InvitationPopup& t) { t.typeInto(kDayBox, "9"); t.tapAt(kDayBox); hosts::clearFocusedEditBox(); },
+        {"day cleared",
+         [](InvitationPopup& t) {
+             t.typeInto(kDayBox, "9");
+             t.tapAt(kDayBox);
+             hosts::clearFocusedEditBox();
+         },
          kDateMessage},
-        {"month cleared", [](InvitationPopup& t) { t.typeInto(kMonthBox, "9"); t.eraseWithDeleteKey(kMonthBox); },
+        {"month cleared",
+         [](InvitationPopup& t) {
+             t.typeInto(kMonthBox, "9");
+             t.eraseWithDeleteKey(kMonthBox);
+         },
          kDateMessage},
-        {"year cleared", [](InvitationPopup& t) { t.typeInto(kYearBox, "2020"); t.eraseWithDeleteKey(kYearBox); },
+        {"year cleared",
+         [](InvitationPopup& t) {
+             t.typeInto(kYearBox, "2020");
+             t.eraseWithDeleteKey(kYearBox);
+         },
          kDateMessage},
         {"a letter pasted into the day", [](InvitationPopup& t) { t.pasteInto(kDayBox, "1a"); }, kDateMessage},
         {"a space pasted into the month", [](InvitationPopup& t) { t.pasteInto(kMonthBox, " 4"); }, kDateMessage},
@@ -220,8 +240,8 @@ TEST_F(InvitationPopup, EachFailedCheckShowsItsOneMessageAndKeepsThePopup)
         ASSERT_NO_FATAL_FAILURE(enter(3, "NamePopup"));
         popup = layer<NamePopup>();
         c.enter(*this);
-        const std::map<int, std::string> before = {{1, editName[1]}, {2, editName[2]}, {3, editName[3]},
-                                                   {4, editName[4]}, {5, editName[5]}};
+        const std::map<int, std::string> before = {
+            {1, editName[1]}, {2, editName[2]}, {3, editName[3]}, {4, editName[4]}, {5, editName[5]}};
         tapAt(kNext);
         wait(0.5);
         EXPECT_EQ(scene(), "NamePopup");

@@ -33,7 +33,10 @@ protected:
             if (call.to == "ads" && !call.args.empty() && call.args[0] == "home") last = call.name;
         return last;
     }
-    static ScrollView* categoryPanel() { return dynamic_cast<ScrollView*>(button("MakeUpPanel.png", 1)->getParent()->getParent()); }
+    static ScrollView* categoryPanel()
+    {
+        return dynamic_cast<ScrollView*>(button("MakeUpPanel.png", 1)->getParent()->getParent());
+    }
     static ScrollView* itemPanel() { return dynamic_cast<ScrollView*>(button("MVthumb", 1)->getParent()->getParent()); }
     // The body layer's sprites, in drawing order.
     static std::vector<Sprite*> model()
@@ -77,7 +80,10 @@ protected:
             if ((ps->getPosition() - p).length() < 0.5f && ps->getLocalZOrder() == 100000) ++n;
         return n;
     }
-    static bool completed() { return layer<MakeUp>() && spritesShowing(hosts::mainLayer(), "uiLevel.png")[0]->getScaleX() == 0; }
+    static bool completed()
+    {
+        return layer<MakeUp>() && spritesShowing(hosts::mainLayer(), "uiLevel.png")[0]->getScaleX() == 0;
+    }
 };
 
 TEST_F(Makeup, TheBrideIsBuiltFromSixteenLayersShowingTheLaunchChoices)
@@ -88,11 +94,11 @@ TEST_F(Makeup, TheBrideIsBuiltFromSixteenLayersShowingTheLaunchChoices)
         Vec2 position;
     };
     const Row rows[16] = {
-        {"MVbody3.png", {413, 516}},   {"MVeyeWhite.png", {392, 741}}, {"MVuse20.png", {392, 740}},
-        {"MVbody.png", {330, 311}},    {"MVface.png", {394, 758}},     {"MVuse51.png", {390, 743}},
-        {"MVuse41.png", {392, 746}},   {"MVuseEyeBrow.png", {394, 774}}, {"MVuse61.png", {392, 644}},
-        {"MVuse81.png", {398, 443}},   {"MVuse71.png", {400, 674}},    {"MVuse10.png", {404, 686}},
-        {"MVuse31.png", {396, 658}},   {"MVuse91.png", {395, 764}},    {"MVuse101.png", {451, 666}},
+        {"MVbody3.png", {413, 516}},  {"MVeyeWhite.png", {392, 741}},   {"MVuse20.png", {392, 740}},
+        {"MVbody.png", {330, 311}},   {"MVface.png", {394, 758}},       {"MVuse51.png", {390, 743}},
+        {"MVuse41.png", {392, 746}},  {"MVuseEyeBrow.png", {394, 774}}, {"MVuse61.png", {392, 644}},
+        {"MVuse81.png", {398, 443}},  {"MVuse71.png", {400, 674}},      {"MVuse10.png", {404, 686}},
+        {"MVuse31.png", {396, 658}},  {"MVuse91.png", {395, 764}},      {"MVuse101.png", {451, 666}},
         {"MVuse111.png", {391, 869}},
     };
     const auto sprites = model();
@@ -121,7 +127,8 @@ TEST_F(Makeup, PanelsSlideInThenTheTabsGlideUpToTheFirstCategory)
     EXPECT_EQ(strip->getPosition().x, 0);
     wait(1.2);
     EXPECT_NEAR(tabs->getInnerContainerPosition().y, 700 - 1900, 0.5) << "the first tabs in view";
-    for (int k = 1; k <= 11; ++k) EXPECT_EQ(button("MakeUpPanel.png", k)->getPosition(), Vec2(65, 1805 - 172 * (k - 1)));
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(button("MakeUpPanel.png", k)->getPosition(), Vec2(65, 1805 - 172 * (k - 1)));
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(imageOf(button("MVthumb", n)), "MVthumb1" + std::to_string(n) + ".png");
         EXPECT_EQ(button("MVthumb", n)->getPosition(), Vec2(100 + 180 * (n - 1), 0));
@@ -271,12 +278,12 @@ TEST_F(Makeup, TheStripAndTheOverlayButtonsFollowTheScreen)
         int w, h;
         float thumbBottom;  // P + 120
         bool bannerHidden;
-        float buttonLift;   // beyond the level button's usual spot
+        float buttonLift;  // beyond the level button's usual spot
     };
     const Case cases[] = {
-        {1080, 1920, 0, false, 0},    // P = 50 - 170
-        {1440, 3120, -60, false, 0},  // P = 50 - 230 (capped)
-        {1536, 2048, 120, true, 120}, // P = 0, no room for the banner
+        {1080, 1920, 0, false, 0},     // P = 50 - 170
+        {1440, 3120, -60, false, 0},   // P = 50 - 230 (capped)
+        {1536, 2048, 120, true, 120},  // P = 0, no room for the banner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -307,8 +314,8 @@ TEST_F(Makeup, AChoiceRepaintsOnlyThePlaceItBelongs)
     };
     const Case cases[] = {
         {2, 6, {{282, 715, 382, 765}, {403, 715, 503, 765}}},  // the irises, inside the eyes
-        {6, 5, {{332, 609, 452, 679}}},                         // the lips
-        {10, 4, {{351, 586, 551, 772}}},                        // at the nose, chain up to the ear
+        {6, 5, {{332, 609, 452, 679}}},                        // the lips
+        {10, 4, {{351, 586, 551, 772}}},                       // at the nose, chain up to the ear
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.k));

@@ -60,7 +60,9 @@ TEST_F(Overlay, StartsWithTheLevelButtonAndMarksAnInterstitialDue)
 
 TEST_F(Overlay, NextIsInertUntilCompleteThenAdvancesViewNoUpToTheLastLevel)
 {
-    struct Case { int before, after; };
+    struct Case {
+        int before, after;
+    };
     bool first = true;
     for (Case c : {Case{lastLevel() - 1, lastLevel()}, Case{lastLevel(), lastLevel()}, Case{4, 5}}) {
         SCOPED_TRACE(c.before);

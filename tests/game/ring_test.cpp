@@ -33,8 +33,14 @@ protected:
         upperStrip = strips[1];
     }
     // Thumbnails 1 to 4 are in view while a strip rests at its left end.
-    void tapLower(int t) { tap(110.0f + 200 * (t - 1), lowerStrip->getPositionY() + upperPanel->getContentSize().height / 2); }
-    void tapUpper(int t) { tap(110.0f + 200 * (t - 1), upperStrip->getPositionY() + upperPanel->getContentSize().height / 2); }
+    void tapLower(int t)
+    {
+        tap(110.0f + 200 * (t - 1), lowerStrip->getPositionY() + upperPanel->getContentSize().height / 2);
+    }
+    void tapUpper(int t)
+    {
+        tap(110.0f + 200 * (t - 1), upperStrip->getPositionY() + upperPanel->getContentSize().height / 2);
+    }
 
     RingDecoration* rings = nullptr;
     std::vector<ui::Button*> lowerThumbs, upperThumbs;
@@ -97,7 +103,8 @@ TEST_F(Ring, PanelsStripsAndOverlayByScreen)
         EXPECT_NEAR(lowerStrip->getPositionY(), (c.shortScreen ? 55 : 120) - c.d, 1e-2);
         EXPECT_NEAR(upperStrip->getPositionY(), c.d + (c.shortScreen ? 1024 - upperHeight : 770), 1e-2);
         for (const auto* thumb : upperThumbs)
-            EXPECT_LE(upperStrip->getPositionY() + thumb->getPositionY() + thumb->getContentSize().height / 2, 1024 + c.d)
+            EXPECT_LE(upperStrip->getPositionY() + thumb->getPositionY() + thumb->getContentSize().height / 2,
+                      1024 + c.d)
                 << "a ring tile runs off the top of the screen";
         EXPECT_NEAR(lowerStrip->getPositionX(), 0, 1e-3);
 

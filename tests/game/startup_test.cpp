@@ -78,8 +78,10 @@ TEST_F(Startup, TheDumpShowsTheGlobalsInTheirSpacedLayout)
                            "\"bgS\": 1.3333334, \"isHandMehndi\": true, "),
               std::string::npos)
         << globals;
-    EXPECT_NE(globals.find("\"SetItem\": [0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, "), std::string::npos) << globals;
-    const std::string end = "\"editName\": [\"\", \"Raj\", \"Simaran\", \"8\", \"3\", \"2018\", \"\", \"\", \"\", \"\"]}";
+    EXPECT_NE(globals.find("\"SetItem\": [0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, "), std::string::npos)
+        << globals;
+    const std::string end =
+        "\"editName\": [\"\", \"Raj\", \"Simaran\", \"8\", \"3\", \"2018\", \"\", \"\", \"\", \"\"]}";
     ASSERT_GE(globals.size(), end.size());
     EXPECT_EQ(globals.substr(globals.size() - end.size()), end);
 }

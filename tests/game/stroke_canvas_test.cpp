@@ -40,7 +40,8 @@ TEST_F(StrokeCanvasTest, StartsTransparentAndTakesWholeUnits)
     const Image pixels = canvas.texture()->readPixels();
     ASSERT_EQ(pixels.width, 768);
     ASSERT_EQ(pixels.height, 1024);
-    for (auto [x, y] : {std::pair{1.0f, 1.0f}, {384.0f, 512.0f}, {767.0f, 1023.0f}}) EXPECT_EQ(alphaAt(pixels, x, y), 0);
+    for (auto [x, y] : {std::pair{1.0f, 1.0f}, {384.0f, 512.0f}, {767.0f, 1023.0f}})
+        EXPECT_EQ(alphaAt(pixels, x, y), 0);
 }
 
 TEST_F(StrokeCanvasTest, SnapshotDrawsTheNodesAtTheirDesignPositionsAndRestoresTheScale)
@@ -72,7 +73,8 @@ TEST_F(StrokeCanvasTest, StampsEraseOneUnitApartAlongTheMoveButNotItsEnd)
     };
     for (const Case& c : cases) {
         std::vector<Vec2> seen;
-        const int n = canvas.stampAlong(c.from, c.to, {0, 0}, 1.5f, nullptr, [&](const Vec2& at) { seen.push_back(at); });
+        const int n =
+            canvas.stampAlong(c.from, c.to, {0, 0}, 1.5f, nullptr, [&](const Vec2& at) { seen.push_back(at); });
         EXPECT_EQ(n, c.stamps);
         ASSERT_EQ(seen.size(), c.positions.size());
         for (size_t i = 0; i < seen.size(); ++i) {

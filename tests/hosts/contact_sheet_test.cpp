@@ -53,11 +53,10 @@ TEST(ContactSheet, ColumnsMakeTheSheetAboutSquare)
         int cellWidth, cellHeight;
         int columns;
     } cases[] = {
-        {0, 282, 526, 0},   // nothing to lay out
-        {1, 282, 526, 1},
-        {2, 282, 526, 2},   // sqrt(3.7) rounds up to 2
-        {26, 282, 526, 7},  // sqrt(48.5): 7 columns of 4 rows, 1974 x 2104
-        {4, 526, 282, 2},   // wide cells: sqrt(2.1) rounds up to 2
+        {0, 282, 526, 0},                     // nothing to lay out
+        {1, 282, 526, 1},  {2, 282, 526, 2},  // sqrt(3.7) rounds up to 2
+        {26, 282, 526, 7},                    // sqrt(48.5): 7 columns of 4 rows, 1974 x 2104
+        {4, 526, 282, 2},                     // wide cells: sqrt(2.1) rounds up to 2
         {3, 1000, 10, 1},
     };
     for (const auto& c : cases)

@@ -41,7 +41,8 @@ protected:
         layer->setScale(1, 0.75f);
         scene->addChild(layer);
 
-        auto* texture = stage::Texture::createWithImage(stage::Image{2, 2, std::vector<uint8_t>(16, 255)}, "Homebg.jpg");
+        auto* texture =
+            stage::Texture::createWithImage(stage::Image{2, 2, std::vector<uint8_t>(16, 255)}, "Homebg.jpg");
         sprite = stage::Sprite::createWithTexture(texture);
         sprite->setContentSize({100, 50});
         sprite->setPosition(200, 300);
@@ -83,8 +84,8 @@ protected:
 TEST_F(StateDump, TopLevelFields)
 {
     const json d = dump();
-    for (const char* key : {"time", "frame", "screen", "scene", "globals", "tree", "listeners", "audio", "calls",
-                            "files", "ended"})
+    for (const char* key :
+         {"time", "frame", "screen", "scene", "globals", "tree", "listeners", "audio", "calls", "files", "ended"})
         EXPECT_TRUE(d.contains(key)) << key;
     EXPECT_EQ(d["frame"], 1);
     EXPECT_DOUBLE_EQ(d["time"].get<double>(), 1.0 / 60);
@@ -94,7 +95,8 @@ TEST_F(StateDump, TopLevelFields)
     EXPECT_TRUE(d["calls"].is_array());
     EXPECT_TRUE(d["files"].is_array());
     EXPECT_EQ(d["ended"], false);
-    for (const char* key : {"effectsVolume", "musicVolume", "music", "log"}) EXPECT_TRUE(d["audio"].contains(key)) << key;
+    for (const char* key : {"effectsVolume", "musicVolume", "music", "log"})
+        EXPECT_TRUE(d["audio"].contains(key)) << key;
 
     stage::Director::getInstance()->end();
     EXPECT_EQ(dump()["ended"], true);
@@ -138,8 +140,9 @@ TEST_F(StateDump, TreeIsDepthFirstInDrawingOrderWithEveryField)
     EXPECT_NEAR(box[2].get<double>(), 50, 1e-3);
     EXPECT_NEAR(box[3].get<double>(), 100, 1e-3);
 
-    const char* fields[] = {"type", "class", "x", "y", "z", "globalZ", "tag", "anchor", "scaleX", "scaleY",
-                            "rotation", "flipX", "flipY", "opacity", "visible", "actions", "box", "children"};
+    const char* fields[] = {"type",  "class",   "x",       "y",       "z",        "globalZ",
+                            "tag",   "anchor",  "scaleX",  "scaleY",  "rotation", "flipX",
+                            "flipY", "opacity", "visible", "actions", "box",      "children"};
     for (const json* node : {&tree, &main, &labelNode, &spriteNode})
         for (const char* field : fields) EXPECT_TRUE(node->contains(field)) << (*node)["type"] << " lacks " << field;
 }

@@ -74,7 +74,8 @@ TEST_F(Executable, UsageErrorsExitTwo)
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("unknown option --frobnicate"), std::string::npos) << unknown.err;
 
-    const RunResult missing = run("--headless --script '" + (root / "nope.script").string() + "' --out '" + out() + "'");
+    const RunResult missing =
+        run("--headless --script '" + (root / "nope.script").string() + "' --out '" + out() + "'");
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
 }
@@ -141,8 +142,10 @@ TEST_F(Executable, ShotsAreTheSameBytesOnEveryRunAndAFileHoldsTheLastShotOfItsNa
         EXPECT_NE(shots[0], shots[1]);
         EXPECT_EQ(shots[2], shots[1]) << "again.png must be the later of its two shots";
         for (int i = 0; i < 3; ++i) {
-            if (run == 0) first[i] = shots[i];
-            else EXPECT_EQ(shots[i], first[i]) << "shot " << i << " differs between runs";
+            if (run == 0)
+                first[i] = shots[i];
+            else
+                EXPECT_EQ(shots[i], first[i]) << "shot " << i << " differs between runs";
         }
     }
     EXPECT_FALSE(fs::exists(root / "out" / "again.png.partial"));

@@ -66,9 +66,9 @@ TEST(JsonReader, Escapes)
 TEST(JsonReader, RefusesMalformedText)
 {
     const char* cases[] = {
-        "",          "{",          "[1,]",        "{\"a\" 1}",     "{\"a\":1,}", "{a:1}",      "[1 2]",
-        "\"open",    "\"tab\tin\"", "\"\\x\"",     "\"\\u12\"",     "tru",        "nul",        "01",
-        "1.",        "-",          "[1] [2]",     "{\"a\":1}}",    "'a'",
+        "",       "{",           "[1,]",    "{\"a\" 1}",  "{\"a\":1,}", "{a:1}", "[1 2]",
+        "\"open", "\"tab\tin\"", "\"\\x\"", "\"\\u12\"",  "tru",        "nul",   "01",
+        "1.",     "-",           "[1] [2]", "{\"a\":1}}", "'a'",
     };
     for (const char* text : cases) {
         std::string error;

@@ -17,16 +17,24 @@ TEST(NumberText, PlainDecimals)
         const char* text;
         double value;
     } good[] = {
-        {"384", 384}, {"-12.5", -12.5}, {".5", 0.5}, {"5.", 5}, {"-.25", -0.25}, {"00.5", 0.5},
-        {"1004.27", 1004.27}, {"0.1", 0.1}, {"-0", 0}, {"12345678901234567890.5", 12345678901234567890.5},
+        {"384", 384},
+        {"-12.5", -12.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-.25", -0.25},
+        {"00.5", 0.5},
+        {"1004.27", 1004.27},
+        {"0.1", 0.1},
+        {"-0", 0},
+        {"12345678901234567890.5", 12345678901234567890.5},
     };
     for (const auto& c : good) {
         const auto v = parsePlainDecimal(c.text);
         ASSERT_TRUE(v) << c.text;
         EXPECT_EQ(*v, c.value) << c.text;  // correctly rounded: the same double the compiler makes
     }
-    const char* bad[] = {"", "-", ".", "-.", "+1", " 1", "1 ", "1e5", "1E5", "inf", "nan", "0x10", "1.2.3",
-                         "1,5", "--1", "..5", "1-"};
+    const char* bad[] = {"",    "-",   ".",    "-.",    "+1",  " 1",  "1 ",  "1e5", "1E5",
+                         "inf", "nan", "0x10", "1.2.3", "1,5", "--1", "..5", "1-"};
     for (const char* text : bad) EXPECT_FALSE(parsePlainDecimal(text)) << "accepted \"" << text << "\"";
     EXPECT_FALSE(parsePlainDecimal("1" + std::string(400, '0'))) << "a value beyond a double";
 }

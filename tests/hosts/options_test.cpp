@@ -27,9 +27,9 @@ TEST(HostOptions, DefaultsFollowTheHost)
 
 TEST(HostOptions, EveryOptionInBothSpellings)
 {
-    const auto parsed = parseCommandLine({"--headless", "--screen", "1440x3120", "--seed=42", "--script", "-",
-                                          "--out=/tmp/o", "--writable", "/tmp/w", "--ads", "home,gameover",
-                                          "--resources", "/tmp/r", "--repeat=20"});
+    const auto parsed =
+        parseCommandLine({"--headless", "--screen", "1440x3120", "--seed=42", "--script", "-", "--out=/tmp/o",
+                          "--writable", "/tmp/w", "--ads", "home,gameover", "--resources", "/tmp/r", "--repeat=20"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.screenOrDefault(), (hosts::ScreenSize{1440, 3120}));

@@ -17,8 +17,7 @@ TEST(ViewportFit, DevicePixelsFromCssPixelsAndRatio)
         {{360, 640}, 3.0, {1080, 1920}},    // a common phone
         {{412, 915}, 2.625, {1082, 2402}},  // fractional ratio, rounded to the nearest pixel
         {{1280, 720}, 1.0, {1280, 720}},    // a desktop window, landscape
-        {{393, 851}, 2.75, {1081, 2340}},
-        {{1, 1}, 1.0, {1, 1}},
+        {{393, 851}, 2.75, {1081, 2340}},  {{1, 1}, 1.0, {1, 1}},
         {{1920, 1080}, 2.0, {3840, 2160}},  // still under the canvas limit
         {{3000, 1500}, 2.0, {4096, 2048}},  // over it: scaled down, aspect kept
         {{800, 12000}, 1.0, {273, 4096}},

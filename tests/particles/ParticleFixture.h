@@ -84,12 +84,11 @@ protected:
     // Writes `name` as an XML property list holding the keys (over a plain default emitter).
     void writeEmitter(const std::string& name, const EmitterKeys& keys, const std::string& texture = "ParticleDot.png")
     {
-        EmitterKeys all = {{"maxParticles", 100}, {"duration", -1},     {"emitterType", 0},
-                           {"particleLifespan", 1}, {"speed", 100},     {"angle", 90},
-                           {"startParticleSize", 10}, {"finishParticleSize", -1},
-                           {"startColorRed", 1},  {"startColorGreen", 1}, {"startColorBlue", 1},
-                           {"startColorAlpha", 1}, {"finishColorAlpha", 1},
-                           {"blendFuncSource", 1}, {"blendFuncDestination", 771}};
+        EmitterKeys all = {
+            {"maxParticles", 100},   {"duration", -1},       {"emitterType", 0},           {"particleLifespan", 1},
+            {"speed", 100},          {"angle", 90},          {"startParticleSize", 10},    {"finishParticleSize", -1},
+            {"startColorRed", 1},    {"startColorGreen", 1}, {"startColorBlue", 1},        {"startColorAlpha", 1},
+            {"finishColorAlpha", 1}, {"blendFuncSource", 1}, {"blendFuncDestination", 771}};
         for (const auto& [key, value] : keys) all[key] = value;
         std::ostringstream xml;
         xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";

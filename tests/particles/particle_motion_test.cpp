@@ -29,8 +29,12 @@ TEST_F(ParticleMotion, GravityModeFliesAtItsAngleAndFalls)
 
 TEST_F(ParticleMotion, RadiusModeCirclesBetweenItsRadii)
 {
-    addEmitter({{"emitterType", 1}, {"maxRadius", 200}, {"minRadius", 50}, {"rotatePerSecond", 90},
-                {"angleVariance", 180}, {"particleLifespan", 1}});
+    addEmitter({{"emitterType", 1},
+                {"maxRadius", 200},
+                {"minRadius", 50},
+                {"rotatePerSecond", 90},
+                {"angleVariance", 180},
+                {"particleLifespan", 1}});
     frames(50);
     const std::vector<QuadRecorder::Quad> quads = nextFrameQuads();
     ASSERT_GT(quads.size(), 40u);
@@ -74,10 +78,21 @@ TEST_F(ParticleMotion, PositionTypeDecidesWhetherParticlesFollowTheEmitter)
 
 TEST_F(ParticleMotion, SizesColoursAndRotationGoFromStartToFinish)
 {
-    addEmitter({{"speed", 0}, {"maxParticles", 1}, {"particleLifespan", 1}, {"startParticleSize", 40},
-                {"finishParticleSize", 10}, {"startColorRed", 1}, {"startColorGreen", 0}, {"startColorBlue", 0},
-                {"startColorAlpha", 1}, {"finishColorRed", 0}, {"finishColorGreen", 0}, {"finishColorBlue", 1},
-                {"finishColorAlpha", 0}, {"rotationStart", 0}, {"rotationEnd", 90}});
+    addEmitter({{"speed", 0},
+                {"maxParticles", 1},
+                {"particleLifespan", 1},
+                {"startParticleSize", 40},
+                {"finishParticleSize", 10},
+                {"startColorRed", 1},
+                {"startColorGreen", 0},
+                {"startColorBlue", 0},
+                {"startColorAlpha", 1},
+                {"finishColorRed", 0},
+                {"finishColorGreen", 0},
+                {"finishColorBlue", 1},
+                {"finishColorAlpha", 0},
+                {"rotationStart", 0},
+                {"rotationEnd", 90}});
     // Drawn at the end of its first frame the particle is 1/60 s old.
     const QuadRecorder::Quad early = nextFrameQuads().at(0);
     const float age = 1.0f / 60, alpha = 255 * (1 - age);
@@ -100,8 +115,8 @@ TEST_F(ParticleMotion, SizesColoursAndRotationGoFromStartToFinish)
 
 TEST_F(ParticleMotion, FinishSizeMinusOneKeepsTheStartSize)
 {
-    addEmitter({{"speed", 0}, {"startParticleSize", 30}, {"startParticleSizeVariance", 10},
-                {"finishParticleSize", -1}});
+    addEmitter(
+        {{"speed", 0}, {"startParticleSize", 30}, {"startParticleSizeVariance", 10}, {"finishParticleSize", -1}});
     frames(20);
     const std::vector<QuadRecorder::Quad> first = nextFrameQuads();
     frames(20);
@@ -126,7 +141,8 @@ TEST_F(ParticleMotion, DrawsWithItsTextureOpacityAndPremultipliedBlend)
         {1, 1, {blend::ONE, blend::ONE}},
     };
     for (const Case& c : cases) {
-        ParticleSystemQuad* system = addEmitter({{"blendFuncSource", c.source}, {"blendFuncDestination", c.destination}});
+        ParticleSystemQuad* system =
+            addEmitter({{"blendFuncSource", c.source}, {"blendFuncDestination", c.destination}});
         system->setOpacity(128);
         frames(10);
         const std::vector<QuadRecorder::Quad> quads = nextFrameQuads();

@@ -91,9 +91,13 @@ TEST_F(ParticleLifetime, StoppedSystemsDrainAndResetStartsAgain)
 
 TEST_F(ParticleLifetime, SameSeedSameParticles)
 {
-    const EmitterKeys keys = {{"speedVariance", 50},         {"angleVariance", 180}, {"particleLifespanVariance", 0.5},
-                              {"startColorVarianceRed", 0.5}, {"startParticleSizeVariance", 5},
-                              {"sourcePositionVariancex", 40}, {"gravityy", -200}};
+    const EmitterKeys keys = {{"speedVariance", 50},
+                              {"angleVariance", 180},
+                              {"particleLifespanVariance", 0.5},
+                              {"startColorVarianceRed", 0.5},
+                              {"startParticleSizeVariance", 5},
+                              {"sourcePositionVariancex", 40},
+                              {"gravityy", -200}};
     auto run = [&](uint64_t seed) {
         Random::global().setSeed(seed);
         ParticleSystemQuad* system = addEmitter(keys);

@@ -66,7 +66,7 @@ TEST(Plist, NumbersWrittenAsStringsReadTheSameEverywhere)
         const char* text;
         double expected;  // the fallback, 99, when it is not a number
     } cases[] = {
-        {"0.25", 0.25}, {" 0.5 ", 0.5}, {"-3", -3}, {"+7", 7}, {"1e2", 100},
+        {"0.25", 0.25}, {" 0.5 ", 0.5}, {"-3", -3}, {"+7", 7},   {"1e2", 100},
         {"0x10", 99},   {"12abc", 99},  {"", 99},   {"1,5", 99}, {"+-5", 99},
     };
     for (const Case& c : cases) {
@@ -157,9 +157,9 @@ TEST(EmitterConfigFromPlist, ReadsTheEmitterKeys)
     EXPECT_EQ(c.textureFileName, "ParticleStar.png");
 
     // Hostile or odd values are kept in bounds.
-    const EmitterConfig odd = EmitterConfig::fromPlist(
-        parse("<dict><key>maxParticles</key><real>1e9</real><key>duration</key><real>-7</real>"
-              "<key>particleLifespan</key><real>-1</real></dict>"));
+    const EmitterConfig odd =
+        EmitterConfig::fromPlist(parse("<dict><key>maxParticles</key><real>1e9</real><key>duration</key><real>-7</real>"
+                                       "<key>particleLifespan</key><real>-1</real></dict>"));
     EXPECT_EQ(odd.maxParticles, 10000);
     EXPECT_EQ(odd.duration, -1);
     EXPECT_EQ(odd.lifespan.value, 0);
@@ -204,7 +204,8 @@ TEST(EmitterConfigFromPlist, OutOfRangeValuesWarnAndKeepTheirDefaults)
             EXPECT_FLOAT_EQ(config.speed.value, expected) << what;
         } else {
             const int got = std::string(c.key) == "blendFuncSource" ? config.blendSource : config.blendDestination;
-            const int fallback = std::string(c.key) == "blendFuncSource" ? defaults.blendSource : defaults.blendDestination;
+            const int fallback =
+                std::string(c.key) == "blendFuncSource" ? defaults.blendSource : defaults.blendDestination;
             EXPECT_EQ(got, c.kept ? std::atoi(c.value + 9) : fallback) << what;
         }
     }

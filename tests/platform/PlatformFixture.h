@@ -26,9 +26,8 @@ protected:
         director()->setOpenGLView(stage::GLView::create("test"));
         director()->runWithScene(stage::Scene::create());
         resetPlatform();
-        previousSink = stage::log::setSink([this](stage::log::Level, const std::string& message) {
-            messages.push_back(message);
-        });
+        previousSink =
+            stage::log::setSink([this](stage::log::Level, const std::string& message) { messages.push_back(message); });
     }
     void TearDown() override
     {

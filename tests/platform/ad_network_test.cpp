@@ -153,7 +153,8 @@ TEST_F(AdNetworkTest, OnlyConfiguredPlacementsFill)
         for (const std::string& name : SimulatedAdNetwork::placementNames()) {
             const bool expected = c.available.count(name) > 0;
             EXPECT_EQ(PluginAdMob::isAvailable(name), expected) << c.option << " " << name;
-            EXPECT_EQ(std::count(events.events.begin(), events.events.end(), (expected ? "received " : "failed ") + name), 1)
+            EXPECT_EQ(
+                std::count(events.events.begin(), events.events.end(), (expected ? "received " : "failed ") + name), 1)
                 << c.option << " " << name;
             PluginAdMob::show(name);
         }
@@ -252,8 +253,14 @@ TEST_F(AdNetworkTest, EverySdkCallIsRecorded)
     PluginAdMob::removeListener();
     const std::vector<platform::OutsideCall>& calls = callLog().calls();
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"init", {}},           {"PluginSdkboxAds.init", {}}, {"setListener", {}},      {"isAvailable", {"home"}},
-        {"show", {"top_banner"}}, {"hide", {"top_banner"}},   {"cache", {"gameover"}}, {"removeListener", {}},
+        {"init", {}},
+        {"PluginSdkboxAds.init", {}},
+        {"setListener", {}},
+        {"isAvailable", {"home"}},
+        {"show", {"top_banner"}},
+        {"hide", {"top_banner"}},
+        {"cache", {"gameover"}},
+        {"removeListener", {}},
     };
     ASSERT_EQ(calls.size(), expected.size());
     for (size_t i = 0; i < calls.size(); ++i) {

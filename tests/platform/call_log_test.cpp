@@ -31,14 +31,16 @@ TEST_F(CallLogTest, ArgumentsAreEscapedAsData)
         {"say \"hi\" \\ %s %n", "\"say \\\"hi\\\" \\\\ %s %n\""},
         {"line\nbreak\ttab", "\"line\\nbreak\\ttab\""},
         {std::string("nul\0x", 5), "\"nul\\u0000x\""},
-        {"Ré\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae", "\"Ré\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae\""},  // UTF-8 passes through
-        {"bad\xff\xc3", "\"bad\\ufffd\\ufffd\""},  // broken UTF-8 still gives valid JSON
+        {"Ré\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae",
+         "\"Ré\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae\""},  // UTF-8 passes through
+        {"bad\xff\xc3", "\"bad\\ufffd\\ufffd\""},        // broken UTF-8 still gives valid JSON
     };
     for (const Case& c : cases) {
         callLog().clear();
         callLog().setClock([] { return 0.5; });
         callLog().record("messagebox", "show", {c.arg});
-        EXPECT_EQ(callLog().toJson(), "[{\"t\": 0.5, \"to\": \"messagebox\", \"name\": \"show\", \"args\": [" + c.json + "]}]")
+        EXPECT_EQ(callLog().toJson(),
+                  "[{\"t\": 0.5, \"to\": \"messagebox\", \"name\": \"show\", \"args\": [" + c.json + "]}]")
             << c.json;
     }
 }

@@ -85,10 +85,10 @@ TEST_F(HostActivityTest, MissingMethodIsSkippedSilently)
     };
     const Case cases[] = {
         {kHostActivityClass, "showRewardedAd", "()V"},
-        {kHostActivityClass, "ShareTo", "()V"},                        // wrong signature
-        {kHostActivityClass, "PlayTo", "(Ljava/lang/String;)V"},       // wrong signature
-        {"org/other/MainActivity", "showBanner", "()V"},               // wrong class
-        {kHostActivityClass, "showbanner", "()V"},                     // names are case-sensitive
+        {kHostActivityClass, "ShareTo", "()V"},                   // wrong signature
+        {kHostActivityClass, "PlayTo", "(Ljava/lang/String;)V"},  // wrong signature
+        {"org/other/MainActivity", "showBanner", "()V"},          // wrong class
+        {kHostActivityClass, "showbanner", "()V"},                // names are case-sensitive
         {nullptr, "showBanner", "()V"},
         {kHostActivityClass, nullptr, "()V"},
     };

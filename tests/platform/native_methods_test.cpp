@@ -51,7 +51,8 @@ TEST_F(NativeMethodsTest, NamesRouteToTheirMethodWithTheValue)
 
 TEST_F(NativeMethodsTest, UnknownNameCallsNothing)
 {
-    for (const char* name : {"", "checkbanner", "adSourceReady ", "showBanner", "Java_com_solvene_wedding_AppActivity_checkBanner"})
+    for (const char* name :
+         {"", "checkbanner", "adSourceReady ", "showBanner", "Java_com_solvene_wedding_AppActivity_checkBanner"})
         EXPECT_FALSE(platform::callNative(name, 1)) << name;
     EXPECT_TRUE(nativeCalls.empty());
 }

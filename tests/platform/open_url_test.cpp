@@ -1,8 +1,8 @@
 // Open-URL and message box: always recorded; the desktop opener starts xdg-open without a shell.
 #include "PlatformFixture.h"
 
-#include "platform/desktop/DesktopHostActivity.h"
 #include "engine/io/FileUtils.h"
+#include "platform/desktop/DesktopHostActivity.h"
 #include "platform/desktop/XdgOpen.h"
 
 #include <chrono>
@@ -36,9 +36,8 @@ TEST_F(OpenUrlTest, MessageBoxIsRecordedThenPresented)
     frames(3);
     platform::messageBox("Please Enter Groom Name", "Alert");
     std::vector<std::string> shown;
-    platform::setMessageBoxPresenter([&](const std::string& text, const std::string& title) {
-        shown.push_back(title + ": " + text);
-    });
+    platform::setMessageBoxPresenter(
+        [&](const std::string& text, const std::string& title) { shown.push_back(title + ": " + text); });
     platform::messageBox("100% %s done", "Alert");
     EXPECT_EQ(shown, std::vector<std::string>{"Alert: 100% %s done"});
     const auto calls = callLog().callsTo("messagebox");

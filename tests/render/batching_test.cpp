@@ -54,8 +54,8 @@ TEST_F(Batching, MoreQuadsThanOneUploadHoldsAreAllDrawn)
     for (int i = 0; i < n; ++i) {
         const float x = static_cast<float>(i % 200) * 3, y = static_cast<float>(i / 200) * 3;
         const Color4B color = i == n - 1 ? kRed : kWhite;
-        const QuadVertex quad[4] = {{x, y, 0, 1, color}, {x + 3, y, 1, 1, color}, {x, y + 3, 0, 0, color},
-                                    {x + 3, y + 3, 1, 0, color}};
+        const QuadVertex quad[4] = {
+            {x, y, 0, 1, color}, {x + 3, y, 1, 1, color}, {x, y + 3, 0, 0, color}, {x + 3, y + 3, 1, 0, color}};
         renderer->drawQuad(texture.get(), quad, BlendFunc::normal());
     }
     renderer->flush();

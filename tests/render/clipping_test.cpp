@@ -31,7 +31,7 @@ TEST_F(Clipping, ChildrenShowOnlyInsideEveryEnclosingClip)
         const char* name;
         Rect outer;
         bool nested;
-        Rect inner;  // in the outer node's space
+        Rect inner;    // in the outer node's space
         Rect visible;  // in design space
     };
     const Case cases[] = {

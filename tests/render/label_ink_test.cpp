@@ -52,10 +52,18 @@ TEST_F(LabelInk, WrappedAndShrunkTextStaysInsideItsBox)
         TextVAlignment vAlign;
     };
     const Case cases[] = {
-        {"Solicit Your Gracious Presence & Blessings On The Auspicious Occasion", 30, {300, 260},
-         Label::Overflow::NONE, 0, TextVAlignment::CENTER},
-        {"Ok. But I don't know anyone in  this party. So am not interested.", 30, {315, 120},
-         Label::Overflow::SHRINK, 0, TextVAlignment::CENTER},
+        {"Solicit Your Gracious Presence & Blessings On The Auspicious Occasion",
+         30,
+         {300, 260},
+         Label::Overflow::NONE,
+         0,
+         TextVAlignment::CENTER},
+        {"Ok. But I don't know anyone in  this party. So am not interested.",
+         30,
+         {315, 120},
+         Label::Overflow::SHRINK,
+         0,
+         TextVAlignment::CENTER},
         {"Bartholomew Fitzgerald", 40, {160, 40}, Label::Overflow::SHRINK, 0, TextVAlignment::CENTER},
         {"Wedding\nCeremony\non\n8/3/2018", 40, {370, 120}, Label::Overflow::SHRINK, 0, TextVAlignment::CENTER},
         // The outline needs room too: the text shrinks into the box less the outline all round.
@@ -81,7 +89,8 @@ TEST_F(LabelInk, WrappedAndShrunkTextStaysInsideItsBox)
         // The box in window pixels, allowing one pixel of antialiasing at each edge.
         const double sx = kFrameWidth / 768.0, sy = kFrameHeight / 1024.0;
         const double left = (centre.x - c.box.width / 2) * sx, right = (centre.x + c.box.width / 2) * sx;
-        const double top = (1024 - centre.y - c.box.height / 2) * sy, bottom = (1024 - centre.y + c.box.height / 2) * sy;
+        const double top = (1024 - centre.y - c.box.height / 2) * sy,
+                     bottom = (1024 - centre.y + c.box.height / 2) * sy;
         // How far the ink reaches past each edge, in design units, for the failure message.
         const auto past = [](double by, double scale) { return std::to_string(std::max(0.0, by) / scale); };
         EXPECT_GE(ink.left, std::floor(left) - 1) << "left by " << past(left - ink.left, sx);

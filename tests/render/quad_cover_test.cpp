@@ -34,9 +34,9 @@ TEST(QuadCover, TheUncoveredPartIsKeptWithItsTextureCoordinates)
         const char* name;
         Box cover;
         bool changed;
-        Box left;          // what remains of `under`
-        float u0, v0;      // texture coordinates at the remaining bottom-left corner
-        float u1, v1;      // and at its top-right corner
+        Box left;      // what remains of `under`
+        float u0, v0;  // texture coordinates at the remaining bottom-left corner
+        float u1, v1;  // and at its top-right corner
     };
     const Case cases[] = {
         {"the bottom part hidden", {-10, -5, 110, 50}, true, {0, 50, 100, 200}, 0, 0.75f, 1, 0},

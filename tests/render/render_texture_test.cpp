@@ -15,10 +15,12 @@ constexpr Color4B kSkin{230, 180, 150, 255};
 // A round stamp: opaque disc of radius 8 in a 16 x 16 image, soft nowhere.
 Texture* discTexture()
 {
-    return Texture::createWithImage(makeImage(16, 16, [](int x, int y) {
-        const float dx = x + 0.5f - 8, dy = y + 0.5f - 8;
-        return dx * dx + dy * dy <= 64 ? kWhite : kClear;
-    }), "disc");
+    return Texture::createWithImage(makeImage(16, 16,
+                                              [](int x, int y) {
+                                                  const float dx = x + 0.5f - 8, dy = y + 0.5f - 8;
+                                                  return dx * dx + dy * dy <= 64 ? kWhite : kClear;
+                                              }),
+                                    "disc");
 }
 
 Sprite* stamp(Texture* texture, Vec2 at, const BlendFunc& blend, float rotation = 0)

@@ -125,8 +125,10 @@ TEST_F(Saving, FailuresReturnFalseWithAnErrorAndNeverWriteElsewhere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.writable == "-") FileUtils::getInstance()->setWritablePath("");
-        else FileUtils::getInstance()->setWritablePath(c.writable.empty() ? folder.string() : c.writable);
+        if (c.writable == "-")
+            FileUtils::getInstance()->setWritablePath("");
+        else
+            FileUtils::getInstance()->setWritablePath(c.writable.empty() ? folder.string() : c.writable);
         LogCapture log;
         EXPECT_FALSE(canvas->saveToFile(c.fileName));
         ASSERT_EQ(log.errors.size(), 1u);

@@ -134,9 +134,8 @@ TEST_F(Screen, OpacityAndTintMultiplyThePremultipliedTexture)
 TEST_F(Screen, TheImagesTopRowIsOnTopAndFlipsMirrorIt)
 {
     // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
-    const Image quadrants = makeImage(40, 40, [](int x, int y) {
-        return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
-    });
+    const Image quadrants =
+        makeImage(40, 40, [](int x, int y) { return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite); });
     struct Case {
         const char* name;
         bool flipX, flipY;
@@ -222,8 +221,8 @@ TEST_F(Screen, TexturesWithoutPixelsDrawNothing)
 {
     Texture* empty = Texture::createEmpty("missing.png");
     addSprite(empty, {384, 512})->setScale(100);
-    const QuadVertex quad[4] = {{0, 0, 0, 1, kWhite}, {768, 0, 1, 1, kWhite}, {0, 1024, 0, 0, kWhite},
-                                {768, 1024, 1, 0, kWhite}};
+    const QuadVertex quad[4] = {
+        {0, 0, 0, 1, kWhite}, {768, 0, 1, 1, kWhite}, {0, 1024, 0, 0, kWhite}, {768, 1024, 1, 0, kWhite}};
     renderer->beginFrame({0, 0, 0, 1});
     renderer->drawQuad(empty, quad, BlendFunc::normal());
     renderer->drawQuad(nullptr, quad, BlendFunc::normal());

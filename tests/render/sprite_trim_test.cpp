@@ -108,9 +108,11 @@ TEST_F(SpriteTrim, TheQuadCoversOnlyTheVisibleBoxAndAPixelAround)
     ASSERT_EQ(recorder.quads.size(), 1u);
     EXPECT_FLOAT_EQ(recorder.quads[0][1].x - recorder.quads[0][0].x, 40);
     recorder.quads.clear();
-    Sprite* empty = Sprite::createWithTexture(Texture::createWithImage(makeImage(8, 8, [](int, int) {
-        return Color4B{0, 0, 0, 0};
-    }), "clear"));
+    Sprite* empty = Sprite::createWithTexture(Texture::createWithImage(makeImage(8, 8,
+                                                                                 [](int, int) {
+                                                                                     return Color4B{0, 0, 0, 0};
+                                                                                 }),
+                                                                       "clear"));
     empty->draw(recorder, Affine(), 255);
     EXPECT_TRUE(recorder.quads.empty());
 }

@@ -123,18 +123,22 @@ TEST(GeneratedFonts, AreTheDebianFontsUnchangedWithTheirLicences)
         const char* licence;
         const char* licenceMentions;
     } cases[] = {
-        {"DroidSans-Bold.ttf", {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf"}, "DroidSans-Bold.LICENSE.txt",
+        {"DroidSans-Bold.ttf",
+         {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf"},
+         "DroidSans-Bold.LICENSE.txt",
          "Apache"},
         {"Krungthep.ttf",
          {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
           "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"},
-         "Krungthep.LICENSE.txt", "Open Font License"},
+         "Krungthep.LICENSE.txt",
+         "Open Font License"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path font = kResources / "Resources" / c.name;
         ASSERT_TRUE(fs::exists(font)) << "build the resource_data target";
-        const auto source = std::find_if(c.sources.begin(), c.sources.end(), [](const char* p) { return fs::exists(p); });
+        const auto source =
+            std::find_if(c.sources.begin(), c.sources.end(), [](const char* p) { return fs::exists(p); });
         ASSERT_NE(source, c.sources.end());
         EXPECT_EQ(readAll(font), readAll(*source));
         EXPECT_NE(readAll(kResources / "Resources" / c.licence).find(c.licenceMentions), std::string::npos);
@@ -149,16 +153,49 @@ TEST(GeneratedFonts, AreTheDebianFontsUnchangedWithTheirLicences)
 
 TEST(GeneratedParticleFiles, ParseCompletelyAndNameAParticleTexture)
 {
-    const char* requiredKeys[] = {
-        "maxParticles", "duration", "emitterType", "particleLifespan", "particleLifespanVariance", "speed",
-        "speedVariance", "angle", "angleVariance", "gravityx", "gravityy", "radialAcceleration",
-        "radialAccelerationVariance", "tangentialAcceleration", "tangentialAccelerationVariance",
-        "startParticleSize", "startParticleSizeVariance", "finishParticleSize", "finishParticleSizeVariance",
-        "rotationStart", "rotationStartVariance", "rotationEnd", "rotationEndVariance", "startColorRed",
-        "startColorGreen", "startColorBlue", "startColorAlpha", "finishColorRed", "finishColorGreen",
-        "finishColorBlue", "finishColorAlpha", "sourcePositionx", "sourcePositiony", "sourcePositionVariancex",
-        "sourcePositionVariancey", "maxRadius", "maxRadiusVariance", "minRadius", "rotatePerSecond",
-        "rotatePerSecondVariance", "blendFuncSource", "blendFuncDestination", "textureFileName"};
+    const char* requiredKeys[] = {"maxParticles",
+                                  "duration",
+                                  "emitterType",
+                                  "particleLifespan",
+                                  "particleLifespanVariance",
+                                  "speed",
+                                  "speedVariance",
+                                  "angle",
+                                  "angleVariance",
+                                  "gravityx",
+                                  "gravityy",
+                                  "radialAcceleration",
+                                  "radialAccelerationVariance",
+                                  "tangentialAcceleration",
+                                  "tangentialAccelerationVariance",
+                                  "startParticleSize",
+                                  "startParticleSizeVariance",
+                                  "finishParticleSize",
+                                  "finishParticleSizeVariance",
+                                  "rotationStart",
+                                  "rotationStartVariance",
+                                  "rotationEnd",
+                                  "rotationEndVariance",
+                                  "startColorRed",
+                                  "startColorGreen",
+                                  "startColorBlue",
+                                  "startColorAlpha",
+                                  "finishColorRed",
+                                  "finishColorGreen",
+                                  "finishColorBlue",
+                                  "finishColorAlpha",
+                                  "sourcePositionx",
+                                  "sourcePositiony",
+                                  "sourcePositionVariancex",
+                                  "sourcePositionVariancey",
+                                  "maxRadius",
+                                  "maxRadiusVariance",
+                                  "minRadius",
+                                  "rotatePerSecond",
+                                  "rotatePerSecondVariance",
+                                  "blendFuncSource",
+                                  "blendFuncDestination",
+                                  "textureFileName"};
     for (const ParticleFile& f : kParticleFiles) {
         SCOPED_TRACE(f.name);
         const fs::path path = kResources / f.folder / f.name;
@@ -213,10 +250,12 @@ TEST_F(GeneratedParticles, CelebrationPetalsRainOverTheWholeScreen)
         const std::vector<Vec2> seen = run(6);
         ASSERT_FALSE(seen.empty());
         // From the middle they rise near the top edge, then fall through the bottom one.
-        const auto [low, high] = std::minmax_element(seen.begin(), seen.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+        const auto [low, high] =
+            std::minmax_element(seen.begin(), seen.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
         EXPECT_GT(high->y, 850);
         EXPECT_LT(low->y, 0);
-        const auto [left, right] = std::minmax_element(seen.begin(), seen.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        const auto [left, right] =
+            std::minmax_element(seen.begin(), seen.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
         EXPECT_LT(left->x, 150);
         EXPECT_GT(right->x, 618);
     }
@@ -229,9 +268,8 @@ TEST_F(GeneratedParticles, FirePetalsFallFromAboveTheScreenAcrossIt)
         SCOPED_TRACE(name);
         ParticleSystemQuad* system = play(name, {365, 1100});
         const std::vector<Vec2> seen = run(6);
-        const auto onScreen = std::count_if(seen.begin(), seen.end(), [](Vec2 p) {
-            return p.x >= 0 && p.x <= 768 && p.y >= 0 && p.y <= 1024;
-        });
+        const auto onScreen = std::count_if(seen.begin(), seen.end(),
+                                            [](Vec2 p) { return p.x >= 0 && p.x <= 768 && p.y >= 0 && p.y <= 1024; });
         EXPECT_GT(onScreen, static_cast<long>(seen.size() / 3));
         const auto lowest = std::min_element(seen.begin(), seen.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
         ASSERT_NE(lowest, seen.end());

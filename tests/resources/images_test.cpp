@@ -144,7 +144,8 @@ TEST(GeneratedImages, PngFilesCarryNoTimeOrTextChunks)
         if (!endsWith(file, ".png")) continue;
         const std::vector<uint8_t> b = readBytes(kResources / folder / file);
         for (size_t at = 8; at + 8 <= b.size();) {
-            const uint32_t len = (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | b[at + 3];
+            const uint32_t len =
+                (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | b[at + 3];
             const std::string type(b.begin() + at + 4, b.begin() + at + 8);
             EXPECT_TRUE(type != "tIME" && type != "tEXt" && type != "zTXt" && type != "iTXt") << file << ": " << type;
             at += 12 + len;
@@ -173,13 +174,19 @@ TEST(GeneratedImages, LayoutSizesHold)
 {
     const MinSize rules[] = {
         // Stretched panels: the unstretched copy alone reaches the bottom edge.
-        {"HomePanel.png", 1, 140}, {"MVpanel1.png", 1, 292}, {"RingPanel1.png", 1, 192}, {"CardPanel.png", 1, 166},
+        {"HomePanel.png", 1, 140},
+        {"MVpanel1.png", 1, 292},
+        {"RingPanel1.png", 1, 192},
+        {"CardPanel.png", 1, 166},
         // At scale 2 the backdrop covers the tallest screen.
         {"DarkBlack.png", 384, 832},
         // At scale 0.75 the bubble holds the 315 x 120 label.
         {"ChatPopup.png", 420, 160},
         // Fixed child points inside their parents.
-        {"HMTool2.png", 110, 211}, {"WVTool2.png", 153, 107}, {"WVTool6.png", 81, 88}, {"MakeUpPanel.png", 66, 69},
+        {"HMTool2.png", 110, 211},
+        {"WVTool2.png", 153, 107},
+        {"WVTool6.png", 81, 88},
+        {"MakeUpPanel.png", 66, 69},
     };
     for (const MinSize& r : rules) {
         SCOPED_TRACE(r.file);
@@ -203,9 +210,9 @@ TEST(GeneratedImages, ScrollStripsHoldTheirLastThumbnail)
         const char* panel;
         double factor, lastThumbX;
     };
-    for (const Strip& s : {Strip{"DoliPanel.png", 2.66, 1910}, Strip{"CardPanel.png", 2.66, 1910},
-                           Strip{"RingPanel2.png", 2.66, 1910}, Strip{"CarPanel.png", 1.33, 910},
-                           Strip{"HMPanel.png", 1.65, 1197}, Strip{"LMPanel.png", 1.65, 1197}}) {
+    for (const Strip& s :
+         {Strip{"DoliPanel.png", 2.66, 1910}, Strip{"CardPanel.png", 2.66, 1910}, Strip{"RingPanel2.png", 2.66, 1910},
+          Strip{"CarPanel.png", 1.33, 910}, Strip{"HMPanel.png", 1.65, 1197}, Strip{"LMPanel.png", 1.65, 1197}}) {
         SCOPED_TRACE(s.panel);
         EXPECT_GE(image(s.panel).width * s.factor, s.lastThumbX);
     }
@@ -214,9 +221,12 @@ TEST(GeneratedImages, ScrollStripsHoldTheirLastThumbnail)
 TEST(GeneratedImages, SwappedTexturesShareOneSize)
 {
     std::vector<std::vector<std::string>> groups = {
-        {"uiSoundOn.png", "uiSoundOff.png"}, {"HomeKund1.png", "HomeKund2.png"},
-        {"SVtool41.png", "SVtool61.png", "SVtool71.png"}, {"SVtool4.png", "SVtool6.png", "SVtool7.png"},
-        {"SVuseTool4.png", "SVuseTool6.png", "SVuseTool7.png"}, {"SVmask2.png", "SVmask4.png", "SVmask3.png"},
+        {"uiSoundOn.png", "uiSoundOff.png"},
+        {"HomeKund1.png", "HomeKund2.png"},
+        {"SVtool41.png", "SVtool61.png", "SVtool71.png"},
+        {"SVtool4.png", "SVtool6.png", "SVtool7.png"},
+        {"SVuseTool4.png", "SVuseTool6.png", "SVuseTool7.png"},
+        {"SVmask2.png", "SVmask4.png", "SVmask3.png"},
     };
     std::vector<std::string> fire;
     for (int i = 1; i <= 25; ++i) fire.push_back("HomeFire" + std::to_string(i) + ".png");
@@ -362,7 +372,7 @@ TEST(GeneratedImages, CutLayersAreNotClipped)
 
 struct Placed {
     std::string file;
-    double x, y;       // sprite centre, design units, y up
+    double x, y;  // sprite centre, design units, y up
     bool flipY = false;
 };
 
@@ -441,10 +451,12 @@ TEST(GeneratedImages, MangalFeraTitleSitsOnItsRibbon)
 
 TEST(GeneratedImages, GarlandsHangOnTheCouple)
 {
-    EXPECT_LE(outsideFraction({"WVUse1.png", 216, 563}, {{"HomeCharacter.png", 384, 563}, {"HomeBoyHead.png", 221, 801}}),
-              0.02);
-    EXPECT_LE(outsideFraction({"WVUse11.png", 539, 579}, {{"HomeCharacter.png", 384, 563}, {"HomeGirlHead.png", 537, 848}}),
-              0.02);
+    EXPECT_LE(
+        outsideFraction({"WVUse1.png", 216, 563}, {{"HomeCharacter.png", 384, 563}, {"HomeBoyHead.png", 221, 801}}),
+        0.02);
+    EXPECT_LE(
+        outsideFraction({"WVUse11.png", 539, 579}, {{"HomeCharacter.png", 384, 563}, {"HomeGirlHead.png", 537, 848}}),
+        0.02);
 }
 
 TEST(GeneratedImages, SindoorCloseUpIsOpaqueUnderTheMark)

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSide = 64;  // the thumbnail size items are compared at
+constexpr int kSide = 64;       // the thumbnail size items are compared at
 constexpr int kBlurPasses = 2;  // about a 5 x 5 blur: a pixel's shift is no difference
 
 const fs::path kResources = WEDDING_RESOURCE_DIR;
@@ -101,21 +101,21 @@ std::vector<float> shrunk(const stage::Image& image, int side, int& w, int& h)
         for (int c = 0; c < 3; ++c) mean[t * 3 + c] = static_cast<float>(sum[t * 3 + c] / std::max(1.0, count[t]));
     std::vector<float> out = mean;
     for (int pass = 0; pass < kBlurPasses; ++pass) {
-    mean = out;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                double s = 0;
-                int n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                        s += mean[(static_cast<size_t>(sy) * w + sx) * 3 + c];
-                        ++n;
-                    }
-                out[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<float>(s / n);
-            }
+        mean = out;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    double s = 0;
+                    int n = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int sx = x + dx, sy = y + dy;
+                            if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                            s += mean[(static_cast<size_t>(sy) * w + sx) * 3 + c];
+                            ++n;
+                        }
+                    out[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<float>(s / n);
+                }
     }
     return out;
 }
@@ -187,7 +187,8 @@ Alike alikePairs(const std::vector<Entry>& entries, int side = kSide, double sam
             if (small[i].empty() || small[i].size() != small[j].size()) continue;  // other shapes differ anyway
             ++out.compared;
             const double d = rms(small[i], small[j]);
-            if (d <= same) out.pairs.push_back(entries[i].file + " and " + entries[j].file + " (RMS " + std::to_string(d) + ")");
+            if (d <= same)
+                out.pairs.push_back(entries[i].file + " and " + entries[j].file + " (RMS " + std::to_string(d) + ")");
         }
     return out;
 }
@@ -231,7 +232,8 @@ TEST(ItemFamilies, EveryTwoThumbnailsOfAFamilyDiffer)
         ++families;
         const Alike alike = alikePairs(entries);
         compared += alike.compared;
-        for (const std::string& pair : alike.pairs) ADD_FAILURE() << pattern << ": " << pair << " look the same at 64 px";
+        for (const std::string& pair : alike.pairs)
+            ADD_FAILURE() << pattern << ": " << pair << " look the same at 64 px";
     }
     EXPECT_GE(families, 30);
     EXPECT_GE(compared, 1000);
@@ -244,8 +246,8 @@ namespace {
 // Families of in-game layers (one picture per item of a category), by their manifest pattern.
 bool isLayerFamily(const std::string& pattern)
 {
-    for (const char* prefix : {"Doli%d%d.png", "Car%d%d.png", "Ring%d%d.png", "Card%d%d.png", "MVuse%d%d.png",
-                               "DVuse", "HMMehndi%d.png", "LMMehndi%d.png", "HMRedMehndi%d.png", "LMRedMehndi%d.png"})
+    for (const char* prefix : {"Doli%d%d.png", "Car%d%d.png", "Ring%d%d.png", "Card%d%d.png", "MVuse%d%d.png", "DVuse",
+                               "HMMehndi%d.png", "LMMehndi%d.png", "HMRedMehndi%d.png", "LMRedMehndi%d.png"})
         if (pattern.rfind(prefix, 0) == 0) return true;
     return false;
 }

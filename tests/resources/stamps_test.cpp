@@ -27,7 +27,8 @@ protected:
         write("kit/Paint.cpp", "#include \"kit/Paint.h\"\nvoid paint() {}\n");
         write("art/Bride.h", "#pragma once\n#include \"kit/Paint.h\"\nvoid bride();\n");
         write("art/BrideHair.cpp", "#include \"art/Bride.h\"\nvoid bride() { paint(); }\n");
-        write("art/Makeup.cpp", "#include \"art/Bride.h\"\n#include <cmath>\nconst Recipes recipes([] { bride(); });\n");
+        write("art/Makeup.cpp",
+              "#include \"art/Bride.h\"\n#include <cmath>\nconst Recipes recipes([] { bride(); });\n");
         write("art/Dress.cpp", "#include \"art/Bride.h\"\nconst Recipes recipes([] { bride(); });\n");
         write("art/Rings.cpp", "#include \"kit/Paint.h\"\nconst Recipes recipes([] { paint(); });\n");
         write("art/Chat.cpp", "const Recipes recipes([] {});\n");

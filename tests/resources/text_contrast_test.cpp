@@ -93,7 +93,8 @@ double shareBelow(const std::vector<Placed>& stack, const Area& area, const Rgb&
     std::vector<bool> text(ratio.size(), false);
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
-            const double r = contrast(behind(stack, area.cx - area.w / 2 + i * kStep, area.cy - area.h / 2 + j * kStep), colour);
+            const double r =
+                contrast(behind(stack, area.cx - area.w / 2 + i * kStep, area.cy - area.h / 2 + j * kStep), colour);
             ratio[static_cast<size_t>(j) * nx + i] = r;
             if (r >= 1.25) continue;
             for (int dj = -kTextEdge; dj <= kTextEdge; ++dj)
@@ -139,8 +140,9 @@ TEST(TextContrast, WhiteCardTextReadsOnEveryPaperUnderEveryBorder)
             for (const Area& area : areas) {
                 double worst = 0;
                 const double share = shareBelow(stack, area, kWhite, worst);
-                EXPECT_LE(share, kAllowedBelow) << file << " with border " << b << ", " << area.what << ": "
-                                                << 100 * share << "% below " << kMinimum << ":1 (worst " << worst << ":1)";
+                EXPECT_LE(share, kAllowedBelow)
+                    << file << " with border " << b << ", " << area.what << ": " << 100 * share << "% below "
+                    << kMinimum << ":1 (worst " << worst << ":1)";
             }
         }
     }

@@ -264,8 +264,14 @@ TEST_F(LabelDrawing, AKeptRasterIsNotReusedOnceTheStyleChanged)
         const char* name;
         std::function<void(Label*)> change;
     } cases[] = {
-        {"colour", [](Label* l) { l->setTextColor({255, 0, 0, 255}); }},
-        {"outline", [](Label* l) { l->enableOutline({0, 0, 255, 255}, 3); }},
+        {"colour",
+         [](Label* l) {
+             l->setTextColor({255, 0, 0, 255});
+         }},
+        {"outline",
+         [](Label* l) {
+             l->enableOutline({0, 0, 255, 255}, 3);
+         }},
         {"shadow", [](Label* l) { l->enableShadow(); }},
         {"box", [](Label* l) { l->setDimensions(300, 100); }},
     };

@@ -102,8 +102,8 @@ TEST_F(LabelLayout, AlignsLinesInsideTheBox)
         TextHAlignment h;
         TextVAlignment v;
     } cases[] = {
-        {TextHAlignment::LEFT, TextVAlignment::TOP},     {TextHAlignment::CENTER, TextVAlignment::TOP},
-        {TextHAlignment::RIGHT, TextVAlignment::TOP},    {TextHAlignment::LEFT, TextVAlignment::CENTER},
+        {TextHAlignment::LEFT, TextVAlignment::TOP},      {TextHAlignment::CENTER, TextVAlignment::TOP},
+        {TextHAlignment::RIGHT, TextVAlignment::TOP},     {TextHAlignment::LEFT, TextVAlignment::CENTER},
         {TextHAlignment::CENTER, TextVAlignment::CENTER}, {TextHAlignment::RIGHT, TextVAlignment::BOTTOM},
     };
     for (const Case& c : cases) {
@@ -156,14 +156,20 @@ TEST_F(LabelLayout, ShrinkToFitLowersTheSizeUntilTheWrappedTextFits)
     } cases[] = {
         {"Am fine. And what about you?", 30, {315, 120}, 30, 30},
         {"Ok. But I don’t know anyone in  this party. So am not interested.", 30, {315, 120}, 25, 30},
-        {"Actually, my office employs want to meet you.  So they organize a party for you.", 30, {315, 120}, 18,
+        {"Actually, my office employs want to meet you.  So they organize a party for you.",
+         30,
+         {315, 120},
+         18,
          29.75f},
         // One line of 40 is about 40 high: a short name keeps (almost) its size.
         {"Raj", 40, {160, 40}, 39, 40},
         {"Bartholomew Fitzgerald", 40, {160, 40}, 10, 25},
         {"Wedding\nCeremony\non\n8/3/2018", 25, {370, 120}, 25, 25},
         {"Solicit Your Gracious Presence & Blessings On The Auspicious Occasion Of The Marriage Ceremony Of Beloved",
-         30, {468, 230}, 30, 30},
+         30,
+         {468, 230},
+         30,
+         30},
         {"Supercalifragilisticexpialidocious", 30, {160, 40}, 5, 10},
     };
     for (const Case& c : cases) {
@@ -186,9 +192,9 @@ TEST_F(LabelLayout, ShrinkToFitLowersTheSizeUntilTheWrappedTextFits)
             const size_t end = std::min(text.find(' ', start), text.size());
             const std::string word = text.substr(start, end - start);
             if (!word.empty()) {
-                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                        [&](const std::string& line) { return line.find(word) != std::string::npos; }))
-                    << word;
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.find(word) != std::string::npos;
+                })) << word;
             }
             start = end + 1;
         }
@@ -279,8 +285,12 @@ TEST_F(LabelLayout, OutlinedTextShrinksUntilItsOutlineFitsTheBox)
         {"Bartholomew Fitzgerald", 40, {160, 40}, 3, TextHAlignment::CENTER, TextVAlignment::CENTER},
         {"Bartholomew Fitzgerald", 40, {160, 40}, 3, TextHAlignment::LEFT, TextVAlignment::TOP},
         {"Wedding\nCeremony\non\n8/3/2018", 40, {370, 120}, 5, TextHAlignment::RIGHT, TextVAlignment::BOTTOM},
-        {"Ok. But I don’t know anyone in  this party. So am not interested.", 30, {315, 120}, 2,
-         TextHAlignment::CENTER, TextVAlignment::TOP},
+        {"Ok. But I don’t know anyone in  this party. So am not interested.",
+         30,
+         {315, 120},
+         2,
+         TextHAlignment::CENTER,
+         TextVAlignment::TOP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

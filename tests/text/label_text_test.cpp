@@ -20,11 +20,11 @@ TEST(Utf8, DecodesWholeCharactersAndReplacesBrokenOnes)
         {"don\xE2\x80\x99t", U"don\u2019t"},
         {"in  this", U"in  this"},
         {"\xF0\x9F\x92\x8D", U"\U0001F48D"},
-        {"a\xE2\x80", U"a\uFFFD"},              // cut off at the end
-        {"\x80z", U"\uFFFDz"},                  // stray continuation byte
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong '/'
+        {"a\xE2\x80", U"a\uFFFD"},                // cut off at the end
+        {"\x80z", U"\uFFFDz"},                    // stray continuation byte
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-        {"\xE2(x", U"\uFFFD(x"},                // the sequence breaks at '('
+        {"\xE2(x", U"\uFFFD(x"},                  // the sequence breaks at '('
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -48,8 +48,7 @@ TEST_F(LabelText, MultibyteCharactersAreOneGlyphEachAndInTheFonts)
             const TextLayout& layout = label->getLayout();
             EXPECT_EQ(label->getStringLength(), utf8::length(text));
             EXPECT_EQ(layout.glyphs.size(), utf8::length(text));
-            for (const PlacedGlyph& g : layout.glyphs)
-                EXPECT_NE(g.glyph, 0u) << static_cast<uint32_t>(g.codePoint);
+            for (const PlacedGlyph& g : layout.glyphs) EXPECT_NE(g.glyph, 0u) << static_cast<uint32_t>(g.codePoint);
         }
     }
     // The ellipsis is drawn as three dots about as wide as "...", not as a box or as bytes.

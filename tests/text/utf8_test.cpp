@@ -15,7 +15,11 @@ const struct Case {
     std::string text;
     std::u32string codePoints;
 } kCases[] = {
-    {"the standard's own example", "a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d",
+    {"the standard's own example",
+     "a\xF1\x80\x80\xE1\x80\xC2"
+     "b\x80"
+     "c\x80\xBF"
+     "d",
      U"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
     {"a typed name gone wrong", "\xE9\x37\xE9\xB7\x41\x41\xF2\xED\xAD\xAD\xAD\xAD\xFF\x2B",
      U"\uFFFD7\uFFFDAA\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD+"},

@@ -81,10 +81,10 @@ TEST_F(EditBoxTest, TappingGivesFocusAndTheDelegateHearsEachStepInOrder)
     type("8");
     ui::EditBox::getFocused()->closeKeyboard();
     EXPECT_EQ(ui::EditBox::getFocused(), nullptr);
-    EXPECT_EQ(delegate.calls, (std::vector<std::string>{
-                                  "box1 began", "box1 changed R", "box1 changed Ra", "box1 changed Raj",
-                                  "box1 changed Ra", "box1 ended", "box1 ended otherwise", "box3 began",
-                                  "box3 changed 8", "box3 return", "box3 ended", "box3 ended by return"}));
+    EXPECT_EQ(delegate.calls,
+              (std::vector<std::string>{"box1 began", "box1 changed R", "box1 changed Ra", "box1 changed Raj",
+                                        "box1 changed Ra", "box1 ended", "box1 ended otherwise", "box3 began",
+                                        "box3 changed 8", "box3 return", "box3 ended", "box3 ended by return"}));
     EXPECT_EQ(name->getText(), "Ra");
     EXPECT_EQ(day->getText(), "8");
 }

@@ -54,9 +54,9 @@ TEST_F(MenuTest, ATapRunsTheTappedItemsCallBackWithThatItem)
 TEST_F(MenuTest, OnlyAReleaseOnThePressedItemCounts)
 {
     const std::vector<Vec2> paths[] = {
-        {{524, 332}, {700, 332}},              // released beside it
-        {{524, 332}, {244, 332}},              // released on the other item
-        {{400, 332}, {524, 332}},              // pressed between the items
+        {{524, 332}, {700, 332}},  // released beside it
+        {{524, 332}, {244, 332}},  // released on the other item
+        {{400, 332}, {524, 332}},  // pressed between the items
     };
     for (const auto& path : paths) {
         Finger finger;

@@ -38,7 +38,8 @@ protected:
             });
             pages->insertCustomItem(picture, n - 1);
         }
-        pages->addEventListener([this](Ref*, ui::PageView::EventType) { turns.push_back(pages->getCurrentPageIndex()); });
+        pages->addEventListener(
+            [this](Ref*, ui::PageView::EventType) { turns.push_back(pages->getCurrentPageIndex()); });
     }
     float offsetX() const { return pages->getInnerContainerPosition().x; }
 

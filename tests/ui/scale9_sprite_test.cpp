@@ -55,7 +55,7 @@ TEST_F(Scale9SpriteTest, CornersKeepTheirSizeWhileTheMiddleStretches)
         return q.bounds().getMinX() == 0 && q.bounds().getMaxY() == 65;
     });
     ASSERT_NE(topLeft, quads.end());
-    EXPECT_FLOAT_EQ(topLeft->vertices[2].u, 0);      // tl
+    EXPECT_FLOAT_EQ(topLeft->vertices[2].u, 0);  // tl
     EXPECT_FLOAT_EQ(topLeft->vertices[2].v, 0);
     EXPECT_FLOAT_EQ(topLeft->vertices[1].u, 1.0f / 3);  // br
     EXPECT_FLOAT_EQ(topLeft->vertices[1].v, 1.0f / 3);

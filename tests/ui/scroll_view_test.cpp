@@ -131,7 +131,7 @@ TEST_F(ScrollViewTest, ContentOutsideTheViewCannotBeTouched)
         return false;
     };
     director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
-    panel->setTouchEnabled(false);  // so that only the tab could stop the touch
+    panel->setTouchEnabled(false);                 // so that only the tab could stop the touch
     panel->setInnerContainerPosition({0, -1140});  // the first tab now spans y 815..915, the view ends at 900
 
     tap({665, 910});

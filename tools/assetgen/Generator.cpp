@@ -119,7 +119,8 @@ GenerateReport generate(const std::vector<const Asset*>& assets, const GenerateO
         const fs::path file = out / a->folder / a->file;
         const fs::path stamp = stamps / a->folder / (a->file + ".stamp");
         std::error_code ec;
-        const std::string expected = stampKey(*a) + " " + std::to_string(fs::exists(file, ec) ? fs::file_size(file, ec) : 0);
+        const std::string expected =
+            stampKey(*a) + " " + std::to_string(fs::exists(file, ec) ? fs::file_size(file, ec) : 0);
         if (!options.force && fs::exists(file, ec) && readSmallFile(stamp) == expected) {
             ++report.skipped;
             continue;

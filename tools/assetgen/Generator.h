@@ -11,10 +11,10 @@ namespace assetgen {
 
 struct GenerateOptions {
     std::string outDir;
-    std::string stampDir;       // per-file stamps; defaults to <outDir>/.assetgen
-    std::string only;           // glob patterns separated by commas; empty = all
-    unsigned jobs = 0;          // 0 = one per core
-    bool force = false;         // ignore stamps
+    std::string stampDir;  // per-file stamps; defaults to <outDir>/.assetgen
+    std::string only;      // glob patterns separated by commas; empty = all
+    unsigned jobs = 0;     // 0 = one per core
+    bool force = false;    // ignore stamps
     bool progress = true;
 };
 

@@ -114,8 +114,8 @@ std::vector<uint8_t> encodeJpeg(cairo_surface_t* surface, int quality)
     if (!handle) return {};
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    const int rc = tjCompress2(handle, rgb.data(), w, 0, h, TJPF_RGB, &jpeg, &size, TJSAMP_444, quality,
-                               TJFLAG_ACCURATEDCT);
+    const int rc =
+        tjCompress2(handle, rgb.data(), w, 0, h, TJPF_RGB, &jpeg, &size, TJSAMP_444, quality, TJFLAG_ACCURATEDCT);
     std::vector<uint8_t> out;
     if (rc == 0) out.assign(jpeg, jpeg + size);
     tjFree(jpeg);

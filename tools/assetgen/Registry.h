@@ -17,8 +17,8 @@ constexpr int kFullQuality = 10;
 // One generated image. `draw` paints into a cleared (fully transparent) ARGB32 surface of
 // width x height pixels; ".jpg" files are flattened onto opaque black before encoding.
 struct Asset {
-    std::string folder;   // search-path folder, e.g. "MakeupView"
-    std::string file;     // exact file name, e.g. "MVuse11.png"
+    std::string folder;  // search-path folder, e.g. "MakeupView"
+    std::string file;    // exact file name, e.g. "MVuse11.png"
     int width = 0;
     int height = 0;
     std::string version;  // not used: the stamp follows the sources (Sources.h); recipes may still pass one

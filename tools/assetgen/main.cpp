@@ -13,16 +13,15 @@ namespace {
 
 void usage(FILE* to)
 {
-    std::fprintf(to,
-                 "usage: assetgen --out DIR [options]\n"
-                 "  --out DIR        resource root; files go to DIR/<Folder>/<file>\n"
-                 "  --only PATTERNS  only files matching these globs (comma-separated), e.g. 'Home*,ui*.png'\n"
-                 "  --list           print every file with folder, size and recipe priority, then stop\n"
-                 "  --preview DIR    also compose scene previews and contact sheets into DIR\n"
-                 "  --jobs N         worker threads (default: one per core)\n"
-                 "  --stamps DIR     where the per-file stamps live (default: DIR/.assetgen)\n"
-                 "  --force          redraw even files whose stamp is current\n"
-                 "  --quiet          no progress line\n");
+    std::fprintf(to, "usage: assetgen --out DIR [options]\n"
+                     "  --out DIR        resource root; files go to DIR/<Folder>/<file>\n"
+                     "  --only PATTERNS  only files matching these globs (comma-separated), e.g. 'Home*,ui*.png'\n"
+                     "  --list           print every file with folder, size and recipe priority, then stop\n"
+                     "  --preview DIR    also compose scene previews and contact sheets into DIR\n"
+                     "  --jobs N         worker threads (default: one per core)\n"
+                     "  --stamps DIR     where the per-file stamps live (default: DIR/.assetgen)\n"
+                     "  --force          redraw even files whose stamp is current\n"
+                     "  --quiet          no progress line\n");
 }
 
 }  // namespace
@@ -41,13 +40,20 @@ int main(int argc, char** argv)
             }
             return argv[++i];
         };
-        if (arg == "--out") options.outDir = value("--out");
-        else if (arg == "--only") options.only = value("--only");
-        else if (arg == "--list") list = true;
-        else if (arg == "--preview") previewDir = value("--preview");
-        else if (arg == "--stamps") options.stampDir = value("--stamps");
-        else if (arg == "--force") options.force = true;
-        else if (arg == "--quiet") options.progress = false;
+        if (arg == "--out")
+            options.outDir = value("--out");
+        else if (arg == "--only")
+            options.only = value("--only");
+        else if (arg == "--list")
+            list = true;
+        else if (arg == "--preview")
+            previewDir = value("--preview");
+        else if (arg == "--stamps")
+            options.stampDir = value("--stamps");
+        else if (arg == "--force")
+            options.force = true;
+        else if (arg == "--quiet")
+            options.progress = false;
         else if (arg == "--jobs") {
             const std::string v = value("--jobs");
             char* end = nullptr;

@@ -76,8 +76,10 @@ bool play(const Route& route, const std::string& resources, const fs::path& writ
         frames(1);
         ok = waitFor(route.sceneClass);
     }
-    if (ok) loaded = stage::TextureCache::getInstance()->fileTextureNames();
-    else error = "route " + route.key + " never reached " + route.sceneClass;
+    if (ok)
+        loaded = stage::TextureCache::getInstance()->fileTextureNames();
+    else
+        error = "route " + route.key + " never reached " + route.sceneClass;
     hosts::shutDownApp();
     stage::AutoreleasePool::instance().drain();
     return ok;

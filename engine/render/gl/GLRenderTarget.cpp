@@ -32,8 +32,11 @@ std::unique_ptr<GLRenderTarget> GLRenderTarget::create(GLRenderer& renderer, Tex
 }
 
 GLRenderTarget::GLRenderTarget(GLRenderer& renderer, int pixelsWide, int pixelsHigh, const Size& designSize)
-    : _renderer(&renderer), _rendererSerial(renderer.getSerial()), _pixelsWide(pixelsWide),
-      _pixelsHigh(pixelsHigh), _designSize(designSize)
+    : _renderer(&renderer),
+      _rendererSerial(renderer.getSerial()),
+      _pixelsWide(pixelsWide),
+      _pixelsHigh(pixelsHigh),
+      _designSize(designSize)
 {
 }
 

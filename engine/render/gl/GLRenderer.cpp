@@ -67,20 +67,21 @@ GLRenderer::GLRenderer(const GLRendererOptions& options) : _serial(nextSerial())
     std::vector<uint16_t> indices(kMaxQuads * 6);
     for (uint32_t q = 0; q < kMaxQuads; ++q) {
         const auto base = static_cast<uint16_t>(q * 4);
-        const uint16_t quad[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                                  static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
+        const uint16_t quad[6] = {base,
+                                  static_cast<uint16_t>(base + 1),
+                                  static_cast<uint16_t>(base + 2),
+                                  static_cast<uint16_t>(base + 2),
+                                  static_cast<uint16_t>(base + 1),
                                   static_cast<uint16_t>(base + 3)};
         std::copy(quad, quad + 6, indices.begin() + q * 6);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
     _vertices.reserve(1024 * 4);
 
-    _targets.push_back({{options.screenFramebuffer, options.viewportWidth, options.viewportHeight,
-                         options.designSize},
-                        false,
-                        {}});
+    _targets.push_back(
+        {{options.screenFramebuffer, options.viewportWidth, options.viewportHeight, options.designSize}, false, {}});
     if (options.keepPicture && options.screenFramebuffer == 0) makeCanvas();
     liveRenderers().push_back(this);
     Texture::setGpuReleaser([](uint32_t handle) {
@@ -144,8 +145,10 @@ void GLRenderer::copyCanvasToScreen()
     const Size size = screen.size;
     const Color4B white{255, 255, 255, 255};
     // The canvas's row 0 is the screen's bottom row, as GL draws it.
-    const QuadVertex quad[4] = {{0, 0, 0, 0, white}, {size.width, 0, 1, 0, white},
-                                {0, size.height, 0, 1, white}, {size.width, size.height, 1, 1, white}};
+    const QuadVertex quad[4] = {{0, 0, 0, 0, white},
+                                {size.width, 0, 1, 0, white},
+                                {0, size.height, 0, 1, white},
+                                {size.width, size.height, 1, 1, white}};
     _targets.push_back({{0, screen.pixelsWide, screen.pixelsHigh, size}, false, {}});
     _runs.push_back({_canvas.texture, kReplace, 0, 1, {}});
     _vertices.assign(quad, quad + 4);
@@ -279,8 +282,8 @@ void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const Blen
     BlendFunc checked = checkedBlend(blend);
     // An opaque picture drawn normally at full opacity replaces what is below: no blending needed,
     // and the GPU skips reading the target (most of a frame's fill is such backgrounds).
-    if (checked == BlendFunc::normal() && texture->isOpaque() && quad[0].color.a == 255 &&
-        quad[1].color.a == 255 && quad[2].color.a == 255 && quad[3].color.a == 255)
+    if (checked == BlendFunc::normal() && texture->isOpaque() && quad[0].color.a == 255 && quad[1].color.a == 255 &&
+        quad[2].color.a == 255 && quad[3].color.a == 255)
         checked = kReplace;
     if (_vertices.size() / 4 >= kMaxQuads) flush();
     // Everything queued on this target (one clip, one flush) is drawn before this quad, so what it
@@ -301,7 +304,8 @@ void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const Blen
             if (isAxisAligned(&_vertices[i]) && trimUnder(&_vertices[i], quad)) ++_stats.quadsTrimmed;
 
     const auto quadIndex = static_cast<uint32_t>(_vertices.size() / 4);
-    if (_runs.empty() || _runs.back().texture != handle || !(_runs.back().blend == checked) || _runs.back().clip != clip)
+    if (_runs.empty() || _runs.back().texture != handle || !(_runs.back().blend == checked) ||
+        _runs.back().clip != clip)
         _runs.push_back({handle, checked, quadIndex, 0, clip});
     ++_runs.back().quadCount;
     _vertices.insert(_vertices.end(), quad, quad + 4);
@@ -362,8 +366,10 @@ void GLRenderer::flush()
     const Size size = state.target.size;
     const float sy = 2.0f / size.height;
     _program.use();
-    if (state.rowsTopFirst) _program.setProjection(2.0f / size.width, -sy, -1.0f, 1.0f);
-    else _program.setProjection(2.0f / size.width, sy, -1.0f, -1.0f);
+    if (state.rowsTopFirst)
+        _program.setProjection(2.0f / size.width, -sy, -1.0f, 1.0f);
+    else
+        _program.setProjection(2.0f / size.width, sy, -1.0f, -1.0f);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -452,8 +458,8 @@ uint64_t GLRenderer::pixelsOf(const Run& run, const Clip& clip) const
         double area = std::fabs(ax * by - ay * bx) * sx * sy;
         double x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
         for (int i = 1; i < 4; ++i)
-            x0 = std::min(x0, double{v[i].x}), x1 = std::max(x1, double{v[i].x}),
-            y0 = std::min(y0, double{v[i].y}), y1 = std::max(y1, double{v[i].y});
+            x0 = std::min(x0, double{v[i].x}), x1 = std::max(x1, double{v[i].x}), y0 = std::min(y0, double{v[i].y}),
+            y1 = std::max(y1, double{v[i].y});
         const auto edge = [](int pixel) { return static_cast<double>(pixel); };
         double left = 0, bottom = 0, right = edge(t.pixelsWide), top = edge(t.pixelsHigh);
         if (clip.on) {

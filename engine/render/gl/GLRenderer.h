@@ -157,7 +157,7 @@ private:
     Color4F _clearColor{0, 0, 0, 1};
     bool _screenChanged = true;
     bool _screenDiscarded = false;
-    bool _damaged = false;  // this frame redraws only _damage of the screen
+    bool _damaged = false;         // this frame redraws only _damage of the screen
     std::vector<Scissor> _damage;  // disjoint
     struct Canvas {
         uint32_t texture = 0;

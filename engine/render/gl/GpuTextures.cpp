@@ -78,15 +78,14 @@ bool GpuTextures::upload(Texture* texture, uint32_t handle)
     if (image.width > _maxSize || image.height > _maxSize) {
         log::warnOnce("texture-size:" + texture->getName(),
                       "texture \"" + texture->getName() + "\" is " + std::to_string(image.width) + "x" +
-                          std::to_string(image.height) + ", more than this GPU's limit of " +
-                          std::to_string(_maxSize) + "; it draws nothing");
+                          std::to_string(image.height) + ", more than this GPU's limit of " + std::to_string(_maxSize) +
+                          "; it draws nothing");
         return false;
     }
     glBindTexture(GL_TEXTURE_2D, handle);
     setSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     auto it = _entries.find(handle);
     if (it != _entries.end()) it->second.revision = texture->getRevision();
     ++_uploads;

@@ -37,8 +37,9 @@ bool CarDecoration::init()
     createBody();
 
     Sprite* panel = categoryPanel.addPanel(this, {384, iDiffY + 802});
-    categoryPanel.addTabs(this, {{205, iDiffY + 802}, {563, iDiffY + 802}},
-                          [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); }, false);
+    categoryPanel.addTabs(
+        this, {{205, iDiffY + 802}, {563, iDiffY + 802}},
+        [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); }, false);
     categoryPanel.addStrip(this, {1000, panel->getPositionY() - panel->getContentSize().height / 2});
     categoryPanel.addThumbnails([this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
 

@@ -35,8 +35,12 @@ private:
     stage::Sprite* background = nullptr;
     // The panel sprite, close button, current category, tabs, strip and thumbnails; five
     // thumbnails need only 1.33 panel widths.
-    decoration::CategoryPanel categoryPanel{{.prefix = "Car", .categories = kCategories, .thumbnails = kThumbnails,
-                                             .stripLengths = 1, .pauseAfterOpening = false, .pauseAfterClosing = false}};
+    decoration::CategoryPanel categoryPanel{{.prefix = "Car",
+                                             .categories = kCategories,
+                                             .thumbnails = kThumbnails,
+                                             .stripLengths = 1,
+                                             .pauseAfterOpening = false,
+                                             .pauseAfterClosing = false}};
     stage::Layer* body = nullptr;
     std::array<stage::Sprite*, kCategories + 1> itemSprites{};  // by category, index 0 unused
     decoration::DecorationChoices choices{kCategories};

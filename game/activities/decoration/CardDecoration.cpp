@@ -4,8 +4,8 @@
 
 #include "engine/action/Intervals.h"
 #include "engine/director/Director.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "game/activities/decoration/DecorationCompletion.h"
 #include "game/activities/decoration/PanelButton.h"
 #include "game/ads/SdkboxHelper.h"
@@ -131,8 +131,8 @@ void CardDecoration::createPanel()
     std::vector<Vec2> tabs;
     for (int32_t i = 1; i <= kCategories; ++i)
         tabs.push_back({110.0f + 180.0f * static_cast<float>(i - 1), tabHolder->getContentSize().height / 2});
-    categoryPanel.addTabs(tabHolder, tabs, [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); },
-                          true);
+    categoryPanel.addTabs(
+        tabHolder, tabs, [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); }, true);
 
     categoryPanel.addStrip(this, {1000, 45})->setSwallowTouches(false);
     categoryPanel.addThumbnails([this](Ref* sender, ui::Widget::TouchEventType type) { SelectItem(sender, type); });
@@ -185,7 +185,8 @@ void CardDecoration::share()
     TextureCache::getInstance()->removeUnusedTextures();
 
     const Size window = Director::getInstance()->getWinSize();
-    RefPtr<RenderTexture> target = RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    RefPtr<RenderTexture> target =
+        RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
     target->setPosition({window.width / 2, window.height / 2});
 
     shareButton->setScale(0);

@@ -43,10 +43,14 @@ private:
     CommonClass* overlay = nullptr;
     stage::Sprite* background = nullptr;
     // The panel sprite, close button, current category, tabs, strip and thumbnails.
-    decoration::CategoryPanel categoryPanel{{.prefix = "Card", .categories = kCategories, .thumbnails = kThumbnails,
-                                             .stripLengths = 2, .pauseAfterOpening = false, .pauseAfterClosing = true}};
+    decoration::CategoryPanel categoryPanel{{.prefix = "Card",
+                                             .categories = kCategories,
+                                             .thumbnails = kThumbnails,
+                                             .stripLengths = 2,
+                                             .pauseAfterOpening = false,
+                                             .pauseAfterClosing = true}};
     stage::Sprite* shareButton = nullptr;
-    stage::Layer* cardLayer = nullptr;  // the only thing drawn into the shared picture
+    stage::Layer* cardLayer = nullptr;                      // the only thing drawn into the shared picture
     std::array<stage::Sprite*, kCategories> itemSprites{};  // categories 1..3, index 0 unused
     stage::Label* textLabel = nullptr;
     decoration::DecorationChoices choices{kCategories};

@@ -30,22 +30,26 @@ void CategoryPanel::addTabs(Node* holder, const std::vector<Vec2>& positions, co
         holder->addChild(tab);
         _tabButtons.push_back(tab);
     }
-    if (holderSlides) _slidingTabs = {holder};
-    else _slidingTabs.assign(_tabButtons.begin(), _tabButtons.end());
+    if (holderSlides)
+        _slidingTabs = {holder};
+    else
+        _slidingTabs.assign(_tabButtons.begin(), _tabButtons.end());
 }
 
 ui::ScrollView* CategoryPanel::addStrip(Node* layer, const Vec2& lowerLeft)
 {
     const Size panelSize = _panel->getContentSize();
-    _thumbnailStrip = createThumbnailStrip(layer, panelSize, lowerLeft,
-                                           {panelSize.width * 1.33f * static_cast<float>(_definition.stripLengths), panelSize.height});
+    _thumbnailStrip = createThumbnailStrip(
+        layer, panelSize, lowerLeft,
+        {panelSize.width * 1.33f * static_cast<float>(_definition.stripLengths), panelSize.height});
     return _thumbnailStrip;
 }
 
 void CategoryPanel::addThumbnails(const ButtonHandler& onThumbnail)
 {
-    _thumbnailButtons = decoration::addThumbnails(_thumbnailStrip, _definition.prefix + "Thumb", 1, _definition.thumbnails,
-                                                  _panel->getContentSize().height / 2, onThumbnail);
+    _thumbnailButtons =
+        decoration::addThumbnails(_thumbnailStrip, _definition.prefix + "Thumb", 1, _definition.thumbnails,
+                                  _panel->getContentSize().height / 2, onThumbnail);
 }
 
 bool CategoryPanel::isBusy() const { return decoration::isBusy(_panel); }

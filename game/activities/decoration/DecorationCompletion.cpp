@@ -23,12 +23,12 @@ void celebrateChoice(Node* layer, const Vec2& sparkle)
 void scheduleCompletionCheck(Sprite* background, const DecorationChoices& choices, std::function<void()> celebrate)
 {
     const DecorationChoices* watched = &choices;
-    background->runAction(Sequence::create({DelayTime::create(2.0f), CallFunc::create([background, watched, celebrate = std::move(celebrate)] {
-                                                if (!watched->allDone() || background->getOpacity() != kNotCelebrated)
-                                                    return;
-                                                background->setOpacity(kCelebrated);
-                                                if (celebrate) celebrate();
-                                            })}));
+    background->runAction(Sequence::create(
+        {DelayTime::create(2.0f), CallFunc::create([background, watched, celebrate = std::move(celebrate)] {
+             if (!watched->allDone() || background->getOpacity() != kNotCelebrated) return;
+             background->setOpacity(kCelebrated);
+             if (celebrate) celebrate();
+         })}));
 }
 
 void celebrateDecoration(Node* layer, CommonClass* overlay) { activityComplete(layer, overlay); }

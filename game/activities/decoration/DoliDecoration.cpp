@@ -32,8 +32,9 @@ bool DoliDecoration::init()
 
     Sprite* panel = categoryPanel.addPanel(this, {384, iDiffY + 802});
     const float panelHeight = panel->getContentSize().height;
-    categoryPanel.addTabs(this, {{134, iDiffY + 802}, {384, iDiffY + 802}, {634, iDiffY + 802}},
-                          [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); }, false);
+    categoryPanel.addTabs(
+        this, {{134, iDiffY + 802}, {384, iDiffY + 802}, {634, iDiffY + 802}},
+        [this](Ref* sender, ui::Widget::TouchEventType type) { MItem(sender, type); }, false);
     ui::ScrollView* strip = categoryPanel.addStrip(this, {1000, panel->getPositionY() - panelHeight / 2});
     // Short screens: the panel rises so that it clears the overlay's lower edge.
     if (iDiffY < 100) {
@@ -79,10 +80,7 @@ void DoliDecoration::MItem(Ref* sender, ui::Widget::TouchEventType type)
 
 void DoliDecoration::panelInOut(bool showTabs) { categoryPanel.slide(showTabs); }
 
-Vec2 DoliDecoration::sparklePosition(int32_t category) const
-{
-    return category == 3 ? Vec2{389, 752} : Vec2{384, 646};
-}
+Vec2 DoliDecoration::sparklePosition(int32_t category) const { return category == 3 ? Vec2{389, 752} : Vec2{384, 646}; }
 
 void DoliDecoration::SelectItem(Ref* sender, ui::Widget::TouchEventType type)
 {

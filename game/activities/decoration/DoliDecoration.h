@@ -35,8 +35,12 @@ private:
     CommonClass* overlay = nullptr;
     stage::Sprite* background = nullptr;
     // The panel sprite, close button, current category, tabs, strip and thumbnails.
-    decoration::CategoryPanel categoryPanel{{.prefix = "Doli", .categories = kCategories, .thumbnails = kThumbnails,
-                                             .stripLengths = 2, .pauseAfterOpening = true, .pauseAfterClosing = true}};
+    decoration::CategoryPanel categoryPanel{{.prefix = "Doli",
+                                             .categories = kCategories,
+                                             .thumbnails = kThumbnails,
+                                             .stripLengths = 2,
+                                             .pauseAfterOpening = true,
+                                             .pauseAfterClosing = true}};
     stage::Layer* body = nullptr;
     std::array<stage::Sprite*, kCategories + 1> itemSprites{};  // by category, index 0 unused
     decoration::DecorationChoices choices{kCategories};

@@ -13,8 +13,8 @@ namespace decoration {
 void runBusySequence(Node* panel, std::function<void()> call, bool trailingDelay)
 {
     if (trailingDelay)
-        panel->runAction(Sequence::create({DelayTime::create(kBusyDelay), CallFunc::create(std::move(call)),
-                                           DelayTime::create(kBusyDelay)}));
+        panel->runAction(Sequence::create(
+            {DelayTime::create(kBusyDelay), CallFunc::create(std::move(call)), DelayTime::create(kBusyDelay)}));
     else
         panel->runAction(Sequence::create({DelayTime::create(kBusyDelay), CallFunc::create(std::move(call))}));
 }

@@ -18,8 +18,8 @@ stage::ui::ScrollView* createThumbnailStrip(stage::Node* parent, const stage::Si
     return strip;
 }
 
-std::vector<stage::ui::Button*> addThumbnails(stage::ui::ScrollView* strip, const std::string& prefix,
-                                              int32_t category, int32_t count, float y, const ButtonHandler& handler)
+std::vector<stage::ui::Button*> addThumbnails(stage::ui::ScrollView* strip, const std::string& prefix, int32_t category,
+                                              int32_t count, float y, const ButtonHandler& handler)
 {
     std::vector<stage::ui::Button*> thumbnails;
     for (int32_t t = 1; t <= count; ++t) {

@@ -16,8 +16,8 @@ stage::ui::ScrollView* createThumbnailStrip(stage::Node* parent, const stage::Si
 
 // Thumbnails t = 1..count with images itemImage(prefix, category, t), tags t, in the strip's inner
 // container at (110 + 200 (t - 1), y).
-std::vector<stage::ui::Button*> addThumbnails(stage::ui::ScrollView* strip, const std::string& prefix,
-                                              int32_t category, int32_t count, float y, const ButtonHandler& handler);
+std::vector<stage::ui::Button*> addThumbnails(stage::ui::ScrollView* strip, const std::string& prefix, int32_t category,
+                                              int32_t count, float y, const ButtonHandler& handler);
 
 // Opening a category: the strip jumps back to its left end and thumbnail t shows item t of `category`.
 void showCategory(stage::ui::ScrollView* strip, const std::vector<stage::ui::Button*>& thumbnails,

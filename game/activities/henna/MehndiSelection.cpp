@@ -16,7 +16,6 @@
 #include "game/app/Helpers.h"
 #include "game/app/SceneSkeleton.h"
 
-
 using namespace stage;
 
 Scene* MehndiSelection::createScene() { return createSceneWith<MehndiSelection>(); }
@@ -89,7 +88,8 @@ void MehndiSelection::createStrip()
 
     // Shown from its end, the strip glides back to the first designs.
     strip->scrollToRight(0.005f, false);
-    runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { strip->scrollToLeft(1.0f, false); })));
+    runAction(
+        Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { strip->scrollToLeft(1.0f, false); })));
 
     const char* pattern = isHandMehndi ? "HMMehndiThumb%d.png" : "LMMehndiThumb%d.png";
     for (int n = 1; n <= kDesignCount; ++n) {
@@ -99,7 +99,8 @@ void MehndiSelection::createStrip()
         thumb->setContentSize({100, 100});
         thumb->setZoomScale(0);
         thumb->setSwallowTouches(false);
-        thumb->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type) { MainItemSelect(sender, type); });
+        thumb->addTouchEventListener(
+            [this](Ref* sender, ui::Widget::TouchEventType type) { MainItemSelect(sender, type); });
         strip->addChild(thumb);
         thumb->setPosition({72 + 125.0f * static_cast<float>(n - 1), 65});
     }

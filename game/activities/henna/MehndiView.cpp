@@ -180,10 +180,7 @@ void MehndiView::createTools()
     shower->setVisible(false);
 }
 
-void MehndiView::DummyPushBack()
-{
-    checkpoints.fill(isHandMehndi ? kHandCheckpoints : kLegCheckpoints, {0, iDiffY});
-}
+void MehndiView::DummyPushBack() { checkpoints.fill(isHandMehndi ? kHandCheckpoints : kLegCheckpoints, {0, iDiffY}); }
 
 void MehndiView::playRepetSound(const std::string& file, float rest)
 {
@@ -349,7 +346,8 @@ void MehndiView::completeTool(int n)
         else
             finishActivity();
     });
-    tool->runAction(Sequence::create(MoveTo::create(0.2f, iconPosition(n)), backToPanel, DelayTime::create(0.2f), carryOn));
+    tool->runAction(
+        Sequence::create(MoveTo::create(0.2f, iconPosition(n)), backToPanel, DelayTime::create(0.2f), carryOn));
 }
 
 void MehndiView::finishActivity()

@@ -31,7 +31,6 @@ const char* const ChatView::kDialogue[kLineCount] = {
     "ok. Bye take care.",
 };
 
-
 Scene* ChatView::createScene() { return createSceneWith<ChatView>(); }
 
 bool ChatView::init()
@@ -68,7 +67,8 @@ bool ChatView::init()
     leftArrow = createSprite(this, "uiNext.png", {58, 682 - iDiffY});
     leftArrow->setFlippedX(true);
     for (Sprite* arrow : {rightArrow, leftArrow})
-        arrow->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.8f, 0.9f), ScaleTo::create(0.8f, 1))));
+        arrow->runAction(
+            RepeatForever::create(Sequence::create(ScaleTo::create(0.8f, 0.9f), ScaleTo::create(0.8f, 1))));
 
     for (Sprite* hidden : {rightArrow, leftArrow, boyBubble, girlBubble}) hidden->setOpacity(0);
 

@@ -324,7 +324,9 @@ void WeddingView::onTouchMoved(Touch* touch, Event*)
             inHand6->setOpacity(0);
             target6->setVisible(true);
             celebrateGift(icon6, inHand6, target6);
-            runAction(Sequence::create(DelayTime::create(1), call([this] { tools[6]->runAction(MoveBy::create(0.3f, {-500, 0})); }),
+            runAction(Sequence::create(DelayTime::create(1), call([this] {
+                                           tools[6]->runAction(MoveBy::create(0.3f, {-500, 0}));
+                                       }),
                                        DelayTime::create(1), call([this] { ceremonyDone(); })));
         }
     } else if (tools[2]->getOpacity() == kChosen) {

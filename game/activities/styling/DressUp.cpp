@@ -24,13 +24,8 @@ namespace {
 
 // Where a choice of category 1..7 (index k - 1) sparkles.
 const std::vector<Vec2> kSparkles[DressUp::kCategoryCount] = {
-    {{348, 438}},
-    {{359, 880}},
-    {{305, 758}, {409, 758}},
-    {{358, 668}},
-    {{373, 769}},
-    {{356, 866}},
-    {{232, 403}, {378, 548}},
+    {{348, 438}}, {{359, 880}}, {{305, 758}, {409, 758}}, {{358, 668}},
+    {{373, 769}}, {{356, 866}}, {{232, 403}, {378, 548}},
 };
 
 std::string dressImage(int row, int item) { return "DVuse" + std::to_string(row) + std::to_string(item) + ".png"; }
@@ -81,8 +76,7 @@ void DressUp::createBody()
 
     // The necklace lies over the dress's neckline.
     face.applied[8]->setGlobalZOrder(1);
-    for (Node* child : faceLayer->getChildren())
-        child->setPositionX(child->getPositionX() - 1.5f * kWindowWidth);
+    for (Node* child : faceLayer->getChildren()) child->setPositionX(child->getPositionX() - 1.5f * kWindowWidth);
 }
 
 void DressUp::createCategoryPanel()
@@ -90,18 +84,20 @@ void DressUp::createCategoryPanel()
     categoryPanel =
         styling::addPanelView(this, {{175, 900}, {1095, 130}, {130, 1275}, ScrollView::Direction::VERTICAL, true});
     for (int k = 1; k <= kCategoryCount; ++k)
-        styling::addPanelButton(categoryPanel, "DVtool" + std::to_string(k) + ".png", {87.5f, 1185.0f - 183.0f * (k - 1)},
-                                k, [this](Ref* sender, Widget::TouchEventType type) { MItem(sender, type); });
+        styling::addPanelButton(categoryPanel, "DVtool" + std::to_string(k) + ".png",
+                                {87.5f, 1185.0f - 183.0f * (k - 1)}, k,
+                                [this](Ref* sender, Widget::TouchEventType type) { MItem(sender, type); });
     styling::slideInToTheFirstTabs(categoryPanel, -500);
 }
 
 void DressUp::createItemPanel()
 {
-    itemPanel = styling::addPanelView(this, {{175, 900}, {1095, 130}, {130, 1820}, ScrollView::Direction::VERTICAL, true});
+    itemPanel =
+        styling::addPanelView(this, {{175, 900}, {1095, 130}, {130, 1820}, ScrollView::Direction::VERTICAL, true});
     for (int n = 1; n <= kItemCount; ++n)
-        thumbnails[n] = styling::addPanelButton(itemPanel, styling::thumbnailImage("DVthumb", 1, n),
-                                                {87.5f, 1730.0f - 183.0f * (n - 1)}, n,
-                                                [this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
+        thumbnails[n] = styling::addPanelButton(
+            itemPanel, styling::thumbnailImage("DVthumb", 1, n), {87.5f, 1730.0f - 183.0f * (n - 1)}, n,
+            [this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
 }
 
 void DressUp::panelInOut(bool showCategories)
@@ -146,8 +142,7 @@ void DressUp::SelectItem(Ref* sender, Widget::TouchEventType type)
 {
     if (type != Widget::TouchEventType::ENDED) return;
     auto* thumbnail = dynamic_cast<Button*>(sender);
-    if (!thumbnail || itemPanel->getNumberOfRunningActions() > 0 || thumbnail->getNumberOfRunningActions() > 0)
-        return;
+    if (!thumbnail || itemPanel->getNumberOfRunningActions() > 0 || thumbnail->getNumberOfRunningActions() > 0) return;
     const int n = thumbnail->getTag();
     const int k = currentCategory;
     if (k < 1 || k > kCategoryCount) return;  // the items are off screen while the categories show
@@ -178,11 +173,26 @@ void DressUp::applyItem(int k, int n)
         changed->setTexture(makeupface::appliedImage(1, style));
         break;
     }
-    case 3: changed = face.applied[3]; changed->setTexture(makeupface::appliedImage(3, n)); break;
-    case 4: changed = face.applied[8]; changed->setTexture(makeupface::appliedImage(8, n)); break;
-    case 5: changed = face.applied[10]; changed->setTexture(makeupface::appliedImage(10, n)); break;
-    case 6: changed = face.applied[11]; changed->setTexture(makeupface::appliedImage(11, n)); break;
-    default: changed = accessory; changed->setTexture(dressImage(7, n)); break;
+    case 3:
+        changed = face.applied[3];
+        changed->setTexture(makeupface::appliedImage(3, n));
+        break;
+    case 4:
+        changed = face.applied[8];
+        changed->setTexture(makeupface::appliedImage(8, n));
+        break;
+    case 5:
+        changed = face.applied[10];
+        changed->setTexture(makeupface::appliedImage(10, n));
+        break;
+    case 6:
+        changed = face.applied[11];
+        changed->setTexture(makeupface::appliedImage(11, n));
+        break;
+    default:
+        changed = accessory;
+        changed->setTexture(dressImage(7, n));
+        break;
     }
     changed->setVisible(true);
 }

@@ -51,8 +51,8 @@ private:
     stage::ui::ScrollView* categoryPanel = nullptr;
     stage::ui::ScrollView* itemPanel = nullptr;
     std::array<stage::ui::Button*, kItemCount + 1> thumbnails{};  // [1..10]
-    int32_t currentCategory = 0;  // 0 while the categories are shown
-    std::array<bool, kCategoryCount + 1> categoryUsed{};  // [1..7]
+    int32_t currentCategory = 0;                                  // 0 while the categories are shown
+    std::array<bool, kCategoryCount + 1> categoryUsed{};          // [1..7]
     bool completed = false;
     stage::RefPtr<stage::EventListenerTouchOneByOne> touchListener;
     stage::Vec2 touchPoint;

@@ -25,8 +25,8 @@ struct ToolSlot {
 };
 const ToolSlot kTools[FaceSpa::kToolCount] = {
     {"SVtool11.png", {211, 1960}},  // placeholder above the visible area, never picked
-    {"SVtool1.png", {260, 202}},    {"SVtool2.png", {532, 177}}, {"SVtool3.png", {397, 170}},
-    {"SVtool41.png", {198, 206}},   {"SVtool4.png", {253, 231}}, {"SVtool5.png", {384, 250}},
+    {"SVtool1.png", {260, 202}},   {"SVtool2.png", {532, 177}}, {"SVtool3.png", {397, 170}},
+    {"SVtool41.png", {198, 206}},  {"SVtool4.png", {253, 231}}, {"SVtool5.png", {384, 250}},
     {"SVtool10.png", {384, 200}},
 };
 
@@ -300,7 +300,8 @@ void FaceSpa::onTouchEnded(Touch* touch, Event*)
     const int k = toolIndex;
     toolIndex = 0;
     Sprite* panelTool = tools[k];
-    runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([panelTool] { panelTool->setVisible(true); })));
+    runAction(
+        Sequence::create(DelayTime::create(0.25f), CallFunc::create([panelTool] { panelTool->setVisible(true); })));
     if (inHand[k])
         inHand[k]->runAction(Sequence::create(MoveTo::create(0.25f, savedPositions[k]), Place::create(kParked)));
     openEyes();
@@ -390,18 +391,17 @@ void FaceSpa::toolsMoving1()
     const float w = windowWidth();
     // A steamer comes in, fades in and shows its hint: it is offered as soon as it is on screen.
     auto steamerIn = [this](int k) {
-        tools[k]->runAction(Sequence::create(MoveBy::create(1.0f, {-windowWidth(), 0}), FadeIn::create(0.01f),
-                                             CallFunc::create([this] {
-                                                 armHint(kSteamerHint.start, kSteamerHint.a, kSteamerHint.b);
-                                             })));
+        tools[k]->runAction(Sequence::create(
+            MoveBy::create(1.0f, {-windowWidth(), 0}), FadeIn::create(0.01f),
+            CallFunc::create([this] { armHint(kSteamerHint.start, kSteamerHint.a, kSteamerHint.b); })));
     };
     switch (panelStage) {
     case 1:
-        tools[kTowel]->runAction(Sequence::create(MoveBy::create(1.0f, {-w, 0}), FadeIn::create(0.01f),
-                                                  CallFunc::create([this] {
-                                                      tools[kTowel]->setOpacity(255);
-                                                      armHint(kTowelHint.start, kTowelHint.a, kTowelHint.b);
-                                                  })));
+        tools[kTowel]->runAction(
+            Sequence::create(MoveBy::create(1.0f, {-w, 0}), FadeIn::create(0.01f), CallFunc::create([this] {
+                                 tools[kTowel]->setOpacity(255);
+                                 armHint(kTowelHint.start, kTowelHint.a, kTowelHint.b);
+                             })));
         break;
     case 2:
         placeRight(kShower);

@@ -83,8 +83,9 @@ void MakeUp::createCategoryPanel()
     categoryPanel =
         styling::addPanelView(this, {{130, 700}, {930, 306}, {130, 1900}, ScrollView::Direction::VERTICAL, true});
     for (int k = 1; k <= kCategoryCount; ++k) {
-        Button* tab = styling::addPanelButton(categoryPanel, "MakeUpPanel.png", {65, 1805.0f - 172.0f * (k - 1)}, k,
-                                              [this](Ref* sender, Widget::TouchEventType type) { MainItemSelect(sender, type); });
+        Button* tab =
+            styling::addPanelButton(categoryPanel, "MakeUpPanel.png", {65, 1805.0f - 172.0f * (k - 1)}, k,
+                                    [this](Ref* sender, Widget::TouchEventType type) { MainItemSelect(sender, type); });
         const CategoryLook& look = kCategories[k - 1];
         Sprite* icon = createSprite(tab, "MVtool" + std::to_string(k) + ".png", look.iconPosition);
         icon->setRotation(look.iconRotation);
@@ -122,9 +123,9 @@ void MakeUp::createItemPanel()
     itemPanel->runAction(Sequence::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {-window.width, 0})));
 
     for (int n = 1; n <= kItemCount; ++n) {
-        thumbnails[n] = styling::addPanelButton(itemPanel, styling::thumbnailImage("MVthumb", 1, n),
-                                                {100.0f + 180.0f * (n - 1), 0}, n,
-                                                [this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
+        thumbnails[n] =
+            styling::addPanelButton(itemPanel, styling::thumbnailImage("MVthumb", 1, n), {100.0f + 180.0f * (n - 1), 0},
+                                    n, [this](Ref* sender, Widget::TouchEventType type) { SelectItem(sender, type); });
         thumbnails[n]->setAnchorPoint({0.5f, 0});
     }
 }
@@ -145,12 +146,12 @@ void MakeUp::MainItemSelect(Ref* sender, Widget::TouchEventType type)
 
     currentCategory = tab->getTag();
     itemPanel->setTouchEnabled(false);
-    itemPanel->runAction(Sequence::create(
-        MoveBy::create(0.3f, {768, 0}), CallFunc::create([this] { refillItemPanel(); }), DelayTime::create(0.1f),
-        MoveBy::create(0.3f, {-768, 0}), CallFunc::create([this] {
-            // Category 1's items all fit the view: its strip never scrolls.
-            if (currentCategory != 1) itemPanel->setTouchEnabled(true);
-        })));
+    itemPanel->runAction(Sequence::create(MoveBy::create(0.3f, {768, 0}),
+                                          CallFunc::create([this] { refillItemPanel(); }), DelayTime::create(0.1f),
+                                          MoveBy::create(0.3f, {-768, 0}), CallFunc::create([this] {
+                                              // Category 1's items all fit the view: its strip never scrolls.
+                                              if (currentCategory != 1) itemPanel->setTouchEnabled(true);
+                                          })));
 }
 
 void MakeUp::SelectItem(Ref* sender, Widget::TouchEventType type)

@@ -43,8 +43,7 @@ void StrokeCanvas::stamp(const Vec2& position, float scale, float rotationDegree
 }
 
 int StrokeCanvas::stampAlong(const Vec2& from, const Vec2& to, const Vec2& offset, float scale,
-                             const std::function<float()>& rotation,
-                             const std::function<void(const Vec2&)>& eachStamp)
+                             const std::function<float()>& rotation, const std::function<void(const Vec2&)>& eachStamp)
 {
     const float dx = to.x - from.x;
     const float dy = to.y - from.y;

@@ -89,6 +89,7 @@ bool JniHelper::clearException(JNIEnv* env, const char* methodName)
     env->ExceptionDescribe();  // prints the Java stack trace on stderr, and clears it
     env->ExceptionClear();
     const std::string name = methodName ? methodName : "?";
-    stage::log::warnOnce("jni-exception:" + name, "host method " + name + " threw a Java exception; cleared, the game goes on");
+    stage::log::warnOnce("jni-exception:" + name,
+                         "host method " + name + " threw a Java exception; cleared, the game goes on");
     return true;
 }

@@ -13,8 +13,7 @@ void garlandBorder(cairo_t* cr, int width, double top, double beadRadius, int sw
 {
     const double step = static_cast<double>(width) / swags;
     for (int i = 0; i <= swags; ++i) garlandString(cr, i * step, top + beadRadius, beadRadius * 7.5, beadRadius * 0.9);
-    for (int i = 0; i < swags; ++i)
-        garlandSwag(cr, i * step, top, (i + 1) * step, top, beadRadius * 3.2, beadRadius);
+    for (int i = 0; i < swags; ++i) garlandSwag(cr, i * step, top, (i + 1) * step, top, beadRadius * 3.2, beadRadius);
 }
 
 void vignette(cairo_t* cr, int width, int height, double strength)
@@ -35,8 +34,7 @@ void backdrop(cairo_t* cr, int width, int height, const BackdropStyle& style)
     m.lineWidth = std::max(1.5, width / 300.0);
     m.petals = 16;
     mandala(cr, width * style.mandalaX, height * style.mandalaY, width * style.mandalaRadius, m);
-    bokeh(cr, rng, 0, 0, width, height, style.bokehCount, withAlpha(hex(0xFFE6B0), 0.28), width * 0.012,
-          width * 0.045);
+    bokeh(cr, rng, 0, 0, width, height, style.bokehCount, withAlpha(hex(0xFFE6B0), 0.28), width * 0.012, width * 0.045);
     for (int i = 0; i < style.bokehCount / 3; ++i)
         sparkle(cr, rng.unit() * width, rng.unit() * height, rng.range(3, 8), withAlpha(hex(0xFFF4C8), 0.55));
     if (style.garlands) garlandBorder(cr, width, -4, width / 64.0, 4);

@@ -27,7 +27,8 @@ void boxLine(uint8_t* data, int count, int step, int channels, int radius, std::
     }
     for (int i = 0; i < count; ++i)
         for (int c = 0; c < channels; ++c)
-            data[static_cast<size_t>(i) * step + c] = static_cast<uint8_t>(scratch[static_cast<size_t>(i) * channels + c]);
+            data[static_cast<size_t>(i) * step + c] =
+                static_cast<uint8_t>(scratch[static_cast<size_t>(i) * channels + c]);
 }
 
 }  // namespace
@@ -43,8 +44,10 @@ void boxBlur(cairo_surface_t* surface, int radius)
     uint8_t* data = cairo_image_surface_get_data(surface);
     std::vector<int> scratch;
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) boxLine(data + static_cast<size_t>(y) * stride, w, channels, channels, radius, scratch);
-        for (int x = 0; x < w; ++x) boxLine(data + static_cast<size_t>(x) * channels, h, stride, channels, radius, scratch);
+        for (int y = 0; y < h; ++y)
+            boxLine(data + static_cast<size_t>(y) * stride, w, channels, channels, radius, scratch);
+        for (int x = 0; x < w; ++x)
+            boxLine(data + static_cast<size_t>(x) * channels, h, stride, channels, radius, scratch);
     }
     cairo_surface_mark_dirty(surface);
 }

@@ -113,7 +113,12 @@ void namasteHands(cairo_t* cr, double x, double y)
     // The thumbs, tips up, in front.
     for (double s : {-1.0, 1.0}) {
         const double tx = x + s * 3.2;
-        paintSkinShape(cr, [=](cairo_t* c) { limbPath(c, {{tx + s * 1.5, y + 16, 6}, {tx, y + 2, 5}}); }, 0.7);
+        paintSkinShape(
+            cr,
+            [=](cairo_t* c) {
+                limbPath(c, {{tx + s * 1.5, y + 16, 6}, {tx, y + 2, 5}});
+            },
+            0.7);
     }
 }
 
@@ -122,7 +127,8 @@ void phoneInHand(cairo_t* cr, double x, double y, double tilt)
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, tilt);
-    dropShadow(cr, [](cairo_t* c) { roundedRect(c, -15, -27, 30, 54, 5); }, 3, 1, 2, withAlpha(ink(), 0.3));
+    dropShadow(
+        cr, [](cairo_t* c) { roundedRect(c, -15, -27, 30, 54, 5); }, 3, 1, 2, withAlpha(ink(), 0.3));
     cairo_new_path(cr);
     roundedRect(cr, -15, -27, 30, 54, 5);
     setColor(cr, hex(0x24242E));
@@ -158,8 +164,10 @@ void bangles(cairo_t* cr, double x, double y, double angle, int count)
     for (int i = 0; i < count; ++i) {
         cairo_new_path(cr);
         roundedRect(cr, -11, -i * 4.2, 22, 3.6, 1.8);
-        if (i % 3 == 1) setColor(cr, hex(0xC8102E));
-        else setGold(cr, -11, -i * 4.2, 11, -i * 4.2 + 3.6);
+        if (i % 3 == 1)
+            setColor(cr, hex(0xC8102E));
+        else
+            setGold(cr, -11, -i * 4.2, 11, -i * 4.2 + 3.6);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -481,8 +489,10 @@ void brideBody(cairo_t* cr, const Look& look, Pose pose, double length)
         setGold(cr, 70 * s, 226, 90 * s, 270);
         cairo_fill(cr);
     }
-    if (pose == Pose::Namaste) namasteHands(cr, 0, 206);
-    else claspedHands(cr, 0, 306, true);
+    if (pose == Pose::Namaste)
+        namasteHands(cr, 0, 206);
+    else
+        claspedHands(cr, 0, 306, true);
 }
 
 // ---- everyday clothes (the chat) ---------------------------------------------------------------
@@ -500,7 +510,6 @@ void girlBackHair(cairo_t* cr)
     setLinear(cr, 0, -100, 0, 150, {{0, hairShine()}, {0.5, hair()}, {1, darker(hair(), 0.3)}});
     cairo_fill(cr);
 }
-
 
 void kurtaPath(cairo_t* cr, double halfShoulder, double halfHem, double hem)
 {
@@ -535,8 +544,10 @@ void casualBody(cairo_t* cr, const Look& look, Pose pose)
         for (int i = -4; i <= 4; ++i) {
             const double x = i * 26 + (row % 2) * 13, y = 140 + row * 38;
             cairo_new_path(cr);
-            if (girl) star(cr, x, y, 5, 4.5, 2);
-            else circle(cr, x, y, 1.8);
+            if (girl)
+                star(cr, x, y, 5, 4.5, 2);
+            else
+                circle(cr, x, y, 1.8);
             setColor(cr, withAlpha(look.trim, girl ? 0.75 : 0.6));
             cairo_fill(cr);
         }

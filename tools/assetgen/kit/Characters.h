@@ -16,10 +16,10 @@ enum class Role { Groom, Bride, Boy, Girl };
 
 struct Look {
     Role role = Role::Bride;
-    Rgba outfit;       // main garment
-    Rgba outfitDark;   // its folds and shadows
-    Rgba trim;         // borders and embroidery
-    Rgba accent;       // dupatta / stole / turban
+    Rgba outfit;      // main garment
+    Rgba outfitDark;  // its folds and shadows
+    Rgba trim;        // borders and embroidery
+    Rgba accent;      // dupatta / stole / turban
     bool female() const { return role == Role::Bride || role == Role::Girl; }
 };
 
@@ -30,9 +30,9 @@ Look girlLook();  // the bride-to-be in everyday clothes
 
 struct FaceOptions {
     bool eyesOpen = true;
-    double smile = 0.6;   // 0 calm .. 1 broad
-    double gazeX = 0;     // iris shift, units
-    bool sindoor = false; // red mark in the bride's hair parting
+    double smile = 0.6;    // 0 calm .. 1 broad
+    double gazeX = 0;      // iris shift, units
+    bool sindoor = false;  // red mark in the bride's hair parting
 };
 
 enum class Pose {

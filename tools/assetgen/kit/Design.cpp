@@ -43,8 +43,8 @@ void addDesignLayers(const std::string& folder, const std::string& version, int 
     }
 }
 
-void addPicture(const std::string& folder, const std::string& file, int width, int height,
-                const std::string& version, std::function<void(cairo_t*, int, int)> draw, const char* source)
+void addPicture(const std::string& folder, const std::string& file, int width, int height, const std::string& version,
+                std::function<void(cairo_t*, int, int)> draw, const char* source)
 {
     Asset a;
     a.folder = folder;

@@ -46,8 +46,7 @@ void addDesignLayers(const std::string& folder, const std::string& version, int 
                      const std::vector<DesignLayer>& layers, const char* source = __builtin_FILE());
 
 // Convenience: a full-screen picture drawn straight in image pixels, y down.
-void addPicture(const std::string& folder, const std::string& file, int width, int height,
-                const std::string& version, std::function<void(cairo_t*, int, int)> draw,
-                const char* source = __builtin_FILE());
+void addPicture(const std::string& folder, const std::string& file, int width, int height, const std::string& version,
+                std::function<void(cairo_t*, int, int)> draw, const char* source = __builtin_FILE());
 
 }  // namespace assetgen::kit

@@ -1,8 +1,8 @@
 // Heads: face, eyes, brows, nose, lips, hair, turban, veil and the bride's jewellery, on the
 // kit's one head (kit/Head.h) at the story figures' proportions.
+#include "kit/Head.h"
 #include "kit/Blur.h"
 #include "kit/Characters.h"
-#include "kit/Head.h"
 #include "kit/Paint.h"
 
 #include <cmath>
@@ -429,8 +429,10 @@ void veilOuter(cairo_t* cr, double bottom)
 // The face opening, from the right bottom round to the left bottom.
 void innerEdgePath(cairo_t* cr, double bottom, bool start)
 {
-    if (start) cairo_move_to(cr, 74 + (bottom - 170) * 0.04, bottom);
-    else cairo_line_to(cr, 74 + (bottom - 170) * 0.04, bottom);
+    if (start)
+        cairo_move_to(cr, 74 + (bottom - 170) * 0.04, bottom);
+    else
+        cairo_line_to(cr, 74 + (bottom - 170) * 0.04, bottom);
     cairo_line_to(cr, 74, 170);
     cairo_curve_to(cr, 70, 100, 64, 40, 62, -20);
     cairo_curve_to(cr, 60, -70, 40, -100, 0, -102);
@@ -458,8 +460,8 @@ void drawVeil(cairo_t* cr, const Look& look, double bottom, double clipBottom)
     const Rgba red = look.accent;
     cairo_new_path(cr);
     veilPath(cr, bottom);
-    setLinear(cr, -100, 0, 100, 0, {{0, darker(red, 0.2)}, {0.3, red}, {0.5, lighter(red, 0.08)}, {0.7, red},
-                                      {1, darker(red, 0.2)}});
+    setLinear(cr, -100, 0, 100, 0,
+              {{0, darker(red, 0.2)}, {0.3, red}, {0.5, lighter(red, 0.08)}, {0.7, red}, {1, darker(red, 0.2)}});
     cairo_fill(cr);
     // Scattered gold buttis.
     cairo_save(cr);
@@ -629,9 +631,7 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
         boyHair(cr, true);
         drawTurban(cr, look);
         break;
-    case Role::Boy:
-        boyHair(cr, false);
-        break;
+    case Role::Boy: boyHair(cr, false); break;
     }
 
     if (look.female()) {

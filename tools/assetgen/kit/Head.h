@@ -29,7 +29,6 @@ struct HeadShape {
     std::array<Pt2, 7> brow;
 };
 
-
 // The story figures (home, chat, ceremony, level pictures) and the face spa: a face about 100
 // units wide, the eyes 42 apart.
 inline constexpr HeadShape kStoryHead = {

@@ -54,10 +54,10 @@ struct Finger {
     double baseX, baseY, angle, length, width;
 };
 constexpr Finger kHandFingers[4] = {
-    {-0.175, 0.50, -0.10, 0.33, 0.095},  // little
+    {-0.175, 0.50, -0.10, 0.33, 0.095},   // little
     {-0.065, 0.53, -0.035, 0.43, 0.108},  // ring
-    {0.05, 0.54, 0.01, 0.46, 0.112},     // middle
-    {0.16, 0.52, 0.06, 0.41, 0.106},     // index
+    {0.05, 0.54, 0.01, 0.46, 0.112},      // middle
+    {0.16, 0.52, 0.06, 0.41, 0.106},      // index
 };
 
 std::vector<Joint> fingerJoints(const Finger& f)
@@ -167,7 +167,8 @@ void paintArm(cairo_t* cr, double sx, double sy, double ex, double ey, double wx
                                        {forearm.x, forearm.y, width * 0.82},
                                        {w.x, w.y, width * 0.62}};
     const double line = std::max(1.2, width * 0.025);
-    paintSkinShape(cr, [&](cairo_t* c) { limbPath(c, joints); }, line);
+    paintSkinShape(
+        cr, [&](cairo_t* c) { limbPath(c, joints); }, line);
     // The elbow: a soft crease where the arm bends, a faint dimple where it is straight.
     const P d1 = unit(e - s), d2 = unit(w - e);
     const double bend = d1.x * d2.y - d1.y * d2.x;  // > 0: turns clockwise (y down)
@@ -197,7 +198,8 @@ void handPath(cairo_t* cr, const HandPose& pose)
 void paintHand(cairo_t* cr, const HandPose& h)
 {
     const double line = std::max(1.0, h.length * 0.018);
-    paintSkinShape(cr, [&](cairo_t* c) { handPath(c, h); }, line);
+    paintSkinShape(
+        cr, [&](cairo_t* c) { handPath(c, h); }, line);
     cairo_save(cr);
     if (h.wristWidth > 0) {
         // Skin over the seam where the palm's edge crosses the arm's end, inside both outlines.
@@ -267,15 +269,19 @@ void paintHand(cairo_t* cr, const HandPose& h)
             cairo_rotate(cr, angle);
             cairo_new_path(cr);
             ellipse(cr, 0, 0, width * 0.3, width * 0.42);
-            if (polished) setLinear(cr, 0, -width * 0.4, 0, width * 0.4, {{0, darker(h.nails, 0.25)}, {1, lighter(h.nails, 0.15)}});
-            else setLinear(cr, 0, -width * 0.4, 0, width * 0.4, {{0, hex(0xF2C4B4)}, {1, hex(0xFBE2D6)}});
+            if (polished)
+                setLinear(cr, 0, -width * 0.4, 0, width * 0.4,
+                          {{0, darker(h.nails, 0.25)}, {1, lighter(h.nails, 0.15)}});
+            else
+                setLinear(cr, 0, -width * 0.4, 0, width * 0.4, {{0, hex(0xF2C4B4)}, {1, hex(0xFBE2D6)}});
             // An outline only where the nail is big enough to carry one.
             if (h.length >= 80) {
                 cairo_fill_preserve(cr);
                 setColor(cr, withAlpha(polished ? darker(h.nails, 0.5) : skinLine(), polished ? 0.7 : 0.35));
                 cairo_set_line_width(cr, unitLine * 0.8);
                 cairo_stroke(cr);
-            } else cairo_fill(cr);
+            } else
+                cairo_fill(cr);
             cairo_new_path(cr);
             ellipse(cr, -width * 0.1, width * 0.1, width * 0.07, width * 0.14);
             setColor(cr, withAlpha(white(), 0.55));

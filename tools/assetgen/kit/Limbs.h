@@ -29,13 +29,13 @@ void paintArm(cairo_t* cr, double shoulderX, double shoulderY, double elbowX, do
               double wristY, double width);
 
 struct HandPose {
-    double x = 0, y = 0;     // the wrist's middle
-    double angle = 0;        // where the fingers point, radians: 0 = down (+y), pi/2 = towards -x
-    double length = 100;     // wrist to the middle finger's tip
-    double thumbSide = 1;    // +1: the thumb on the hand's +x side (before turning), -1: on -x
-    bool back = true;        // the back of the hand faces the viewer: nails and knuckles show
+    double x = 0, y = 0;        // the wrist's middle
+    double angle = 0;           // where the fingers point, radians: 0 = down (+y), pi/2 = towards -x
+    double length = 100;        // wrist to the middle finger's tip
+    double thumbSide = 1;       // +1: the thumb on the hand's +x side (before turning), -1: on -x
+    bool back = true;           // the back of the hand faces the viewer: nails and knuckles show
     Rgba nails = {0, 0, 0, 0};  // polish; transparent: natural nails
-    double wristWidth = 0;   // > 0: the hand ends an arm this wide, painted before it
+    double wristWidth = 0;      // > 0: the hand ends an arm this wide, painted before it
 };
 
 // The hand's outline (palm, fingers and thumb as sub-paths, fill with the winding rule).

@@ -58,8 +58,8 @@ void setRadial2(cairo_t* cr, double fx, double fy, double r0, double cx, double 
 
 Stops goldStops()
 {
-    return {{0.0, hex(0xFFF1B8)}, {0.18, hex(0xF2C24E)}, {0.42, hex(0xB7832A)}, {0.58, hex(0xE9B949)},
-            {0.78, hex(0xFFE08A)}, {1.0, hex(0x9C6A1C)}};
+    return {{0.0, hex(0xFFF1B8)},  {0.18, hex(0xF2C24E)}, {0.42, hex(0xB7832A)},
+            {0.58, hex(0xE9B949)}, {0.78, hex(0xFFE08A)}, {1.0, hex(0x9C6A1C)}};
 }
 
 void setGold(cairo_t* cr, double x0, double y0, double x1, double y1) { setLinear(cr, x0, y0, x1, y1, goldStops()); }
@@ -100,8 +100,10 @@ void star(cairo_t* cr, double cx, double cy, int points, double outer, double in
     for (int i = 0; i < points * 2; ++i) {
         const double a = rotation - kPi / 2 + i * kPi / points;
         const double r = (i % 2) ? inner : outer;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -145,8 +147,10 @@ void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> point
     bool first = true;
     cairo_new_sub_path(cr);
     for (const auto& [x, y] : points) {
-        if (first) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (first)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
         first = false;
     }
     cairo_close_path(cr);
@@ -180,7 +184,8 @@ void gloss(cairo_t* cr, const PathFn& path, double top, double bottom, double st
     path(cr);
     cairo_clip(cr);
     setLinear(cr, 0, top, 0, bottom,
-              {{0, withAlpha(palette::white(), strength)}, {0.55, withAlpha(palette::white(), strength * 0.25)},
+              {{0, withAlpha(palette::white(), strength)},
+               {0.55, withAlpha(palette::white(), strength * 0.25)},
                {1, withAlpha(palette::white(), 0)}});
     cairo_paint(cr);
     cairo_restore(cr);

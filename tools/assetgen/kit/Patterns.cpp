@@ -153,8 +153,8 @@ void paisley(cairo_t* cr, double x, double y, double size, double angle, Rgba li
     cairo_restore(cr);
 }
 
-void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, Rgba line, double lineWidth,
-          int leaves, Rgba leafFill)
+void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, Rgba line, double lineWidth, int leaves,
+          Rgba leafFill)
 {
     cairo_save(cr);
     const double dx = x1 - x0, dy = y1 - y0;
@@ -171,8 +171,10 @@ void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, 
     for (int i = 0; i <= 40; ++i) {
         double px, py;
         at(i / 40.0, px, py);
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (i == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
     }
     // Spiral tendril at the end.
     double ex, ey;
@@ -261,7 +263,8 @@ void bokeh(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int co
         const double a = color.a * rng.range(0.35, 1.0);
         cairo_new_path(cr);
         circle(cr, px, py, r);
-        setRadial(cr, px, py, 0, r, {{0, withAlpha(color, a)}, {0.7, withAlpha(color, a * 0.75)}, {1, withAlpha(color, 0)}});
+        setRadial(cr, px, py, 0, r,
+                  {{0, withAlpha(color, a)}, {0.7, withAlpha(color, a * 0.75)}, {1, withAlpha(color, 0)}});
         cairo_fill(cr);
     }
 }
@@ -360,8 +363,9 @@ void rangoli(cairo_t* cr, double cx, double cy, double radius, double squash)
             const double a = 2 * kPi * k / petals, b = 2 * kPi * (k + 1) / petals, m = (a + b) / 2;
             const double inner = r * 0.8;
             if (k == 0) cairo_move_to(cr, inner * std::cos(a), inner * std::sin(a));
-            cairo_curve_to(cr, r * 1.02 * std::cos(m - 0.12), r * 1.02 * std::sin(m - 0.12), r * 1.02 * std::cos(m + 0.12),
-                           r * 1.02 * std::sin(m + 0.12), inner * std::cos(b), inner * std::sin(b));
+            cairo_curve_to(cr, r * 1.02 * std::cos(m - 0.12), r * 1.02 * std::sin(m - 0.12),
+                           r * 1.02 * std::cos(m + 0.12), r * 1.02 * std::sin(m + 0.12), inner * std::cos(b),
+                           inner * std::sin(b));
         }
         cairo_close_path(cr);
         setRadial(cr, 0, 0, r * 0.7, r, {{0, darker(rings[i], 0.08)}, {0.85, rings[i]}, {1, lighter(rings[i], 0.25)}});

@@ -24,8 +24,8 @@ void paisley(cairo_t* cr, double x, double y, double size, double angle, Rgba li
              bool detailed = true);
 
 // A curling vine from (x0, y0) to (x1, y1) with leaves on alternate sides and a spiral end.
-void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, Rgba line, double lineWidth,
-          int leaves, Rgba leafFill);
+void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, Rgba line, double lineWidth, int leaves,
+          Rgba leafFill);
 
 // One marigold bloom seen from the front.
 void marigold(cairo_t* cr, double x, double y, double r, Rgba base);

@@ -31,9 +31,9 @@ struct TextStyle {
     double size = 40;
     Stops fill = {{0, palette::white()}, {1, palette::white()}};  // top to bottom of the capitals
     Rgba outline = palette::maroon();
-    double outlineWidth = 0;   // drawn outside the fill
+    double outlineWidth = 0;  // drawn outside the fill
     Rgba shadow = withAlpha(palette::ink(), 0.45);
-    double shadowBlur = 0;     // 0: no shadow
+    double shadowBlur = 0;  // 0: no shadow
     double shadowDy = 3;
 };
 

@@ -29,7 +29,8 @@ void iconFill(cairo_t* cr, const PathFn& path)
 void roundButton(cairo_t* cr, double cx, double cy, double radius, const ButtonColors& colors, const PathFn& icon)
 {
     const double r = radius;
-    dropShadow(cr, [&](cairo_t* c) { circle(c, cx, cy, r); }, r * 0.08, 0, r * 0.08, withAlpha(ink(), 0.5));
+    dropShadow(
+        cr, [&](cairo_t* c) { circle(c, cx, cy, r); }, r * 0.08, 0, r * 0.08, withAlpha(ink(), 0.5));
     // Gold rim.
     cairo_new_path(cr);
     circle(cr, cx, cy, r);
@@ -50,8 +51,7 @@ void roundButton(cairo_t* cr, double cx, double cy, double radius, const ButtonC
     // Upper sheen.
     cairo_new_path(cr);
     ellipse(cr, cx, cy - f * 0.45, f * 0.72, f * 0.42);
-    setLinear(cr, 0, cy - f * 0.87, 0, cy - f * 0.05,
-              {{0, withAlpha(white(), 0.6)}, {1, withAlpha(white(), 0.0)}});
+    setLinear(cr, 0, cy - f * 0.87, 0, cy - f * 0.05, {{0, withAlpha(white(), 0.6)}, {1, withAlpha(white(), 0.0)}});
     cairo_fill(cr);
     if (icon) {
         cairo_save(cr);
@@ -80,8 +80,9 @@ void pillButton(cairo_t* cr, double x, double y, double w, double h, const Butto
     face(cr);
     setLinear(cr, 0, y + inset, 0, y + h - inset, {{0, colors.light}, {0.5, colors.base}, {1, colors.dark}});
     cairo_fill(cr);
-    gloss(cr, [&](cairo_t* c) { roundedRect(c, x + inset * 2, y + inset * 1.4, w - 4 * inset, h * 0.42, r); },
-          y + inset, y + h * 0.55, colors.gloss);
+    gloss(
+        cr, [&](cairo_t* c) { roundedRect(c, x + inset * 2, y + inset * 1.4, w - 4 * inset, h * 0.42, r); }, y + inset,
+        y + h * 0.55, colors.gloss);
     double textX = x + w / 2;
     if (icon) {
         // Icon, a clear gap and the label centred as one group, so the icon never touches the text.

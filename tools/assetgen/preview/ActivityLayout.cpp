@@ -5,10 +5,7 @@
 
 namespace assetgen::preview::activity {
 
-Screen screenWith(double diffY)
-{
-    return {diffY, std::min(diffY, 260.0), (2 * diffY + 1024) / 1024};
-}
+Screen screenWith(double diffY) { return {diffY, std::min(diffY, 260.0), (2 * diffY + 1024) / 1024}; }
 
 Screen defaultPhone() { return screenWith(1024 * (1 / 0.75 - 1) * 0.5); }
 

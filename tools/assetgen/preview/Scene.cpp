@@ -39,7 +39,8 @@ ImageLookup::Size ImageLookup::size(const std::string& file)
 {
     cairo_surface_t* s = get(file);
     if (!s) return {};
-    return {static_cast<double>(cairo_image_surface_get_width(s)), static_cast<double>(cairo_image_surface_get_height(s))};
+    return {static_cast<double>(cairo_image_surface_get_width(s)),
+            static_cast<double>(cairo_image_surface_get_height(s))};
 }
 
 namespace {
@@ -146,7 +147,8 @@ cairo_surface_t* composeScene(const ScenePreview& scene, ImageLookup& images, st
         const double rectH = h + s.extraHeight;
         cairo_save(cr);
         if (s.clip.width > 0) {
-            cairo_rectangle(cr, s.clip.x, height - (s.clip.y + s.clip.height + scene.diffY), s.clip.width, s.clip.height);
+            cairo_rectangle(cr, s.clip.x, height - (s.clip.y + s.clip.height + scene.diffY), s.clip.width,
+                            s.clip.height);
             cairo_clip(cr);
         }
         // Design (x, y) with y up -> preview pixels with y down; the visible range starts at -diffY.

@@ -36,11 +36,11 @@ struct LabelBox {
     double x = 0, y = 0, width = 0, height = 0;
     std::string text;
     double size = 30;
-    bool yellow = false;  // the popup's yellow-with-outline style, else black
-    bool white = false;   // white text (edit boxes, card labels, titles)
-    double outlineWidth = 0;  // black outline around white text
-    bool roundFont = false;   // the edit boxes' rounded font instead of the bold one
-    bool shrinkToFit = false; // smaller type until the wrapped text fits the box, as the labels do
+    bool yellow = false;       // the popup's yellow-with-outline style, else black
+    bool white = false;        // white text (edit boxes, card labels, titles)
+    double outlineWidth = 0;   // black outline around white text
+    bool roundFont = false;    // the edit boxes' rounded font instead of the bold one
+    bool shrinkToFit = false;  // smaller type until the wrapped text fits the box, as the labels do
 };
 
 struct ScenePreview {
@@ -55,7 +55,9 @@ struct ScenePreview {
 class ImageLookup {
 public:
     explicit ImageLookup(std::string resourceDir, std::map<std::string, std::string> folderOf)
-        : _dir(std::move(resourceDir)), _folderOf(std::move(folderOf)) {}
+        : _dir(std::move(resourceDir)), _folderOf(std::move(folderOf))
+    {
+    }
     ~ImageLookup();
     cairo_surface_t* get(const std::string& file);  // nullptr when missing
     // Pixel size of an image, for layouts that depend on it; 0 x 0 when missing.

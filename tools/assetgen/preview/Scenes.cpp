@@ -16,22 +16,14 @@ ScenePreview home(ImageLookup& images, double diffY)
     const double bgS = (2 * diffY + 1024) / 1024;
     const double panelTop = images.size("HomePanel.png").height / 2 + 70;
     s.sprites = {
-        {"Homebg.jpg", 384, 512, 1, bgS},
-        {"HomeCharacter.png", 384, 563},
-        {"HomeBoyHead.png", 221, 801},
-        {"HomeGirlHead.png", 537, 848},
-        {"HomeKund1.png", 369, 309},
-        {"HomeFire1.png", 353, 567},
-        {"HomeKund2.png", 369, 309},
-        {"HomePanel.png", 384, panelTop, 1, 1, 0.5, 1, false, 1, 2 * diffY},
-        {"HomePanel.png", 384, 70},
-        {"HomeTitle.png", 384, 32},
-        {"HomePlay.png", 364, 190},
-        {"uiSoundOn.png", 556, 150},
-        {"uiShare.png", 704, 150},
-        {"uiRate.png", 183, 150},
-        {"uiMore.png", 56, 150},
-        {"uiPrivacy.png", 678, std::min(diffY, 260.0) + 980},
+        {"Homebg.jpg", 384, 512, 1, bgS}, {"HomeCharacter.png", 384, 563},
+        {"HomeBoyHead.png", 221, 801},    {"HomeGirlHead.png", 537, 848},
+        {"HomeKund1.png", 369, 309},      {"HomeFire1.png", 353, 567},
+        {"HomeKund2.png", 369, 309},      {"HomePanel.png", 384, panelTop, 1, 1, 0.5, 1, false, 1, 2 * diffY},
+        {"HomePanel.png", 384, 70},       {"HomeTitle.png", 384, 32},
+        {"HomePlay.png", 364, 190},       {"uiSoundOn.png", 556, 150},
+        {"uiShare.png", 704, 150},        {"uiRate.png", 183, 150},
+        {"uiMore.png", 56, 150},          {"uiPrivacy.png", 678, std::min(diffY, 260.0) + 980},
     };
     return s;
 }
@@ -47,7 +39,8 @@ ScenePreview chat(bool girlSide, double diffY)
                      {"ChatBoy.png", 150, 86 - diffY},
                      {"ChatPopup.png", 414, 821 - diffY, 0.75, 0.75, 0.5, 0.5, true},
                      {"uiNext.png", 710, 850 - diffY}};
-        s.labels = {{412, 830 - diffY, 315, 120, "Actually, my office employs want to meet you.  So they organize a party for you.", 24}};
+        s.labels = {{412, 830 - diffY, 315, 120,
+                     "Actually, my office employs want to meet you.  So they organize a party for you.", 24}};
     } else {
         s.sprites = {{"ChatBg2.jpg", 384, 512, 1, bgS},
                      {"ChatGirl.png", 631, 180 - diffY},
@@ -119,9 +112,9 @@ SceneSource::SceneSource(SceneMaker maker) { sceneMakers().push_back(maker); }
 
 std::vector<ScenePreview> sceneList(ImageLookup& images)
 {
-    std::vector<ScenePreview> list = {home(images, 0), home(images, 170), home(images, 320), homeBlink(images),
-                                      exitPopup(images), loading(0), loading(320),
-                                      chat(false, 0), chat(true, 0), chat(false, 320), chat(true, 320)};
+    std::vector<ScenePreview> list = {home(images, 0),   home(images, 170), home(images, 320), homeBlink(images),
+                                      exitPopup(images), loading(0),        loading(320),      chat(false, 0),
+                                      chat(true, 0),     chat(false, 320),  chat(true, 320)};
     for (int level = 1; level <= 11; ++level) list.push_back(levels(level, level == 1 ? 170 : 0));
     for (SceneMaker maker : sceneMakers())
         for (ScenePreview& scene : maker(images)) list.push_back(std::move(scene));

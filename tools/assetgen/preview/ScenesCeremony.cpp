@@ -57,7 +57,12 @@ Sprite hintBetween(double ax, double ay, double bx, double by)
 // The picture popup's dark backdrop, as wide as two screens.
 Sprite popupBackdrop()
 {
-    return {.file = "LoadingBg.jpg", .x = 384, .y = 512, .scaleX = 2, .scaleY = 2, .opacity = 150 / 255.0,
+    return {.file = "LoadingBg.jpg",
+            .x = 384,
+            .y = 512,
+            .scaleX = 2,
+            .scaleY = 2,
+            .opacity = 150 / 255.0,
             .blackTint = true};
 }
 
@@ -98,7 +103,13 @@ ScenePreview mangalFera(ImageLookup& images, const Screen& screen)
     s.sprites.push_back(popupBackdrop());
     s.sprites.push_back({"WVUse4.jpg", 384, 512, screen.bgS, screen.bgS});
     s.sprites.push_back({"WVUse41.png", 384, 512});
-    s.labels.push_back({.x = 384, .y = 250, .width = 500, .height = 300, .text = "Mangal Fera", .size = 80, .white = true,
+    s.labels.push_back({.x = 384,
+                        .y = 250,
+                        .width = 500,
+                        .height = 300,
+                        .text = "Mangal Fera",
+                        .size = 80,
+                        .white = true,
                         .outlineWidth = 3});
     addOverlay(s, overlayAt(images, screen), screen);
     return s;

@@ -45,7 +45,8 @@ ScenePreview doli(bool decorated, ImageLookup& images, const Screen& screen)
     s.sprites.push_back({"DoliPanel.png", 384, panelY});
     if (!decorated) {
         const double tabX[] = {134, 384, 634};
-        for (int i = 1; i <= 3; ++i) s.sprites.push_back({"DoliTool" + std::to_string(i) + ".png", tabX[i - 1], panelY});
+        for (int i = 1; i <= 3; ++i)
+            s.sprites.push_back({"DoliTool" + std::to_string(i) + ".png", tabX[i - 1], panelY});
     } else {
         openStrip(s, images, "DoliPanel.png", panelY - images.size("DoliPanel.png").height / 2, "DoliThumb", 3, 10);
         s.sprites.push_back({"uiClose.png", 710, overlay.levelY});
@@ -125,18 +126,10 @@ ScenePreview namePopup(ImageLookup& images, const Screen& screen)
     Overlay overlay = overlayAt(images, screen);
     overlay.level = false;
     s.sprites = {
-        background("LevelBg.jpg", screen),
-        {"NPpopup.png", 400, 515, 1.1, 1.1},
-        {"NPtitleBride.png", 391, 586},
-        {"NPtitleGroom.png", 408, 744},
-        {"NPtitleDate.png", 420, 400},
-        {"NPenterLine.png", 394, 668},
-        {"NPenterLine.png", 393, 507},
-        {"NPenterLine2.png", 240, 326},
-        {"NPenterLine2.png", 383, 326},
-        {"NPenterLine2.png", 547, 327},
-        {"NPnextButton.png", 384, 240},
-        {"uiClose.png", 709, 920},
+        background("LevelBg.jpg", screen), {"NPpopup.png", 400, 515, 1.1, 1.1}, {"NPtitleBride.png", 391, 586},
+        {"NPtitleGroom.png", 408, 744},    {"NPtitleDate.png", 420, 400},       {"NPenterLine.png", 394, 668},
+        {"NPenterLine.png", 393, 507},     {"NPenterLine2.png", 240, 326},      {"NPenterLine2.png", 383, 326},
+        {"NPenterLine2.png", 547, 327},    {"NPnextButton.png", 384, 240},      {"uiClose.png", 709, 920},
     };
     auto box = [](double x, double y, double w, const char* text) {
         return LabelBox{
@@ -150,9 +143,8 @@ ScenePreview namePopup(ImageLookup& images, const Screen& screen)
 
 const char* const kInvitationText1 =
     "Solicit Your Gracious Presence & Blessings On The Auspicious Occasion Of The Marriage Ceremony Of Beloved";
-const char* const kInvitationText3 =
-    "''Destiny brought them together and now love will seal their bond....forever''\n"
-    "Please join us to celebrate the Wedding Ceremony of";
+const char* const kInvitationText3 = "''Destiny brought them together and now love will seal their bond....forever''\n"
+                                     "Please join us to celebrate the Wedding Ceremony of";
 
 // The card with the launch names and date; done: all four categories chosen, the text strip
 // open, the share button in the level button's place.
@@ -167,7 +159,13 @@ ScenePreview card(bool done, ImageLookup& images, const Screen& screen)
         s.sprites.push_back({"Card33.png", 393, 461});
     }
     auto label = [](double x, double y, double w, double h, std::string text, double size) {
-        return LabelBox{.x = x, .y = y, .width = w, .height = h, .text = std::move(text), .size = size, .white = true,
+        return LabelBox{.x = x,
+                        .y = y,
+                        .width = w,
+                        .height = h,
+                        .text = std::move(text),
+                        .size = size,
+                        .white = true,
                         .shrinkToFit = true};
     };
     s.labels = {label(384, 760, 468, 230, done ? kInvitationText3 : kInvitationText1, 30),
@@ -194,9 +192,9 @@ ScenePreview card(bool done, ImageLookup& images, const Screen& screen)
 std::vector<ScenePreview> decorationScenes(ImageLookup& images)
 {
     const Screen phone = defaultPhone();
-    return {doli(false, images, phone), doli(true, images, phone), car(false, images, phone), car(true, images, phone),
-            ring(false, images, phone), ring(true, images, phone), namePopup(images, phone), card(false, images, phone),
-            card(true, images, phone)};
+    return {doli(false, images, phone), doli(true, images, phone),  car(false, images, phone),
+            car(true, images, phone),   ring(false, images, phone), ring(true, images, phone),
+            namePopup(images, phone),   card(false, images, phone), card(true, images, phone)};
 }
 
 const SceneSource kDecoration(&decorationScenes);

@@ -78,8 +78,8 @@ ScenePreview application(bool hand, Step step, ImageLookup& images, const Screen
     const bool toolInHand = step != Step::Start;
     overlay.level = !toolInHand;
 
-    const Sprite body = hand ? Sprite{.file = "HMHand.png", .x = 384, .y = d + 555, .flipY = true}
-                             : Sprite{"LMLeg.png", 389, d + 518};
+    const Sprite body =
+        hand ? Sprite{.file = "HMHand.png", .x = 384, .y = d + 555, .flipY = true} : Sprite{"LMLeg.png", 389, d + 518};
     Sprite design = hand ? Sprite{.file = numbered("HMMehndi", kDesign), .x = 384, .y = d + 549, .flipY = true}
                          : Sprite{numbered("LMMehndi", kDesign), 390, d + 444};
     Sprite red = design;
@@ -95,8 +95,8 @@ ScenePreview application(bool hand, Step step, ImageLookup& images, const Screen
     } else {
         s.sprites.push_back(design);
         // The canvas: a snapshot of the body and the faint design, erased where tool 1 has been.
-        const ClipRect canvas = step == Step::Drawing ? ClipRect{384, 0, 384, 1024 + 2 * d}
-                                                      : ClipRect{0, 0, 768, 1024 + 2 * d};
+        const ClipRect canvas =
+            step == Step::Drawing ? ClipRect{384, 0, 384, 1024 + 2 * d} : ClipRect{0, 0, 768, 1024 + 2 * d};
         Sprite snapBody = body, snapDesign = design;
         snapBody.clip = snapDesign.clip = canvas;
         snapDesign.opacity = 80 / 255.0;
@@ -109,10 +109,13 @@ ScenePreview application(bool hand, Step step, ImageLookup& images, const Screen
     for (int i = 1; i <= 4; ++i) {
         const bool available = step == Step::Start ? i == 1 : i == activeTool;
         if (i == 4 && step == Step::Washing) continue;  // hidden while in the hand
-        s.sprites.push_back({.file = numbered("HMPanelTool", i), .x = iconX[i - 1], .y = d + iconY[i - 1],
+        s.sprites.push_back({.file = numbered("HMPanelTool", i),
+                             .x = iconX[i - 1],
+                             .y = d + iconY[i - 1],
                              .opacity = available ? 1 : kUsed});
     }
-    if (hand) s.sprites.push_back({.file = "HMNail0.png", .x = 384, .y = d + 350, .flipY = true});  // z 2, over the canvas
+    if (hand)
+        s.sprites.push_back({.file = "HMNail0.png", .x = 384, .y = d + 350, .flipY = true});  // z 2, over the canvas
 
     if (step == Step::Drawing) {
         const double touchX = 460, touchY = d + (hand ? 640 : 560);

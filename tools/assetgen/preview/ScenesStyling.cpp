@@ -17,15 +17,15 @@ using namespace activity;
 // The bride in the tub, in the order the face spa builds her.
 struct SpaBride {
     bool eyesClosed = false;
-    double wetHair = 0;    // opacity of the wet-hair overlay
-    std::string pack = {}; // face pack shown under the canvas; empty while hidden
+    double wetHair = 0;     // opacity of the wet-hair overlay
+    std::string pack = {};  // face pack shown under the canvas; empty while hidden
 };
 
 std::vector<Sprite> spaBride(const SpaBride& b)
 {
     std::vector<Sprite> s = {
-        {"FSWaterTub1.png", 385, 303}, {"FSWater1.png", 370, 329}, {"SVHair0.png", 363, 562},
-        {"SVcharacter.png", 375, 447}, {"FSWater2.png", 373, 313}, {"FSWaterTub2.png", 382, 255},
+        {"FSWaterTub1.png", 385, 303}, {"FSWater1.png", 370, 329},    {"SVHair0.png", 363, 562},
+        {"SVcharacter.png", 375, 447}, {"FSWater2.png", 373, 313},    {"FSWaterTub2.png", 382, 255},
         {"SVEyeWhite.png", 364, 704},  {"SVEyebvalls.png", 363, 704}, {"SVFace.png", 368, 722},
         {"SVLips.png", 369, 622},      {"SVHair1.png", 365, 774},
     };
@@ -110,14 +110,14 @@ ScenePreview faceSpaPack(ImageLookup& images, const Screen& screen)
 // The makeup model, items by category 1..11 (index 0 unused), in the makeup scene's order.
 std::vector<Sprite> makeupModel(const std::array<int, 12>& item)
 {
-    auto use = [&](int k) { return "MVuse" + std::to_string(k) + std::to_string(item[static_cast<size_t>(k)]) + ".png"; };
+    auto use = [&](int k) {
+        return "MVuse" + std::to_string(k) + std::to_string(item[static_cast<size_t>(k)]) + ".png";
+    };
     return {
-        {"MVbody3.png", 413, 516}, {"MVeyeWhite.png", 392, 741}, {use(2), 392, 740},
-        {"MVbody.png", 330, 311},  {"MVface.png", 394, 758},     {use(5), 390, 743},
-        {use(4), 392, 746},        {"MVuseEyeBrow.png", 394, 774}, {use(6), 392, 644},
-        {use(8), 398, 443},        {use(7), 400, 674},          {use(1), 404, 686},
-        {use(3), 396, 658},        {use(9), 395, 764},          {use(10), 451, 666},
-        {use(11), 391, 869},
+        {"MVbody3.png", 413, 516}, {"MVeyeWhite.png", 392, 741}, {use(2), 392, 740},  {"MVbody.png", 330, 311},
+        {"MVface.png", 394, 758},  {use(5), 390, 743},           {use(4), 392, 746},  {"MVuseEyeBrow.png", 394, 774},
+        {use(6), 392, 644},        {use(8), 398, 443},           {use(7), 400, 674},  {use(1), 404, 686},
+        {use(3), 396, 658},        {use(9), 395, 764},           {use(10), 451, 666}, {use(11), 391, 869},
     };
 }
 
@@ -132,8 +132,18 @@ ScenePreview makeUp(ImageLookup& images, const Screen& screen)
 
     // Category tabs once slid in and scrolled to the top: the view at (630, 306), 130 x 700.
     const std::array<std::array<double, 3>, 12> icon = {{
-        {0, 0, 0}, {60, 49, 45}, {62, 33, 28}, {64, 49, 0}, {60, 55, 0}, {60, 40, 0}, {60, 55, 0},
-        {60, 55, 0}, {60, 68, 0}, {60, 32, 0}, {60, 44, 0}, {65, 40, 0},
+        {0, 0, 0},
+        {60, 49, 45},
+        {62, 33, 28},
+        {64, 49, 0},
+        {60, 55, 0},
+        {60, 40, 0},
+        {60, 55, 0},
+        {60, 55, 0},
+        {60, 68, 0},
+        {60, 32, 0},
+        {60, 44, 0},
+        {65, 40, 0},
     }};
     std::vector<Sprite> tabs;
     for (int k = 1; k <= 11; ++k) {
@@ -172,8 +182,10 @@ ScenePreview dressUp(ImageLookup& images, const Screen& screen)
         face.x = 158 + face.x / 2;
         face.y = 436 + face.y / 2;
         face.scaleX = face.scaleY = 0.5;
-        if (face.file.rfind("MVuse8", 0) == 0) necklace = face;  // global z 1: drawn after everything
-        else s.sprites.push_back(face);
+        if (face.file.rfind("MVuse8", 0) == 0)
+            necklace = face;  // global z 1: drawn after everything
+        else
+            s.sprites.push_back(face);
     }
     s.sprites.push_back({"DVuse11.png", 331, 360});
     s.sprites.push_back({"DVuse78.png", 320, 466});
@@ -191,8 +203,8 @@ ScenePreview dressUp(ImageLookup& images, const Screen& screen)
 std::vector<ScenePreview> stylingScenes(ImageLookup& images)
 {
     const Screen phone = defaultPhone();
-    return {faceSpaStart(images, phone), faceSpaSoap(images, phone), faceSpaPack(images, phone),
-            makeUp(images, phone), dressUp(images, phone)};
+    return {faceSpaStart(images, phone), faceSpaSoap(images, phone), faceSpaPack(images, phone), makeUp(images, phone),
+            dressUp(images, phone)};
 }
 
 const SceneSource kStyling(&stylingScenes);
