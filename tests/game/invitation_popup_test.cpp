@@ -8,7 +8,7 @@
 #include "game/activities/decoration/NamePopup.h"
 #include "hosts/common/TextInput.h"
 
-#include <regex>
+#include <string>
 
 using namespace stage;
 using stage::ui::EditBox;
@@ -20,6 +20,20 @@ const Vec2 kNext{384, 240}, kClose{709, 920};
 const char* const kGroomMessage = "Please Enter Groom Name";
 const char* const kBrideMessage = "Please Enter Bride Name";
 const char* const kDateMessage = "Please Enter Wedding Date";
+
+// Skip picks a day every month has: 1 to 28, written without a leading zero.
+bool isDayOfAnyMonth(const std::string& text)
+{
+    if (text.empty() || text.size() > 2 || text[0] == '0') {
+        return false;
+    }
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return false;
+        }
+    }
+    return std::stoi(text) <= 28;
+}
 }  // namespace
 
 class InvitationPopup : public GameTest {
@@ -303,7 +317,6 @@ TEST_F(InvitationPopup, SkipFillsDefaultNamesAndADayInTheComingMonth)
         {{1, 11, 2030}, "12", "2030"},
         {{29, 2, 2028}, "3", "2028"},
     };
-    const std::regex dayPattern("[1-9]|1[0-9]|2[0-8]");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.month);
         hosts::shutDownApp();
@@ -313,7 +326,7 @@ TEST_F(InvitationPopup, SkipFillsDefaultNamesAndADayInTheComingMonth)
         tapAt(kClose);
         EXPECT_EQ(editName[1], "Raj");
         EXPECT_EQ(editName[2], "Simran");
-        EXPECT_TRUE(std::regex_match(editName[3], dayPattern)) << editName[3];
+        EXPECT_TRUE(isDayOfAnyMonth(editName[3])) << editName[3];
         EXPECT_EQ(editName[4], c.month);
         EXPECT_EQ(editName[5], c.year);
         wait(0.3);
