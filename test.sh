@@ -9,7 +9,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     shift
     WEDDING_BUILD_DIR=build-sanitize
     WEDDING_CMAKE_ARGS="${WEDDING_CMAKE_ARGS:-} -DWEDDING_SANITIZE=ON -DWEDDING_BENCH=OFF"
-    # Leaks are checked; the only suppressions are of the system's GL driver (scripts/lsan.supp).
+    # Leaks are checked; the only suppressions are of system libraries (scripts/lsan.supp).
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
