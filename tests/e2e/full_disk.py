@@ -8,6 +8,7 @@ message box. Mounting needs root: run otherwise, the test is skipped (exit statu
 usage: full_disk.py WEDDING OUT_DIR"""
 import json
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -37,7 +38,9 @@ def play(name, script):
     """Plays `script` with the writable folder on the small disk; its dumps go to OUT_DIR/name."""
     run_out = os.path.join(out, name)
     env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    run = subprocess.run([wedding, "--headless", "--script", script, "--out", run_out, "--writable", disk],
+    # A cross build runs under its emulator (WEDDING_EMULATOR, e.g. "qemu-aarch64 -L /").
+    emulator = shlex.split(os.environ.get("WEDDING_EMULATOR", ""))
+    run = subprocess.run(emulator + [wedding, "--headless", "--script", script, "--out", run_out, "--writable", disk],
                          env=env, capture_output=True, text=True, timeout=600)
     check(run.returncode == 0, f"{name}: exit status {run.returncode}: {run.stderr[-2000:]}")
     return run_out, run.stderr
