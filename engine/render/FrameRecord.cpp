@@ -79,6 +79,8 @@ bool FrameRecord::changedAreas(const FrameRecord& previous, std::vector<Rect>& a
     auto sameAt = [&](size_t i, size_t j) {
         if (!same(a[i], b[j])) return false;
         if (a[i].kind != Command::Kind::Quad) return true;
+        // Bit for bit, as the clips: the same vertices, not merely equal ones.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         return std::memcmp(&previous._vertices[quadsA[i] * 4], &_vertices[quadsB[j] * 4], 4 * sizeof(QuadVertex)) == 0;
     };
     size_t head = 0;
