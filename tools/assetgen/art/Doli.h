@@ -17,6 +17,9 @@ constexpr double kEave = kCabTop + 8;  // the canopy's lower edge
 
 inline kit::Rgba goldLine() { return kit::hex(0xF2C44E); }
 
+// One item of a layer, drawn in design units; each layer keeps its items in a table of these.
+using ItemPainter = void (*)(cairo_t* cr);
+
 // The cabin's window opening, as a path.
 void windowPath(cairo_t* cr);
 // Layer 1, item 0..10: the cabin and the pole.

@@ -19,18 +19,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-enum class Drape { None, Tied, Sheer, Marigold, Jasmine, Silk, Pearls, Striped, Mirror, Net, Roses };
-struct CurtainStyle {
-    Drape drape;
-    Rgba colour;
-};
-const CurtainStyle kCurtains[11] = {
-    {Drape::None, hex(0x000000)},      {Drape::Tied, hex(0xC8102E)},     {Drape::Sheer, hex(0xF8A0C8)},
-    {Drape::Marigold, marigold()},     {Drape::Jasmine, white()},        {Drape::Silk, hex(0x1E9E6A)},
-    {Drape::Pearls, hex(0xFBF3EA)},    {Drape::Striped, hex(0xF39A1E)},  {Drape::Mirror, hex(0x6A2A9A)},
-    {Drape::Net, hex(0xE9B949)},       {Drape::Roses, red()},
-};
-
 void drape(cairo_t* cr, double side, Rgba colour, double openness, double alpha)
 {
     // One side of a drape, gathered towards the window edge at `openness` of its height.
@@ -43,7 +31,10 @@ void drape(cairo_t* cr, double side, Rgba colour, double openness, double alpha)
     cairo_curve_to(cr, edge + side * -40, tieY + 60, edge + side * -30, kWinBot - 20, edge + side * -48, kWinBot);
     cairo_line_to(cr, edge, kWinBot);
     cairo_close_path(cr);
-    setLinear(cr, edge, 0, inner, 0, {{0, withAlpha(darker(colour, 0.3), alpha)}, {0.5, withAlpha(lighter(colour, 0.2), alpha)}, {1, withAlpha(colour, alpha)}});
+    setLinear(cr, edge, 0, inner, 0,
+              {{0, withAlpha(darker(colour, 0.3), alpha)},
+               {0.5, withAlpha(lighter(colour, 0.2), alpha)},
+               {1, withAlpha(colour, alpha)}});
     cairo_fill(cr);
     for (int k = 1; k <= 3; ++k) {
         cairo_new_path(cr);
@@ -60,6 +51,13 @@ void drape(cairo_t* cr, double side, Rgba colour, double openness, double alpha)
     setGold(cr, edge - 20, tieY - 8, edge + 20, tieY + 8);
     cairo_fill(cr);
     garlandString(cr, edge + side * -22, tieY + 6, 46, 5);
+}
+
+// A drape each side of the window.
+void drapes(cairo_t* cr, Rgba colour, double openness, double alpha)
+{
+    drape(cr, -1, colour, openness, alpha);
+    drape(cr, 1, colour, openness, alpha);
 }
 
 void valance(cairo_t* cr, Rgba colour)
@@ -109,129 +107,173 @@ void flowerStrings(cairo_t* cr, int count, double spacing, const std::function<v
     }
 }
 
-}  // namespace
+// ---- the eleven curtains ---------------------------------------------------
 
-void drawCurtains(cairo_t* cr, int item)
+// The bare window: only the rod.
+void bareRod(cairo_t*) {}
+
+// Red curtains tied back under a valance.
+void tiedCurtains(cairo_t* cr)
 {
-    const CurtainStyle& s = kCurtains[item % 11];
-    // The rod every curtain hangs from (all the bare window shows).
+    const Rgba colour = hex(0xC8102E);
+    drapes(cr, colour, 0.5, 1);
+    valance(cr, colour);
+}
+
+// Sheer pink curtains with gold sparkles.
+void sheerCurtains(cairo_t* cr)
+{
+    const Rgba colour = hex(0xF8A0C8);
+    drapes(cr, colour, 0.62, 0.7);
+    for (int i = 0; i < 16; ++i)
+        sparkle(cr, kWinL + 20 + (i * 37) % 160, kWinTop + 20 + (i * 53) % 260, 5, goldLight());
+    valance(cr, hex(0xC2185B));
+}
+
+// Strings of marigolds.
+void marigoldStrings(cairo_t* cr)
+{
+    flowerStrings(cr, 7, 19,
+                  [cr](double x, double y, int k) { marigold(cr, x, y, 10, k % 3 == 2 ? yellow() : marigold()); });
+    valance(cr, hex(0xE0661A));
+}
+
+// Strings of white flowers with a rose now and then.
+void jasmineStrings(cairo_t* cr)
+{
+    flowerStrings(cr, 8, 17, [cr](double x, double y, int k) {
+        if (k % 4 == 3)
+            rose(cr, x, y, 8, red());
+        else
+            lotus(cr, x, y, 15, white(), hex(0xFFE9A6));
+    });
+    valance(cr, hex(0x1E9E6A));
+}
+
+// Green silk gathered low, a row of pearls under the valance.
+void silkCurtains(cairo_t* cr)
+{
+    const Rgba colour = hex(0x1E9E6A);
+    drapes(cr, colour, 0.42, 1);
+    valance(cr, hex(0xE9B949));
+    for (double x = kWinL; x <= kWinR; x += 20) gems::pearl(cr, x, kWinTop + 26, 9);
+}
+
+// Strings of pearls with a ruby now and then.
+void pearlStrings(cairo_t* cr)
+{
+    flowerStrings(cr, 9, 15, [cr](double x, double y, int k) {
+        if (k % 5 == 4)
+            gems::brilliant(cr, x, y, 12, hex(0xD0143C));
+        else
+            gems::pearl(cr, x, y, 11);
+    });
+    valance(cr, hex(0x9E0F28));
+}
+
+// Striped curtains, clipped to their drape.
+void stripedCurtains(cairo_t* cr)
+{
+    const Rgba colour = hex(0xF39A1E);
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        const double edge = side < 0 ? kWinL : kWinR;
+        cairo_move_to(cr, edge, kWinTop - 6);
+        cairo_line_to(cr, kMidX - side * 8, kWinTop - 6);
+        cairo_curve_to(cr, kMidX - side * 8, kWinTop + 120, edge + side * -30, kWinBot - 60, edge + side * -44,
+                       kWinBot);
+        cairo_line_to(cr, edge, kWinBot);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        for (double x = kWinL - 20; x < kWinR + 20; x += 24) {
+            cairo_new_path(cr);
+            cairo_rectangle(cr, x, kWinTop - 10, 12, kWinBot - kWinTop + 20);
+            setColor(cr, static_cast<int>(x) % 48 < 24 ? colour : yellow());
+            cairo_fill(cr);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, x + 12, kWinTop - 10, 12, kWinBot - kWinTop + 20);
+            setColor(cr, red());
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+    valance(cr, red());
+}
+
+// Purple curtains sewn with little mirrors.
+void mirrorCurtains(cairo_t* cr)
+{
+    const Rgba colour = hex(0x6A2A9A);
+    drapes(cr, colour, 0.55, 1);
+    for (int i = 0; i < 22; ++i) {
+        const double x = (i % 2 ? kWinR - 30 : kWinL + 30) + (i % 3) * 6 * (i % 2 ? -1 : 1), y = kWinTop + 20 + i * 12;
+        cairo_new_path(cr);
+        circle(cr, x, y, 5);
+        setRadial(cr, x - 1, y - 1, 0, 5, {{0, white()}, {1, hex(0xA8B4C4)}});
+        cairo_fill(cr);
+    }
+    valance(cr, hex(0xE9B949));
+}
+
+// A gold net across the window.
+void goldNet(cairo_t* cr)
+{
+    const Rgba colour = hex(0xE9B949);
+    cairo_new_path(cr);
+    windowPath(cr);
+    setColor(cr, withAlpha(colour, 0.25));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    windowPath(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (double k = -300; k < 300; k += 18) {
+        cairo_move_to(cr, kMidX + k, kWinTop - 20);
+        cairo_line_to(cr, kMidX + k + 300, kWinBot);
+        cairo_move_to(cr, kMidX + k, kWinTop - 20);
+        cairo_line_to(cr, kMidX + k - 300, kWinBot);
+    }
+    setColor(cr, withAlpha(colour, 0.85));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (int i = 0; i < 40; ++i) sparkle(cr, kWinL + (i * 41) % 200, kWinTop + (i * 67) % 300, 4, white());
+    cairo_restore(cr);
+    valance(cr, hex(0xA8741A));
+}
+
+// Strings of roses with a white flower now and then.
+void roseStrings(cairo_t* cr)
+{
+    flowerStrings(cr, 7, 18, [cr](double x, double y, int k) {
+        if (k % 3 == 2)
+            lotus(cr, x, y, 14, white(), hex(0xFFE9A6));
+        else
+            rose(cr, x, y, 10, k % 2 ? red() : hex(0xF06292));
+    });
+    valance(cr, deepRed());
+}
+
+const ItemPainter kCurtains[] = {bareRod,        tiedCurtains, sheerCurtains, marigoldStrings,
+                                 jasmineStrings, silkCurtains, pearlStrings,  stripedCurtains,
+                                 mirrorCurtains, goldNet,      roseStrings};
+
+// The rod every curtain hangs from (all the bare window shows).
+void rod(cairo_t* cr)
+{
     cairo_new_path(cr);
     roundedRect(cr, kWinL - 10, kWinTop - 30, kWinR - kWinL + 20, 10, 5);
     setGold(cr, 0, kWinTop - 30, 0, kWinTop - 20);
     cairo_fill(cr);
-    switch (s.drape) {
-    case Drape::None: return;
-    case Drape::Tied:
-        drape(cr, -1, s.colour, 0.5, 1);
-        drape(cr, 1, s.colour, 0.5, 1);
-        valance(cr, s.colour);
-        break;
-    case Drape::Sheer:
-        drape(cr, -1, s.colour, 0.62, 0.7);
-        drape(cr, 1, s.colour, 0.62, 0.7);
-        for (int i = 0; i < 16; ++i) sparkle(cr, kWinL + 20 + (i * 37) % 160, kWinTop + 20 + (i * 53) % 260, 5, goldLight());
-        valance(cr, hex(0xC2185B));
-        break;
-    case Drape::Marigold:
-        flowerStrings(cr, 7, 19, [cr](double x, double y, int k) { marigold(cr, x, y, 10, k % 3 == 2 ? yellow() : marigold()); });
-        valance(cr, hex(0xE0661A));
-        break;
-    case Drape::Jasmine:
-        flowerStrings(cr, 8, 17, [cr](double x, double y, int k) {
-            if (k % 4 == 3)
-                rose(cr, x, y, 8, red());
-            else
-                lotus(cr, x, y, 15, white(), hex(0xFFE9A6));
-        });
-        valance(cr, hex(0x1E9E6A));
-        break;
-    case Drape::Silk:
-        drape(cr, -1, s.colour, 0.42, 1);
-        drape(cr, 1, s.colour, 0.42, 1);
-        valance(cr, hex(0xE9B949));
-        for (double x = kWinL; x <= kWinR; x += 20) gems::pearl(cr, x, kWinTop + 26, 9);
-        break;
-    case Drape::Pearls:
-        flowerStrings(cr, 9, 15, [cr](double x, double y, int k) {
-            if (k % 5 == 4)
-                gems::brilliant(cr, x, y, 12, hex(0xD0143C));
-            else
-                gems::pearl(cr, x, y, 11);
-        });
-        valance(cr, hex(0x9E0F28));
-        break;
-    case Drape::Striped: {
-        for (double side : {-1.0, 1.0}) {
-            cairo_save(cr);
-            cairo_new_path(cr);
-            const double edge = side < 0 ? kWinL : kWinR;
-            cairo_move_to(cr, edge, kWinTop - 6);
-            cairo_line_to(cr, kMidX - side * 8, kWinTop - 6);
-            cairo_curve_to(cr, kMidX - side * 8, kWinTop + 120, edge + side * -30, kWinBot - 60, edge + side * -44, kWinBot);
-            cairo_line_to(cr, edge, kWinBot);
-            cairo_close_path(cr);
-            cairo_clip(cr);
-            for (double x = kWinL - 20; x < kWinR + 20; x += 24) {
-                cairo_new_path(cr);
-                cairo_rectangle(cr, x, kWinTop - 10, 12, kWinBot - kWinTop + 20);
-                setColor(cr, static_cast<int>(x) % 48 < 24 ? s.colour : yellow());
-                cairo_fill(cr);
-                cairo_new_path(cr);
-                cairo_rectangle(cr, x + 12, kWinTop - 10, 12, kWinBot - kWinTop + 20);
-                setColor(cr, red());
-                cairo_fill(cr);
-            }
-            cairo_restore(cr);
-        }
-        valance(cr, red());
-        break;
-    }
-    case Drape::Mirror:
-        drape(cr, -1, s.colour, 0.55, 1);
-        drape(cr, 1, s.colour, 0.55, 1);
-        for (int i = 0; i < 22; ++i) {
-            const double x = (i % 2 ? kWinR - 30 : kWinL + 30) + (i % 3) * 6 * (i % 2 ? -1 : 1), y = kWinTop + 20 + i * 12;
-            cairo_new_path(cr);
-            circle(cr, x, y, 5);
-            setRadial(cr, x - 1, y - 1, 0, 5, {{0, white()}, {1, hex(0xA8B4C4)}});
-            cairo_fill(cr);
-        }
-        valance(cr, hex(0xE9B949));
-        break;
-    case Drape::Net: {
-        cairo_new_path(cr);
-        windowPath(cr);
-        setColor(cr, withAlpha(s.colour, 0.25));
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        windowPath(cr);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-        for (double k = -300; k < 300; k += 18) {
-            cairo_move_to(cr, kMidX + k, kWinTop - 20);
-            cairo_line_to(cr, kMidX + k + 300, kWinBot);
-            cairo_move_to(cr, kMidX + k, kWinTop - 20);
-            cairo_line_to(cr, kMidX + k - 300, kWinBot);
-        }
-        setColor(cr, withAlpha(s.colour, 0.85));
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        for (int i = 0; i < 40; ++i) sparkle(cr, kWinL + (i * 41) % 200, kWinTop + (i * 67) % 300, 4, white());
-        cairo_restore(cr);
-        valance(cr, hex(0xA8741A));
-        break;
-    }
-    case Drape::Roses:
-        flowerStrings(cr, 7, 18, [cr](double x, double y, int k) {
-            if (k % 3 == 2)
-                lotus(cr, x, y, 14, white(), hex(0xFFE9A6));
-            else
-                rose(cr, x, y, 10, k % 2 ? red() : hex(0xF06292));
-        });
-        valance(cr, deepRed());
-        break;
-    }
+}
+
+}  // namespace
+
+void drawCurtains(cairo_t* cr, int item)
+{
+    rod(cr);
+    kCurtains[item % 11](cr);
 }
 
 }  // namespace assetgen::doli
