@@ -260,28 +260,34 @@ int rowSpread(const stage::Image& img, int y)
     return spread;
 }
 
-TEST(GeneratedImages, StretchedPanelsCarryTheirTextureToTheScreenEdge)
+TEST(GeneratedImages, StretchedPanelsShowWhatIsDrawnBelowThem)
 {
     // The activity panels are stretched below their last row (a texture rectangle taller than
-    // the image repeats that row): their lowest rows are one textured row repeated, so the
-    // stretched part continues them without a seam.
-    for (const char* file : {"MVpanel1.png", "RingPanel1.png"}) {
+    // the image repeats that row). The card's and the makeup panel's last row is clear: stretched,
+    // it shows what the background draws below the panel (the table's front, the ceremony's stage
+    // front, the makeup room's dais).
+    for (const char* file : {"CardPanel.png", "MVpanel1.png"}) {
         SCOPED_TRACE(file);
         const stage::Image& img = image(file);
-        ASSERT_GT(img.height, 40);
-        const size_t rowBytes = static_cast<size_t>(img.width) * 4;
-        const uint8_t* last = &img.rgba[(img.height - 1) * rowBytes];
-        for (int y = img.height - 40; y < img.height - 1; ++y)
-            ASSERT_TRUE(std::equal(last, last + rowBytes, &img.rgba[y * rowBytes])) << "row " << y;
-        EXPECT_GE(rowSpread(img, img.height - 1), 40) << "the repeated row is one flat colour";
-        EXPECT_EQ(last[3], 255);
+        for (int x = 0; x < img.width; ++x) ASSERT_EQ(alphaAt(img, x, img.height - 1), 0) << "x " << x;
+        EXPECT_EQ(alphaAt(img, img.width / 2, img.height - 20), 255) << "the panel itself is opaque";
     }
 
-    // The card's panel ends in a clear row instead: stretched, it shows the table's front that the
-    // background draws below it.
-    const stage::Image& card = image("CardPanel.png");
-    const size_t cardRow = static_cast<size_t>(card.width) * 4;
-    for (int x = 0; x < card.width; ++x) ASSERT_EQ(card.rgba[(card.height - 1) * cardRow + x * 4 + 3], 0) << "x " << x;
+    // The ring scene's lower panel is centred at 176 - iDiffY with its top at 286 - iDiffY: rows
+    // above it are clear, and its hem reaches the screen's bottom edge, so the stretched copy's
+    // repeated row stays off the screen.
+    const stage::Image& ring = image("RingPanel1.png");
+    const int clearRingRows = ring.height / 2 - 110;
+    ASSERT_GT(clearRingRows, 0);
+    EXPECT_LE(176 - ring.height / 2, 0) << "the hem ends on or below the bottom edge";
+    for (int x = 0; x < ring.width; x += 7) {
+        ASSERT_EQ(alphaAt(ring, x, clearRingRows - 1), 0) << "x " << x;
+        ASSERT_EQ(alphaAt(ring, x, clearRingRows + 8), 255) << "x " << x << ": the top trim";
+        ASSERT_EQ(alphaAt(ring, x, ring.height - 1), 255) << "x " << x;
+    }
+    int texturedHem = 0;
+    for (int y = ring.height - 66; y < ring.height; ++y) texturedHem += rowSpread(ring, y) >= 40;
+    EXPECT_GE(texturedHem, 10) << "the hem below the tiles is drawn, not one row repeated";
 
     // The home panel's top is placed at 70 + height / 2 and shows at 150; its image itself reaches
     // past the bottom of the tallest screen (1440 x 3120: the visible range ends at -320).

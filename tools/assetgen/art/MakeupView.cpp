@@ -20,7 +20,7 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-17";
+constexpr const char* kVersion = "makeup-18";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
@@ -36,6 +36,57 @@ DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
 std::string useName(int k, int n) { return "MVuse" + std::to_string(k) + std::to_string(n) + ".png"; }
 
 // The room: warm rose walls, an arched alcove behind the bride, curtains and a marigold swag.
+// The dais in front of the alcove, seen only below the item panel on the tallest screens (rows
+// 934 on at 21:9, 966 on at 19.5:9). The game stretches this picture by bgS in height only, so
+// it is drawn in flat bands and diamonds, nothing round.
+void makeupDais(cairo_t* cr, int w, int h)
+{
+    const double top = 930, cloth = 944;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, top, w, cloth - top);
+    setLinear(cr, 0, top, 0, cloth, {{0, hex(0xC07A3A)}, {0.4, hex(0x8A4A1E)}, {1, hex(0x4A2008)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, top + 4, w, 3);
+    setGold(cr, 0, top + 4, 0, top + 7);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, cloth, w, h - cloth);
+    setLinear(cr, 0, cloth, 0, h, {{0, hex(0x7A0E32)}, {1, hex(0x4E0820)}});
+    cairo_fill(cr);
+    // Soft vertical folds of the cloth.
+    for (int i = 0; i < 12; ++i) {
+        const double x = 32 + i * 64;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 12, cloth, 24, h - cloth);
+        setLinear(cr, x - 12, 0, x + 12, 0, {{0, withAlpha(white(), 0)}, {0.5, withAlpha(white(), 0.06)}, {1, withAlpha(white(), 0)}});
+        cairo_fill(cr);
+    }
+    // A zari band: gold rules with a row of diamonds between them.
+    const double band = cloth + 22;
+    for (double y : {band, band + 22}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, y, w, 3);
+        setGold(cr, 0, y, 0, y + 3);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 32; ++i) {
+        const double x = 12 + i * 24.0, y = band + 12.5;
+        cairo_new_path(cr);
+        polygon(cr, {{x, y - 6}, {x + 6, y}, {x, y + 6}, {x - 6, y}});
+        setColor(cr, withAlpha(i % 2 ? goldLight() : rose(), 0.9));
+        cairo_fill(cr);
+    }
+    // Tassels hanging from the band.
+    for (int i = 0; i < 24; ++i) {
+        const double x = 16 + i * 32, y = band + 25;
+        cairo_new_path(cr);
+        polygon(cr, {{x - 1, y}, {x + 1, y}, {x + 4, y + 18}, {x - 4, y + 18}});
+        setGold(cr, x - 4, y, x + 4, y + 18);
+        cairo_fill(cr);
+    }
+}
+
 void makeupRoom(cairo_t* cr, int w, int h)
 {
     BackdropStyle style;
@@ -111,12 +162,16 @@ void makeupRoom(cairo_t* cr, int w, int h)
         cairo_stroke(cr);
     }
     garlandSwag(cr, -10, 40, w + 10, 40, 70, 16);
+    makeupDais(cr, w, h);
 }
 
 // The strip under the thumbnails: a gold lip at the top, then deep magenta that ends plain.
 void itemPanel(cairo_t* cr, int w, int h)
 {
-    cairo_rectangle(cr, 0, 0, w, h);
+    // The game stretches the last row down to the screen's edge: that row is clear, so the room
+    // below the panel (the ceremony's stage front, the makeup room's floor) shows there.
+    const double edge = h - 16;
+    cairo_rectangle(cr, 0, 0, w, edge);
     setLinear(cr, 0, 0, 0, h, {{0, hex(0xD23C7A)}, {0.35, hex(0xB0205E)}, {0.75, hex(0x8E1648)}, {1, hex(0x8E1648)}});
     cairo_fill(cr);
     cairo_save(cr);
@@ -127,14 +182,25 @@ void itemPanel(cairo_t* cr, int w, int h)
     m.petals = 12;
     for (int i = 0; i < 6; ++i) mandala(cr, 64 + i * 128, 90, 56, m);
     cairo_restore(cr);
-    // Below the mandalas the cloth hangs in pleats, the same in every row, so the rows the game
-    // stretches below the image carry them on to the screen's edge.
+    // Below the mandalas the cloth hangs in pleats down to a gold hem with scallops.
     cairo_pattern_t* pleats = linear(0, 0, 32, 0, {{0, hex(0x5E0C30)}, {0.55, hex(0xB82A66)}, {1, hex(0x5E0C30)}});
     cairo_pattern_set_extend(pleats, CAIRO_EXTEND_REPEAT);
-    cairo_rectangle(cr, 0, 190, w, h - 190);
+    cairo_rectangle(cr, 0, 190, w, edge - 190);
     cairo_set_source(cr, pleats);
     cairo_fill(cr);
     cairo_pattern_destroy(pleats);
+    cairo_rectangle(cr, 0, edge - 24, w, 24);
+    setLinear(cr, 0, edge - 24, 0, edge, {{0, withAlpha(hex(0x3A0418), 0)}, {1, withAlpha(hex(0x3A0418), 0.5)}});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, edge, w, 8);
+    setGold(cr, 0, edge, 0, edge + 8);
+    cairo_fill(cr);
+    for (int i = 0; i < w / 24 + 1; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 12 + i * 24, edge + 8, 5, 0, kPi);
+        setGold(cr, 0, edge + 8, 0, edge + 13);
+        cairo_fill(cr);
+    }
     cairo_rectangle(cr, 0, 176, w, 14);
     setGold(cr, 0, 176, 0, 190);
     cairo_fill(cr);

@@ -20,7 +20,7 @@ using namespace kit::palette;
 using gems::Cut;
 using gems::Metal;
 
-constexpr const char* kVersion = "rings-5";
+constexpr const char* kVersion = "rings-6";
 constexpr const char* kFolder = "Resources";
 
 // ---- the hand, in its own frame: wrist at the origin, fingers along +x, thumb towards -y ----
@@ -542,26 +542,66 @@ void upperPanel(cairo_t* cr, int w, int h)
     goldTrim(cr, w, 4, 7);
 }
 
-void lowerPanel(cairo_t* cr, int w, int h)
+// The lower panel: 220 rows of panel with kLowerReach rows of its hem below them and as many
+// clear rows above. The game centres it at 176 - iDiffY, so with the rows above clear its top
+// stays at 286 - iDiffY and the hem ends on the screen's bottom edge on every screen that is not
+// short: the hem is drawn for that height, and the stretched copy behind it repeats its plain last
+// row off the screen only.
+constexpr int kLowerRows = 220;
+constexpr int kLowerReach = 66;
+
+void lowerPanel(cairo_t* cr, int w, int)
 {
-    // The lowest rows are one row of velvet pleats repeated: the game stretches that row down to
-    // the bottom edge, where it carries on the pleats without a seam.
-    velvet(cr, w, 12, h, hex(0x8E1238), hex(0x5A0820), "ring-panel-1");
-    cairo_save(cr);
+    cairo_translate(cr, 0, kLowerReach);
+    const double bottom = kLowerRows + kLowerReach;
+    velvet(cr, w, 12, 152, hex(0x8E1238), hex(0x6A0C2A), "ring-panel-1");
+    // The hem: deep velvet with a zari band, a fringe of gold tassels and a border of diamonds.
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, h - 60, w, 60);
-    cairo_clip(cr);
-    cairo_pattern_t* pleats = linear(0, 0, 48, 0, {{0, hex(0x4A0618)}, {0.5, hex(0x9A1840)}, {1, hex(0x4A0618)}});
-    cairo_pattern_set_extend(pleats, CAIRO_EXTEND_REPEAT);
-    cairo_set_source(cr, pleats);
-    cairo_paint(cr);
-    cairo_pattern_destroy(pleats);
-    cairo_restore(cr);
-    // A soft shade where the velvet turns into the pleats.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, h - 76, w, 16);
-    setLinear(cr, 0, h - 76, 0, h - 60, {{0, withAlpha(hex(0x5A0820), 0)}, {1, withAlpha(hex(0x3A0410), 0.6)}});
+    cairo_rectangle(cr, 0, 152, w, bottom - 152);
+    setLinear(cr, 0, 152, 0, bottom, {{0, hex(0x4E0820)}, {1, hex(0x360414)}});
     cairo_fill(cr);
+    const double band = 170;
+    for (double y : {band, band + 30}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, y, w, 3);
+        setGold(cr, 0, y, 0, y + 3);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 16; ++i) {
+        paisley(cr, 24 + i * 48, band + 16, 11, i % 2 ? 0.3 : kPi - 0.3, goldLight(), withAlpha(gold(), 0.4), 1, false);
+        cairo_new_path(cr);
+        circle(cr, 48 + i * 48, band + 16, 2.2);
+        setColor(cr, goldLight());
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const double x = 16 + i * 32;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, band + 33);
+        cairo_line_to(cr, x, band + 50);
+        setColor(cr, gold());
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        teardrop(cr, x, band + 58, 4.5, 8);
+        setGold(cr, x - 5, band + 50, x + 5, band + 63);
+        cairo_fill(cr);
+    }
+    const double low = bottom - 38;
+    for (double y : {low, low + 22}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, y, w, 2.5);
+        setGold(cr, 0, y, 0, y + 3);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 32; ++i) {
+        const double x = 12 + i * 24.0, y = low + 12;
+        cairo_new_path(cr);
+        polygon(cr, {{x, y - 6}, {x + 6, y}, {x, y + 6}, {x - 6, y}});
+        setColor(cr, withAlpha(i % 2 ? goldLight() : rose(), 0.85));
+        cairo_fill(cr);
+    }
+    goldTrim(cr, w, 152, 8);
     goldTrim(cr, w, 8, 12);
 }
 
@@ -591,7 +631,7 @@ void background(cairo_t* cr, int w, int h)
 void registerAll()
 {
     addPicture(kFolder, "RingBg.jpg", 768, 1024, kVersion, background);
-    addPicture(kFolder, "RingPanel1.png", 768, 220, kVersion, lowerPanel);
+    addPicture(kFolder, "RingPanel1.png", 768, kLowerRows + 2 * kLowerReach, kVersion, lowerPanel);
     addPicture(kFolder, "RingPanel2.png", 768, 152, kVersion, upperPanel);
 
     // y up in the design window; the hands are drawn y down from the top edge.
