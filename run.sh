@@ -28,6 +28,7 @@ USAGE
     --web)
         . "$ROOT/scripts/setup.sh"
         ensure_packages
+        ensure_npm  # the browser build checks for the whole toolchain, npm included
         exec "$ROOT/scripts/web.sh" serve ;;
 esac
 . "$ROOT/scripts/setup.sh"
