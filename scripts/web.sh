@@ -14,7 +14,14 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DEPS=${WEDDING_WEB_DEPS:-$ROOT/build-web-deps}
 WEB=${WEDDING_WEB_BUILD:-$ROOT/build-web}
 NATIVE=${WEDDING_NATIVE_BUILD:-$ROOT/build}
-JOBS=${WEDDING_WEB_JOBS:-6}
+# Every core: the pictures' quantising and the compiles are independent of one another.
+JOBS=${WEDDING_WEB_JOBS:-$(nproc 2>/dev/null || echo 4)}
+STARTED=$(date +%s)
+
+# A line per stage, with the time since the build began.
+stage() {
+    echo "web build [$(( $(date +%s) - STARTED )) s]: $*"
+}
 # Debian's emscripten looks for its node modules here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
@@ -75,9 +82,15 @@ PC
 
 build_deps() {
     need_toolchain
-    [ -f "$DEPS/prefix/.done" ] && return 0
-    echo "Building the browser's libraries from Debian sources into $DEPS (once)..."
-    ls "$DEPS"/src/*.dsc >/dev/null 2>&1 || fetch_sources
+    if [ -f "$DEPS/prefix/.done" ]; then
+        stage "the browser's libraries are built already ($DEPS)"
+        return 0
+    fi
+    stage "building the browser's libraries from Debian sources into $DEPS (once)"
+    if ! ls "$DEPS"/src/*.dsc >/dev/null 2>&1; then
+        stage "fetching the sources of zlib, libpng, libjpeg-turbo, FreeType and pugixml"
+        fetch_sources
+    fi
     prefix="$DEPS/prefix"
     rm -rf "$prefix" "$DEPS/work"
     mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$DEPS/work"
@@ -90,6 +103,7 @@ build_deps() {
         emcc -O2 -DZ_HAVE_UNISTD_H -I"$z" -c "$z/$c.c" -o "$DEPS/work/zlib/$c.o"
     done
     emar rcs "$prefix/lib/libz.a" "$DEPS"/work/zlib/*.o
+    stage "zlib built; libpng next"
     cp "$z/zlib.h" "$z/zconf.h" "$prefix/include/"
     write_pc zlib "-lz"
 
@@ -99,6 +113,7 @@ build_deps() {
     emcmake cmake -S "$(src_dir libpng1.6-)" -B "$DEPS/work/png" $common -DPNG_SHARED=OFF -DPNG_TESTS=OFF \
         -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF >/dev/null
     cmake --build "$DEPS/work/png" -j "$JOBS" --target install >/dev/null
+    stage "libpng built; libjpeg-turbo next"
     # Its type-size probes misread wasm32 under emcmake: size_t and unsigned long are 4 bytes.
     # shellcheck disable=SC2086
     emcmake cmake -S "$(src_dir libjpeg-turbo-)" -B "$DEPS/work/jpeg" $common -DENABLE_SHARED=OFF \
@@ -108,19 +123,23 @@ build_deps() {
     # Its install skips the static library when it builds for emscripten.
     cp "$DEPS/work/jpeg/libjpeg.a" "$prefix/lib/"
     write_pc libjpeg "-ljpeg"
+    stage "libjpeg-turbo built; FreeType next"
     # FreeType with our zlib: its bundled copy would clash with it at link time.
     # shellcheck disable=SC2086
     emcmake cmake -S "$(src_dir freetype-)" -B "$DEPS/work/freetype" $common -DFT_REQUIRE_ZLIB=ON \
         -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >/dev/null
     cmake --build "$DEPS/work/freetype" -j "$JOBS" --target install >/dev/null
+    stage "FreeType built; pugixml next"
     # shellcheck disable=SC2086
     emcmake cmake -S "$(src_dir pugixml-)" -B "$DEPS/work/pugixml" $common >/dev/null
     cmake --build "$DEPS/work/pugixml" -j "$JOBS" --target install >/dev/null
     touch "$prefix/.done"
+    stage "the browser's libraries are built"
 }
 
 # The generated resources come from the native build's tools (cairo, sox, ...).
 native_resources() {
+    stage "the generated pictures, sounds and fonts (native build in $NATIVE)"
     if [ ! -f "$NATIVE/build.ninja" ] && [ ! -f "$NATIVE/Makefile" ]; then
         cmake -S "$ROOT" -B "$NATIVE" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
@@ -133,6 +152,7 @@ native_resources() {
 pack_resources() {
     src="$NATIVE/resources"
     dst="$WEB/resources"
+    stage "packing the resources for the browser ($dst)"
     mkdir -p "$dst"
     list="$WEB/resources-changed.txt"
     (cd "$src" && find . -type f) | while IFS= read -r f; do
@@ -148,10 +168,13 @@ pack_resources() {
     done
     if [ -s "$list" ]; then
         if command -v pngquant >/dev/null 2>&1; then
-            echo "Quantising $(tr -cd '\0' < "$list" | wc -c) pictures for the browser..."
+            count=$(tr -cd '\0' < "$list" | wc -c)
+            stage "quantising $count pictures with pngquant on $JOBS cores"
             # --skip-if-larger and the quality floor keep the original where a palette would show.
-            xargs -0 -P "$JOBS" -n 20 pngquant --skip-if-larger --force --ext .png --quality 65-95 --speed 6 \
+            # Small batches keep every core busy to the end (the pictures differ a lot in size).
+            xargs -0 -P "$JOBS" -n 4 pngquant --skip-if-larger --force --ext .png --quality 65-95 --speed 6 \
                 < "$list" 2>/dev/null || true
+            stage "$count pictures quantised"
             # pngquant leaves a file it skipped older than its source: mark it done.
             xargs -0 touch < "$list"
         else
@@ -174,11 +197,13 @@ build_web() {
     export PKG_CONFIG_PATH=
     generator=
     command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
+    stage "compiling the engine and the game to WebAssembly (emscripten, in $WEB)"
     # shellcheck disable=SC2086
     emcmake cmake -S "$ROOT" -B "$WEB" $generator -DCMAKE_BUILD_TYPE=Release \
-        -DWEDDING_WERROR="${WEDDING_WERROR:-OFF}" -DWEDDING_WEB_RESOURCES="$WEB/resources" >/dev/null
-    cmake --build "$WEB" -j "$JOBS" --target wedding_web
-    echo "The browser build: $WEB/site/ (index.html, index.js, index.wasm, index.data)"
+        -DWEDDING_WERROR="${WEDDING_WERROR:-OFF}" -DWEDDING_WEB_RESOURCES="$WEB/resources" \
+        -DWEDDING_GAME_ICON="$NATIVE/resources/Resources/GameIcon.png" >/dev/null
+    cmake --build "$WEB" -j "$JOBS" --target wedding_site
+    stage "done: $WEB/site/ (index.html, index.js, index.wasm, index.data; the manifest, its icons and sw.js)"
 }
 
 # playwright-core from npm, outside the source tree; it drives Debian's chromium.

@@ -10,9 +10,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace stage {
 namespace {
+
+// While the sound device is looked for, the sound libraries' own complaints (ALSA prints a line for
+// every device it tries) go nowhere: our one warning below says what the player needs to know.
+#ifndef __EMSCRIPTEN__
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet < 0) return;
+        _saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (_saved >= 0) dup2(quiet, STDERR_FILENO);
+        close(quiet);
+    }
+    ~QuietStderr()
+    {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved = -1;
+};
+#else
+// The browser's sound has no such chatter.
+struct QuietStderr {};
+#endif
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
 
@@ -24,21 +64,27 @@ MixerAudio::MixerAudio() { _open = openDevice(); }
 
 bool MixerAudio::openDevice()
 {
+    std::optional<QuietStderr> quiet(std::in_place);
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            quiet.reset();
             log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + SDL_GetError());
             return false;
         }
         _ownsAudioSubsystem = true;
     }
 #ifndef __EMSCRIPTEN__
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        quiet.reset();
         log::warnOnce("audio-mp3", std::string("mp3 decoding unavailable: ") + Mix_GetError());
+        quiet.emplace();
+    }
 #else
     // The browser decodes mp3 itself; the mixer's Mix_Init there reports other flags.
     Mix_Init(MIX_INIT_MP3);
 #endif
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        quiet.reset();
         log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + Mix_GetError());
         Mix_Quit();
         if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);

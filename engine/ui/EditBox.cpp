@@ -1,6 +1,13 @@
 // Edit box: focus, the keyboard's input rules, and the displayed text.
 #include "engine/ui/EditBox.h"
 
+#include "engine/action/Composite.h"
+#include "engine/action/Instants.h"
+#include "engine/action/Intervals.h"
+#include "engine/director/Director.h"
+#include "engine/io/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
@@ -10,8 +17,10 @@ namespace {
 
 using EndAction = EditBoxDelegate::EditBoxEndAction;
 
-constexpr float kTextPadding = 8;  // between the box's edges and its text
-EditBox* s_focused = nullptr;      // not retained: a box clears it when it leaves the screen or dies
+constexpr float kTextPadding = 8;           // between the box's edges and its text
+constexpr float kCaretBlinkSeconds = 0.5f;  // on, then off, as long again
+constexpr int kCaretBlinkTag = 0x0CA7;
+EditBox* s_focused = nullptr;  // not retained: a box clears it when it leaves the screen or dies
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n'; }
@@ -71,6 +80,14 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Scale9Sprite* backgrou
     if (_background) Node::addChild(_background, -1, -1);
     _label = Label::create();
     Node::addChild(_label, 0, -1);
+    // One white pixel, stretched to a thin bar and tinted as the text.
+    Image white;
+    white.width = white.height = 1;
+    white.rgba = {255, 255, 255, 255};
+    _caret = Sprite::createWithTexture(Texture::createWithImage(std::move(white), ""));
+    _caret->setAnchorPoint({0, 0.5f});
+    _caret->setVisible(false);
+    Node::addChild(_caret, 1, -1);
     setContentSize(size);
     return true;
 }
@@ -175,6 +192,34 @@ void EditBox::refreshDisplay()
     // A single line longer than the box shows its end, where the typing happens.
     const float overflow = multiLine || showPlaceholder ? 0 : std::max(0.0f, _label->getContentSize().width - room);
     _label->setPosition({kTextPadding - overflow, size.height / 2});
+    placeCaret();
+}
+
+void EditBox::placeCaret()
+{
+    if (!_caret) return;
+    // After the last character; before the placeholder, where the first one will go.
+    const bool empty = _text.empty();
+    const float end = empty ? kTextPadding : _label->getPosition().x + _label->getContentSize().width;
+    const float room = getContentSize().width - kTextPadding;
+    const float height = std::min(_fontSize * 1.1f, getContentSize().height - 4);
+    _caret->setPosition({std::min(end + 1, room), getContentSize().height / 2});
+    _caret->setScaleX(std::max(2.0f, _fontSize / 16));
+    _caret->setScaleY(std::max(1.0f, height));
+    _caret->setColor({_fontColor.r, _fontColor.g, _fontColor.b});
+}
+
+void EditBox::showCaret(bool shown)
+{
+    if (!_caret) return;
+    _caret->stopActionByTag(kCaretBlinkTag);
+    _caret->setVisible(shown);
+    if (!shown) return;
+    // Restarted on every change, so the caret is there while the player types.
+    Action* blink = RepeatForever::create(Sequence::create(DelayTime::create(kCaretBlinkSeconds), Hide::create(),
+                                                           DelayTime::create(kCaretBlinkSeconds), Show::create()));
+    blink->setTag(kCaretBlinkTag);
+    _caret->runAction(blink);
 }
 
 // --- focus ---------------------------------------------------------------------------------------
@@ -195,6 +240,7 @@ void EditBox::openKeyboard()
         previous->endEditing(EndAction::UNKNOWN);
     }
     s_focused = this;
+    showCaret(true);
     if (_delegate) _delegate->editBoxEditingDidBegin(this);
 }
 
@@ -203,6 +249,7 @@ void EditBox::closeKeyboard()
     if (s_focused != this) return;
     RefPtr<Node> keepAlive(this);
     s_focused = nullptr;
+    showCaret(false);
     if (_delegate) _delegate->editBoxReturn(this);
     if (_delegate) _delegate->editBoxEditingDidEnd(this);
     if (_delegate) _delegate->editBoxEditingDidEndWithAction(this, EndAction::RETURN);
@@ -212,6 +259,7 @@ void EditBox::endEditing(EndAction action)
 {
     if (s_focused != this) return;
     s_focused = nullptr;
+    showCaret(false);
     if (_delegate) _delegate->editBoxEditingDidEnd(this);
     if (_delegate) _delegate->editBoxEditingDidEndWithAction(this, action);
 }
@@ -228,8 +276,75 @@ void EditBox::onExit()
 {
     // Leaving the screen (usually with its scene) drops the keyboard without calling a delegate that
     // may be half torn down.
-    if (s_focused == this) s_focused = nullptr;
+    if (s_focused == this) {
+        s_focused = nullptr;
+        showCaret(false);
+    }
     Widget::onExit();
+}
+
+// --- moving the focus ----------------------------------------------------------------------------
+
+namespace {
+
+// Shown all the way up: a box under a hidden parent is not on the screen.
+bool isShown(const Node* node)
+{
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+void collectBoxes(Node* node, std::vector<EditBox*>& boxes)
+{
+    for (Node* child : node->getChildren()) {
+        if (auto* box = dynamic_cast<EditBox*>(child))
+            boxes.push_back(box);
+        else
+            collectBoxes(child, boxes);
+    }
+}
+
+}  // namespace
+
+std::vector<EditBox*> EditBox::reachableBoxes()
+{
+    std::vector<EditBox*> boxes;
+    Node* scene = Director::getInstance()->getRunningScene();
+    if (scene) collectBoxes(scene, boxes);
+    std::erase_if(boxes, [](EditBox* box) { return !box->isRunning() || !box->isEnabled() || !isShown(box); });
+    return boxes;
+}
+
+bool EditBox::tabToNext(bool backwards)
+{
+    if (s_focused != this) return false;
+    const std::vector<EditBox*> boxes = reachableBoxes();
+    const auto at = std::find(boxes.begin(), boxes.end(), this);
+    if (boxes.size() < 2 || at == boxes.end()) return false;
+    const size_t index = static_cast<size_t>(at - boxes.begin());
+    EditBox* next = boxes[(index + (backwards ? boxes.size() - 1 : 1)) % boxes.size()];
+    RefPtr<Node> keepAlive(this);
+    RefPtr<Node> keepNext(next);
+    endEditing(backwards ? EndAction::TAB_TO_PREVIOUS : EndAction::TAB_TO_NEXT);
+    next->openKeyboard();
+    return true;
+}
+
+bool EditBox::isLastReachable() const
+{
+    const std::vector<EditBox*> boxes = reachableBoxes();
+    const auto at = std::find(boxes.begin(), boxes.end(), this);
+    return at == boxes.end() || at + 1 == boxes.end();
+}
+
+void EditBox::enterKey()
+{
+    if (s_focused != this) return;
+    if (isLastReachable())
+        closeKeyboard();
+    else
+        tabToNext();
 }
 
 // --- the keyboard's input ------------------------------------------------------------------------
@@ -237,6 +352,7 @@ void EditBox::onExit()
 void EditBox::textChanged()
 {
     refreshDisplay();
+    if (s_focused == this) showCaret(true);
     if (_delegate) _delegate->editBoxTextChanged(this, _text);
 }
 

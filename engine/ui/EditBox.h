@@ -1,7 +1,9 @@
 // A one-box text field: a stretchable background, the text (or a placeholder) in a TrueType font, and the
 // keyboard's side as calls the host makes on the focused box.
 //
-// Tapping the box gives it the keyboard focus (one box at a time). The host then delivers the platform
+// Tapping the box gives it the keyboard focus (one box at a time); a blinking caret then stands at the end
+// of its text. Tab and Shift+Tab move the focus through the scene's boxes in the order they were added.
+// The host then delivers the platform
 // keyboard's input to EditBox::getFocused(): insertText per typed character, pasteText, deleteBackward,
 // clearText, and closeKeyboard for the return key. Typed characters follow the input mode (a numeric box
 // takes digits only), the capitalisation flag (as the keyboard's shift key would) and the maximum length
@@ -9,12 +11,14 @@
 // to the maximum length.
 #pragma once
 
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
+#include <vector>
 
 namespace stage::ui {
 
@@ -89,6 +93,16 @@ public:
     void openKeyboard();
     // The return key: editBoxReturn, then editing ends.
     void closeKeyboard();
+    // Tab (or Shift+Tab): editing ends (TAB_TO_NEXT / TAB_TO_PREVIOUS) and the next (previous) box of the
+    // running scene takes the focus, round from the last to the first. False, and nothing changes, without
+    // the focus or without another box to go to.
+    bool tabToNext(bool backwards = false);
+    // A desktop keyboard's Enter: on to the next box, as Tab; on the last box the return key.
+    void enterKey();
+    // True when no box comes after this one in Tab's order.
+    bool isLastReachable() const;
+    // The caret: shown, blinking, only while the box has the focus.
+    Node* getCaret() const { return _caret; }
     // These act only while the box has the focus, and return false otherwise.
     // Each character as the keyboard types it: one text-changed call per accepted character.
     bool insertText(const std::string& utf8);
@@ -112,6 +126,10 @@ protected:
 
 private:
     void endEditing(EditBoxDelegate::EditBoxEndAction action);
+    // The boxes of the running scene the keyboard can reach (shown, enabled), in the order they were added.
+    static std::vector<EditBox*> reachableBoxes();
+    void showCaret(bool shown);
+    void placeCaret();
     void textChanged();
     void refreshDisplay();
     const std::string& placeholderFontName() const
@@ -122,6 +140,7 @@ private:
 
     Scale9Sprite* _background = nullptr;  // children
     Label* _label = nullptr;
+    Sprite* _caret = nullptr;  // a child
     std::string _text;
     std::string _placeholder;
     std::string _fontName;

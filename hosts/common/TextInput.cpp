@@ -51,4 +51,30 @@ void closeKeyboard()
     if (EditBox* box = EditBox::getFocused()) box->closeKeyboard();
 }
 
+bool tabFromFocusedEditBox(bool backwards)
+{
+    EditBox* box = EditBox::getFocused();
+    if (!box) return false;
+    box->tabToNext(backwards);
+    return true;
+}
+
+void enterInFocusedEditBox()
+{
+    if (EditBox* box = EditBox::getFocused()) box->enterKey();
+}
+
+KeyboardKind focusedKeyboardKind()
+{
+    const EditBox* box = EditBox::getFocused();
+    if (!box) return KeyboardKind::None;
+    return box->getInputMode() == EditBox::InputMode::NUMERIC ? KeyboardKind::Digits : KeyboardKind::Text;
+}
+
+bool focusedEditBoxIsLast()
+{
+    EditBox* box = EditBox::getFocused();
+    return box && box->isLastReachable();
+}
+
 }  // namespace hosts

@@ -18,5 +18,14 @@ bool clearFocusedEditBox();
 bool deleteBackwardInFocusedEditBox();
 // The keyboard's return key: the box loses focus and the keyboard closes.
 void closeKeyboard();
+// Tab (Shift+Tab: `backwards`): the focus moves to the next (previous) box; false when no box has focus.
+bool tabFromFocusedEditBox(bool backwards);
+// A desktop keyboard's Enter: on to the next box, and on the last one the return key.
+void enterInFocusedEditBox();
+// What the focused box takes, for a platform keyboard that shows only those keys.
+enum class KeyboardKind { None, Text, Digits };
+KeyboardKind focusedKeyboardKind();
+// True when the focused box is the last the keyboard reaches (its Enter leaves the box).
+bool focusedEditBoxIsLast();
 
 }  // namespace hosts

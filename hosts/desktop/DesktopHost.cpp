@@ -8,6 +8,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/AdPlaceholders.h"
 #include "hosts/common/AppBootstrap.h"
+#include "hosts/common/Letterbox.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/SoftwareRasterizer.h"
 #include "hosts/common/TextInput.h"
@@ -19,6 +20,7 @@
 #include "hosts/headless/ScriptPlayer.h"
 #include "hosts/headless/StateDump.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/XdgOpen.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
 #include <SDL.h>
@@ -31,6 +33,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace hosts {
@@ -66,8 +69,9 @@ public:
     const std::vector<FrameTime>& frameTimes() const { return _frameTimes; }
 
 private:
-    // The game names its view at launch; the window takes that name.
+    // The game's name, and for a while what went wrong outside the game (a web page that would not open).
     void showTitle();
+    void reportFailedOpens();
     void handle(const SDL_Event& event);
     void syncTextInput();
     void drawFrame();
@@ -85,7 +89,15 @@ private:
     uint64_t _lastStart = 0;
     bool _logFrames = false;
     std::vector<FrameTime> _frameTimes;
+    PixelRect _picture;    // where the phone is drawn in the window's pixels
+    ScreenSize _drawable;  // the window's pixels
+    std::string _titleNote;
+    uint64_t _titleNoteUntil = 0;
 };
+
+constexpr const char* kWindowTitle = "Shubh Vivah";
+// How long the title bar tells of a page that did not open.
+constexpr double kTitleNoteSeconds = 10;
 
 double millisecondsBetween(uint64_t from, uint64_t to)
 {
@@ -158,8 +170,8 @@ bool DesktopWindow::open()
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
     const ScreenSize size = fitWindowToMonitor(_device, {usable.w, usable.h});
-    _window = SDL_CreateWindow("wedding", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!_window) {
         _err << "wedding: cannot open a window: " << SDL_GetError()
              << "\nWithout a display, play the scripted demo with --headless.\n";
@@ -171,6 +183,8 @@ bool DesktopWindow::open()
              << "\nTry --headless, or check the Mesa drivers (libgl1-mesa-dri, libegl-mesa0).\n";
         return false;
     }
+    const ScreenSize smallest = minimumWindowSize(_device);
+    SDL_SetWindowMinimumSize(_window, smallest.width, smallest.height);
     SDL_GL_MakeCurrent(_window, _context);
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
     // SDL starts with text input on; the keyboard is only "up" while an edit box has focus.
@@ -178,9 +192,10 @@ bool DesktopWindow::open()
 
     int drawableW = 0, drawableH = 0;
     SDL_GL_GetDrawableSize(_window, &drawableW, &drawableH);
+    const PixelRect picture = letterbox(_device, {drawableW, drawableH});
     stage::GLRendererOptions options;
-    options.viewportWidth = drawableW;
-    options.viewportHeight = drawableH;
+    options.viewportWidth = picture.width;
+    options.viewportHeight = picture.height;
     options.designSize = stage::Director::getInstance()->getDesignSize();
     options.screenFramebuffer = 0;
     // No picture kept between frames: its copy to the screen costs a whole screen on every frame
@@ -192,6 +207,7 @@ bool DesktopWindow::open()
         _err << "wedding: " << _renderer->error() << "\n";
         return false;
     }
+    _renderer->setViewportOrigin(picture.x, drawableH - picture.y - picture.height);
     auto* director = stage::Director::getInstance();
     director->setRenderer(_renderer.get());
     // A still screen costs nothing: the window keeps showing the last picture drawn.
@@ -223,8 +239,22 @@ void DesktopWindow::close()
 
 void DesktopWindow::showTitle()
 {
-    if (auto* view = stage::Director::getInstance()->getOpenGLView())
-        SDL_SetWindowTitle(_window, view->getViewName().c_str());
+    const std::string title = _titleNote.empty() ? kWindowTitle : std::string(kWindowTitle) + " - " + _titleNote;
+    SDL_SetWindowTitle(_window, title.c_str());
+}
+
+void DesktopWindow::reportFailedOpens()
+{
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const std::vector<platform::desktop::FailedOpen> failed = platform::desktop::collectFailedOpens();
+    if (!failed.empty()) {
+        _titleNote = "could not open " + failed.back().url + " (" + failed.back().reason + ")";
+        _titleNoteUntil = now + static_cast<uint64_t>(kTitleNoteSeconds * SDL_GetPerformanceFrequency());
+        showTitle();
+    } else if (!_titleNote.empty() && now > _titleNoteUntil) {
+        _titleNote.clear();
+        showTitle();
+    }
 }
 
 void DesktopWindow::run()
@@ -238,6 +268,7 @@ void DesktopWindow::run()
         while (SDL_PollEvent(&event)) handle(event);
         if (_input.quitRequested() || stage::Director::getInstance()->isEnded()) break;
         if (_input.minimised()) continue;
+        reportFailedOpens();
         syncTextInput();
         drawFrame();
         waitForNextFrame();
@@ -250,8 +281,16 @@ void DesktopWindow::drawFrame()
     auto* director = stage::Director::getInstance();
     int drawableW = 0, drawableH = 0;
     SDL_GL_GetDrawableSize(_window, &drawableW, &drawableH);
-    if (drawableW != _renderer->getOptions().viewportWidth || drawableH != _renderer->getOptions().viewportHeight)
-        _renderer->setViewportSize(drawableW, drawableH);
+    // The phone's picture as large as the window allows, undistorted; GL counts rows from the bottom.
+    const PixelRect picture = letterbox(_device, {drawableW, drawableH});
+    if (picture != _picture || drawableW != _drawable.width || drawableH != _drawable.height) {
+        _renderer->setViewportSize(picture.width, picture.height);
+        _renderer->setViewportOrigin(picture.x, drawableH - picture.y - picture.height);
+        // A resized window shows nothing of the last picture: draw it again, bands and all.
+        director->setNeedsRedraw();
+        _picture = picture;
+        _drawable = {drawableW, drawableH};
+    }
     _renderer->setDesignSize(director->getDesignSize());
     _renderer->beginFrame();
     const uint64_t pixelsBefore = director->getPixelsDrawn();
@@ -279,6 +318,7 @@ int DesktopWindow::play(const Script& script, const std::string& outDir, std::os
         while (SDL_PollEvent(&event)) handle(event);
         auto* director = stage::Director::getInstance();
         if (_input.quitRequested() && !director->isEnded()) director->end();
+        reportFailedOpens();
         syncTextInput();
         drawFrame();
         waitForNextFrame();

@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "game/app/HostHooks.h"
+#include "hosts/common/Letterbox.h"
 #include "hosts/common/TextInput.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
@@ -31,8 +32,16 @@ void DesktopInput::setWindowSize(int width, int height)
 
 stage::Vec2 DesktopInput::toDevicePixels(int x, int y) const
 {
-    return {static_cast<float>(x) * _device.width / static_cast<float>(_windowWidth),
-            static_cast<float>(y) * _device.height / static_cast<float>(_windowHeight)};
+    // The picture fills its part of the window; the bands around it are no part of the phone.
+    const PixelRect picture = letterbox(_device, {_windowWidth, _windowHeight});
+    return {static_cast<float>(x - picture.x) * _device.width / static_cast<float>(std::max(1, picture.width)),
+            static_cast<float>(y - picture.y) * _device.height / static_cast<float>(std::max(1, picture.height))};
+}
+
+bool DesktopInput::onPicture(int x, int y) const
+{
+    const PixelRect picture = letterbox(_device, {_windowWidth, _windowHeight});
+    return x >= picture.x && y >= picture.y && x < picture.x + picture.width && y < picture.y + picture.height;
 }
 
 void DesktopInput::handle(const SDL_Event& event)
@@ -62,6 +71,8 @@ void DesktopInput::handleMouseButton(const SDL_MouseButtonEvent& button)
         _touch.up(at);
         return;
     }
+    // A press on a band misses the phone; a drag that leaves the picture still ends as above.
+    if (!onPicture(button.x, button.y)) return;
     // A full-screen ad covers the game: the click closes it and reaches nothing else.
     auto& ads = platform::SimulatedAdNetwork::instance();
     if (ads.isInterstitialShowing()) {
@@ -81,7 +92,11 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& key)
             deleteBackwardInFocusedEditBox();
         else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL))
             pasteClipboard();
-        else if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE)
+        else if (code == SDLK_TAB)
+            tabFromFocusedEditBox((key.keysym.mod & KMOD_SHIFT) != 0);
+        else if (code == SDLK_RETURN || code == SDLK_KP_ENTER)
+            enterInFocusedEditBox();
+        else if (code == SDLK_ESCAPE)
             closeKeyboard();
         return;
     }

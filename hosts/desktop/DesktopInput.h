@@ -11,7 +11,7 @@ namespace hosts {
 
 class DesktopInput {
 public:
-    // `device` is the simulated phone's screen, which the window shows scaled to its own size.
+    // `device` is the simulated phone's screen, which the window shows as large as fits, centred.
     explicit DesktopInput(ScreenSize device) : _device(device) {}
 
     // The window's size in the mouse's coordinates (SDL_GetWindowSize).
@@ -28,6 +28,7 @@ private:
     void handleWindow(const SDL_WindowEvent& window);
     void updateLifecycle();
     stage::Vec2 toDevicePixels(int x, int y) const;
+    bool onPicture(int x, int y) const;
 
     ScreenSize _device;
     int _windowWidth = 1, _windowHeight = 1;

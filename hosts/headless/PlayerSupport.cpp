@@ -8,6 +8,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -26,13 +29,25 @@ std::optional<ParsedScript> loadScript(const std::string& file, std::ostream& er
         const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
         return parseScript(text, "<stdin>");
     }
-    std::ifstream in(file, std::ios::binary);
+    // The system's reason is the player's clue: no such file, permission denied, a folder.
     std::error_code ec;
-    if (!in || fs::is_directory(file, ec)) {
-        err << "wedding: cannot read the script \"" << file << "\"\n";
+    const bool folder = fs::is_directory(file, ec);
+    errno = 0;
+    std::FILE* in = folder ? nullptr : std::fopen(file.c_str(), "rb");
+    if (!in) {
+        const int reason = folder || errno == 0 ? EISDIR : errno;
+        err << "wedding: cannot read the script \"" << file << "\": " << std::strerror(reason) << "\n";
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, got);
+    const int readError = std::ferror(in) ? errno : 0;
+    std::fclose(in);
+    if (readError) {
+        err << "wedding: cannot read the script \"" << file << "\": " << std::strerror(readError) << "\n";
+        return std::nullopt;
+    }
     return parseScript(text, file);
 }
 

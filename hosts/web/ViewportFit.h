@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hosts/common/HostOptions.h"
+#include "hosts/common/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,20 @@ inline ScreenSize deviceScreenForViewport(ScreenSize css, double pixelRatio)
     const double scale = pixelRatio * std::min(1.0, kMaxCanvasSide / longest);
     return {std::max(1, static_cast<int>(std::lround(css.width * scale))),
             std::max(1, static_cast<int>(std::lround(css.height * scale)))};
+}
+
+// The widest shape the game fills: its design's 3:4. A phone or a tablet is narrower and is filled
+// whole; a desktop-shaped window shows a 3:4 game in its middle, bands beside it.
+inline constexpr ScreenSize kWidestGameShape{3, 4};
+
+// The part of a viewport of `css` pixels the game takes, in the same pixels, from the top left.
+inline PixelRect gameAreaForViewport(ScreenSize css)
+{
+    if (css.width <= 0 || css.height <= 0) return {0, 0, css.width, css.height};
+    if (static_cast<long>(css.width) * kWidestGameShape.height <=
+        static_cast<long>(css.height) * kWidestGameShape.width)
+        return {0, 0, css.width, css.height};
+    return letterbox(kWidestGameShape, css);
 }
 
 }  // namespace hosts

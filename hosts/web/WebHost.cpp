@@ -24,8 +24,8 @@
 #include <random>
 
 // The page (hosts/web/shell.html) shows and hides the phone keyboard and hears of the first frame.
-EM_JS(void, wedding_page_keyboard, (int open), {
-    if (window.weddingPage) weddingPage.keyboard(!!open);
+EM_JS(void, wedding_page_keyboard, (int open, int digits, int last), {
+    if (window.weddingPage) weddingPage.keyboard(!!open, !!digits, !!last);
 });
 EM_JS(void, wedding_page_first_frame, (), {
     if (window.weddingPage) weddingPage.firstFrame();
@@ -71,6 +71,7 @@ private:
     long _touchId = -1;
     AdPlaceholders _ads;
     bool _keyboardOpen = false;
+    KeyboardKind _keyboardKind = KeyboardKind::None;
     bool _hidden = false;
     bool _firstFrame = true;
     double _due = 0;
@@ -258,9 +259,12 @@ void WebHost::visibility(bool hidden)
 void WebHost::syncKeyboard(bool again)
 {
     const bool wanted = hasFocusedEditBox();
-    if (wanted == _keyboardOpen && !again) return;
+    // Tab from a name to the day changes the keys a phone should show.
+    const KeyboardKind kind = focusedKeyboardKind();
+    if (wanted == _keyboardOpen && kind == _keyboardKind && !again) return;
     _keyboardOpen = wanted;
-    wedding_page_keyboard(wanted ? 1 : 0);
+    _keyboardKind = kind;
+    wedding_page_keyboard(wanted ? 1 : 0, kind == KeyboardKind::Digits ? 1 : 0, focusedEditBoxIsLast() ? 1 : 0);
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*)
@@ -305,6 +309,16 @@ EMSCRIPTEN_KEEPALIVE void wedding_close_keyboard()
     hosts::closeKeyboard();
     hosts::host.syncKeyboard();
 }
+EMSCRIPTEN_KEEPALIVE void wedding_tab(int backwards)
+{
+    hosts::tabFromFocusedEditBox(backwards != 0);
+    hosts::host.syncKeyboard(true);
+}
+EMSCRIPTEN_KEEPALIVE void wedding_enter()
+{
+    hosts::enterInFocusedEditBox();
+    hosts::host.syncKeyboard(true);
+}
 EMSCRIPTEN_KEEPALIVE double wedding_frame_ms() { return hosts::host.frameMs(); }
 }
 
@@ -312,7 +326,10 @@ int main()
 {
     using namespace hosts;
     const double ratio = wedding_page_pixel_ratio();
-    const ScreenSize css{static_cast<int>(wedding_page_css_width()), static_cast<int>(wedding_page_css_height())};
+    const ScreenSize viewport{static_cast<int>(wedding_page_css_width()), static_cast<int>(wedding_page_css_height())};
+    // A desktop-shaped window shows the game in the middle (the page centres the canvas).
+    const PixelRect area = gameAreaForViewport(viewport);
+    const ScreenSize css{area.width, area.height};
     const ScreenSize device = deviceScreenForViewport(css, ratio);
 
     AppConfig config;

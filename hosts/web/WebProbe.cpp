@@ -1,7 +1,9 @@
 // What a test in the browser may ask of the running game, in the terms of the headless scripts:
-// the scene's class, the frames stepped, and where a node (by a script's selector) is on the canvas.
+// the scene's class, the frames stepped, where a node (by a script's selector) is on the canvas, and
+// which edit box has the focus.
 // It only reads; every input still comes through the page's real events.
 #include "engine/director/Director.h"
+#include "engine/ui/EditBox.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/headless/NodeSelector.h"
 #include "hosts/headless/SceneNodes.h"
@@ -84,6 +86,13 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_find(const char* selectorText)
     }
     answer += "}";
     return answer.c_str();
+}
+
+// The tag of the edit box with the keyboard focus; -1 when none has it.
+EMSCRIPTEN_KEEPALIVE int wedding_focused_box()
+{
+    const stage::ui::EditBox* box = stage::ui::EditBox::getFocused();
+    return box ? box->getTag() : -1;
 }
 
 // "selector field value" as a script's `expect node` has it: "" when the first match has that value,

@@ -38,7 +38,7 @@ protected:
         event.button.type = type;
         event.button.button = SDL_BUTTON_LEFT;
         event.button.x = static_cast<Sint32>(devicePixel.x / 2);
-        event.button.y = static_cast<Sint32>(devicePixel.y / 2);
+        event.button.y = static_cast<Sint32>(devicePixel.y / 2) + bandHeight;
         input.handle(event);
         frames(1);
     }
@@ -49,13 +49,14 @@ protected:
         mouse(SDL_MOUSEBUTTONDOWN, at);
         mouse(SDL_MOUSEBUTTONUP, at);
     }
-    void key(SDL_Keycode code)
+    void key(SDL_Keycode code, Uint16 mod = KMOD_NONE)
     {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event event{};
             event.type = type;
             event.key.type = type;
             event.key.keysym.sym = code;
+            event.key.keysym.mod = mod;
             input.handle(event);
         }
         frames(1);
@@ -88,6 +89,7 @@ protected:
     }
 
     hosts::DesktopInput input{{540, 960}};
+    int bandHeight = 0;  // the window's bands above and below the phone, in mouse pixels
 };
 
 TEST_F(DesktopInputTest, ClicksPlayIntoALevelAndEscapeAndBackspaceGoBack)
@@ -140,6 +142,59 @@ TEST_F(DesktopInputTest, TypingFillsTheInvitationsBoxesAndItsKeysEditThem)
     // Without focus, typing goes nowhere.
     text("x");
     EXPECT_EQ(groom->getText(), "Arju");
+}
+
+// Tab and Shift+Tab go through the invitation's five boxes in their order, Enter goes on to the next,
+// and on the last one it closes the keyboard; the focused box shows its caret.
+TEST_F(DesktopInputTest, TabShiftTabAndEnterGoThroughTheInvitationsBoxes)
+{
+    enter(3, "NamePopup");
+    wait(0.5);
+    stage::ui::EditBox* boxes[6] = {};
+    for (auto* box : findAll<stage::ui::EditBox>(hosts::mainLayer())) boxes[box->getTag()] = box;
+    auto focused = [] { return stage::ui::EditBox::getFocused() ? stage::ui::EditBox::getFocused()->getTag() : 0; };
+    click(boxes[1]);
+    ASSERT_EQ(focused(), 1);
+    const char* entries[] = {"", "arjun", "meera", "14", "2", "2027"};
+    for (int tag = 1; tag <= 5; ++tag) {
+        EXPECT_EQ(focused(), tag);
+        EXPECT_TRUE(boxes[tag]->getCaret()->isVisible()) << "box " << tag;
+        text(entries[tag]);
+        if (tag < 5) key(SDLK_TAB);
+    }
+    key(SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_EQ(focused(), 4);
+    EXPECT_FALSE(boxes[5]->getCaret()->isVisible());
+    key(SDLK_RETURN);
+    EXPECT_EQ(focused(), 5) << "Enter goes on to the next box";
+    key(SDLK_RETURN);
+    EXPECT_EQ(focused(), 0) << "Enter on the last box closes the keyboard";
+    EXPECT_FALSE(boxes[5]->getCaret()->isVisible());
+    const char* shown[] = {"", "Arjun", "Meera", "14", "2", "2027"};
+    for (int tag = 1; tag <= 5; ++tag) EXPECT_EQ(boxes[tag]->getText(), shown[tag]);
+    EXPECT_EQ(scene(), "NamePopup");
+}
+
+// A window taller than the phone shows it centred between bands: a click lands where the art is
+// (stretched over the whole window, it would miss Play), and a press on a band reaches nothing.
+TEST_F(DesktopInputTest, InATallerWindowClicksLandOnThePhoneBetweenTheBands)
+{
+    bandHeight = 160;  // the 270 x 480 phone in the middle of a 270 x 800 window
+    input.setWindowSize(270, 800);
+    wait(3.5);
+    ASSERT_EQ(scene(), "MainScreen");
+    SDL_Event band{};
+    band.type = band.button.type = SDL_MOUSEBUTTONDOWN;
+    band.button.button = SDL_BUTTON_LEFT;
+    band.button.x = 135;
+    band.button.y = 40;
+    input.handle(band);
+    band.type = band.button.type = SDL_MOUSEBUTTONUP;
+    input.handle(band);
+    wait(1);
+    EXPECT_EQ(scene(), "MainScreen");
+    click(nodeShowing("HomePlay.png"));
+    EXPECT_TRUE(waitFor("LevelScreen"));
 }
 
 TEST_F(DesktopInputTest, AWindowWithoutFocusPausesTheGameUntilItHasFocusAgain)

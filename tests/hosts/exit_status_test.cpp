@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,10 +75,25 @@ TEST_F(Executable, UsageErrorsExitTwo)
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("unknown option --frobnicate"), std::string::npos) << unknown.err;
 
-    const RunResult missing =
-        run("--headless --script '" + (root / "nope.script").string() + "' --out '" + out() + "'");
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+    // A script that cannot be read says why, in the system's words.
+    const fs::path locked = writeScript("locked.script", "wait 1\n");
+    fs::permissions(locked, fs::perms::none);
+    const bool permissionsHold = geteuid() != 0;  // root reads it anyway
+    const struct {
+        fs::path script;
+        const char* reason;
+    } unreadable[] = {
+        {root / "nope.script", "No such file or directory"},
+        {root, "Is a directory"},
+        {locked, permissionsHold ? "Permission denied" : nullptr},
+    };
+    for (const auto& c : unreadable) {
+        if (!c.reason) continue;
+        const RunResult r = run("--headless --script '" + c.script.string() + "' --out '" + out() + "'");
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find("cannot read the script \"" + c.script.string() + "\": " + c.reason), std::string::npos)
+            << r.err;
+    }
 }
 
 TEST_F(Executable, MalformedScriptExitsTwoNamingFileAndLine)

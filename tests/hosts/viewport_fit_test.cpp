@@ -39,3 +39,20 @@ TEST(ViewportFit, NonsenseFallsBackInsteadOfAnEmptyScreen)
 }
 
 }  // namespace
+
+// Phones and tablets are filled whole; a window wider than the game's 3:4 shows it centred, bands beside it.
+TEST(ViewportFit, ADesktopShapedWindowShowsTheGameInItsMiddle)
+{
+    const struct {
+        hosts::ScreenSize css;
+        hosts::PixelRect area;
+    } cases[] = {
+        {{390, 844}, {0, 0, 390, 844}},     // a phone
+        {{768, 1024}, {0, 0, 768, 1024}},   // a tablet: exactly the game's shape
+        {{1280, 800}, {340, 0, 600, 800}},  // a desktop window
+        {{800, 1000}, {25, 0, 750, 1000}},  // a little wider than 3:4
+        {{0, 0}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hosts::gameAreaForViewport(c.css), c.area) << c.css.width << "x" << c.css.height;
+}

@@ -6,6 +6,7 @@
 #include "platform/desktop/XdgOpen.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -100,6 +101,52 @@ TEST_F(OpenUrlTest, ProgramThatCannotStartIsReported)
     EXPECT_FALSE(spawnDetached({"/nonexistent/xdg-open-missing", "https://example.com"}));
     EXPECT_FALSE(spawnDetached({}));
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// An xdg-open that starts but finds no browser is told apart from one that opened the page, once, and
+// without its own chatter on the game's stderr.
+TEST_F(OpenUrlTest, OpenerThatFindsNoBrowserIsReportedOnce)
+{
+    const fs::path dir = fs::path(testing::TempDir()) / "fake_xdg_open";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    const struct {
+        const char* script;
+        const char* reason;  // empty: it worked
+    } cases[] = {
+        {"echo 'www-browser: not found' >&2; exit 3", "no browser could start"},
+        {"sleep 0.2; exit 4", "the browser failed to open it"},
+        {"exit 0", ""},
+    };
+    for (const auto& c : cases) {
+        {
+            std::ofstream script(dir / "xdg-open");
+            script << "#!/bin/sh\n" << c.script << "\n";
+        }
+        fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+        messages.clear();
+        ASSERT_TRUE(openUrlWithXdgOpen("https://example.com/more")) << c.script;
+        std::vector<FailedOpen> failed;
+        // A failure shows within seconds; success is silence, given half a second here.
+        for (int i = 0; i < (*c.reason ? 300 : 50) && failed.empty(); ++i) {
+            failed = collectFailedOpens();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (*c.reason) {
+            ASSERT_EQ(failed.size(), 1u) << c.script;
+            EXPECT_EQ(failed[0].url, "https://example.com/more");
+            EXPECT_EQ(failed[0].reason, c.reason);
+            EXPECT_EQ(messages.size(), 1u);
+        } else {
+            EXPECT_TRUE(failed.empty()) << c.script;
+            EXPECT_TRUE(messages.empty());
+        }
+        EXPECT_TRUE(collectFailedOpens().empty()) << "reported twice: " << c.script;
+    }
+    setenv("PATH", oldPath.c_str(), 1);
+    fs::remove_all(dir);
 }
 
 TEST_F(OpenUrlTest, DesktopShareNamesTheWrittenPicture)

@@ -21,7 +21,11 @@ struct RecordingDelegate : ui::EditBoxDelegate {
     void editBoxEditingDidEnd(ui::EditBox* box) override { calls.push_back(name(box) + " ended"); }
     void editBoxEditingDidEndWithAction(ui::EditBox* box, EditBoxEndAction action) override
     {
-        calls.push_back(name(box) + (action == EditBoxEndAction::RETURN ? " ended by return" : " ended otherwise"));
+        const char* how = action == EditBoxEndAction::RETURN            ? " ended by return"
+                          : action == EditBoxEndAction::TAB_TO_NEXT     ? " ended by tab"
+                          : action == EditBoxEndAction::TAB_TO_PREVIOUS ? " ended by shift-tab"
+                                                                        : " ended otherwise";
+        calls.push_back(name(box) + how);
     }
     static std::string name(ui::EditBox* box) { return "box" + std::to_string(box->getTag()); }
 };
@@ -206,6 +210,82 @@ TEST_F(EditBoxTest, ADelegateMayEndTheEditingWhileTextArrives)
     name->insertText("abc");
     EXPECT_EQ(name->getText(), "a") << "the rest of the typing has no box to go to";
     EXPECT_EQ(ui::EditBox::getFocused(), nullptr);
+}
+
+// Tab and Shift+Tab go through the boxes the player can reach in the order they were added, round the
+// end; Enter goes on to the next and on the last one is the return key.
+TEST_F(EditBoxTest, TabShiftTabAndEnterWalkTheBoxesInTheOrderTheyWereAdded)
+{
+    ui::EditBox* bride = makeBox(2, {393, 507}, {425, 65});
+    ui::EditBox* hidden = makeBox(6, {100, 100}, {100, 65});
+    hidden->setVisible(false);
+    ui::EditBox* disabled = makeBox(7, {100, 200}, {100, 65});
+    disabled->setEnabled(false);
+    ui::EditBox* year = makeBox(5, {547, 327}, {113, 65});
+    tap({394, 668});
+    ASSERT_EQ(ui::EditBox::getFocused(), name);
+    const struct {
+        const char* key;
+        ui::EditBox* then;
+    } steps[] = {
+        {"tab", day},        {"tab", bride},       {"tab", year},   {"tab", name},  // round from the last to the first
+        {"shift-tab", year}, {"shift-tab", bride}, {"enter", year},
+    };
+    for (const auto& step : steps) {
+        ui::EditBox* box = ui::EditBox::getFocused();
+        if (std::string(step.key) == "enter")
+            box->enterKey();
+        else
+            EXPECT_TRUE(box->tabToNext(std::string(step.key) == "shift-tab"));
+        EXPECT_EQ(ui::EditBox::getFocused(), step.then) << step.key << " from box" << box->getTag();
+    }
+    delegate.calls.clear();
+    year->enterKey();  // the last box: the return key
+    EXPECT_EQ(ui::EditBox::getFocused(), nullptr);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"box5 return", "box5 ended", "box5 ended by return"}));
+    EXPECT_FALSE(year->tabToNext()) << "no tab without the focus";
+
+    tap({394, 668});
+    delegate.calls.clear();
+    name->tabToNext(true);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"box1 ended", "box1 ended by shift-tab", "box5 began"}));
+}
+
+TEST_F(EditBoxTest, TheCaretBlinksAtTheEndOfTheTextOnlyWhileTheBoxHasTheFocus)
+{
+    Node* caret = name->getCaret();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->isVisible());
+    seconds(1.2);
+    EXPECT_FALSE(caret->isVisible()) << "no caret without the focus";
+    tap({394, 668});
+    EXPECT_TRUE(caret->isVisible());
+    const float emptyX = caret->getPosition().x;
+    type("Raj");
+    const float typedX = caret->getPosition().x;
+    EXPECT_GT(typedX, emptyX + 40) << "the caret follows the text";
+    // Blinking, half a second on and half off; each key shows it again.
+    std::vector<bool> shown;
+    for (int i = 0; i < 4; ++i) {
+        seconds(0.3);
+        shown.push_back(caret->isVisible());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true}));
+    seconds(0.4);  // 1.6 s: off
+    EXPECT_FALSE(caret->isVisible());
+    type("u");
+    EXPECT_TRUE(caret->isVisible());
+    EXPECT_GT(caret->getPosition().x, typedX);
+    ui::EditBox::getFocused()->deleteBackward();
+    EXPECT_NEAR(caret->getPosition().x, typedX, 0.5f);
+    // The focus moves on: the caret with it.
+    tap({240, 326});
+    EXPECT_FALSE(caret->isVisible());
+    EXPECT_TRUE(day->getCaret()->isVisible());
+    day->closeKeyboard();
+    seconds(1.5);
+    EXPECT_FALSE(caret->isVisible());
+    EXPECT_FALSE(day->getCaret()->isVisible());
 }
 
 }  // namespace

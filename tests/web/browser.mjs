@@ -13,12 +13,17 @@ export const SITE = process.env.WEDDING_WEB_SITE;
 
 // A phone of 360 x 640 CSS pixels at 3 device pixels each: the 1080 x 1920 screen of the headless host.
 export const PHONE = { width: 360, height: 640, scale: 3 };
+// A tall phone of today (1170 x 2532 device pixels).
+export const TALL_PHONE = { width: 390, height: 844, scale: 3 };
+// A desktop browser's window: no touch screen, the mouse is the finger.
+export const DESKTOP = { width: 1280, height: 800, scale: 1, mouse: true };
 
 // Opens the page; `audio` records every sound that reaches the speakers (the peak of an analyser
-// on each audio destination). Resolves once the first frame is drawn.
-export async function openGame({ autoplay = false, phone = PHONE } = {}) {
-  if (!SITE) throw new Error('WEDDING_WEB_SITE is not set (scripts/web.sh test sets it)');
-  const { server, url } = await serve(SITE);
+// on each audio destination). Resolves once the first frame is drawn. `site`: another folder to
+// serve (a copy the test changes).
+export async function openGame({ autoplay = false, phone = PHONE, site = SITE } = {}) {
+  if (!site) throw new Error('WEDDING_WEB_SITE is not set (scripts/web.sh test sets it)');
+  const { server, url } = await serve(site);
   const args = ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
   // As a phone's browser does: no sound until the player touches the page (unless asked).
@@ -26,7 +31,7 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
   const browser = await chromium.launch({ executablePath: process.env.WEDDING_CHROMIUM || "/usr/bin/chromium", args });
   const context = await browser.newContext({
     viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.scale,
-    hasTouch: true, isMobile: true, acceptDownloads: true,
+    hasTouch: !phone.mouse, isMobile: !phone.mouse, acceptDownloads: true,
   });
   await context.addInitScript(() => {
     // Every destination's input also feeds an analyser; the loudest sample so far is kept.
@@ -55,7 +60,8 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
   });
   // Nothing leaves the machine: a request for any other host (a link the game opens) is refused.
   const refused = [];
-  await context.route((u) => new URL(u).hostname !== '127.0.0.1' && !u.startsWith('data:') && !u.startsWith('blob:'),
+  // (The matcher is given a URL object.)
+  await context.route((u) => new URL(u).hostname !== '127.0.0.1' && !['data:', 'blob:'].includes(new URL(u).protocol),
                       (route) => { refused.push(route.request().url()); return route.abort(); });
   const page = await context.newPage();
   const downloads = [];
@@ -66,10 +72,14 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
   const started = Date.now();
   // The headless host's default seed, so that both hosts draw the same moment alike.
   await page.goto(url + '?seed=20180101');
-  await page.waitForFunction(() => window.weddingPage && weddingPage.firstFrameAt > 0, null, { timeout: 60000 });
+  await waitFirstFrame(page);
   const firstFrameMs = await page.evaluate(() => weddingPage.firstFrameAt);
   const cdp = await context.newCDPSession(page);
   const game = new Game(page, cdp, phone, log);
+  game.url = url;
+  game.context = context;
+  game.server = server;
+  await game.findCanvas();
   game.firstFrameMs = firstFrameMs;
   game.downloads = downloads;
   game.refused = refused;
@@ -81,13 +91,28 @@ export async function openGame({ autoplay = false, phone = PHONE } = {}) {
   return game;
 }
 
+export function waitFirstFrame(page) {
+  return page.waitForFunction(() => window.weddingPage && weddingPage.firstFrameAt > 0, null, { timeout: 60000 });
+}
+
 export class Game {
   constructor(page, cdp, phone, log) {
     this.page = page;
     this.cdp = cdp;
     this.phone = phone;
     this.log = log;
+    this.canvasAt = { x: 0, y: 0 };
   }
+
+  // Where the canvas is on the page (a desktop-shaped window centres it).
+  async findCanvas() {
+    this.canvasAt = await this.page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    });
+    return this.canvasAt;
+  }
+  focusedBox() { return this.call('wedding_focused_box', 'number'); }
 
   call(name, returns, types = [], args = []) {
     return this.page.evaluate(([n, r, t, a]) => Module.ccall(n, r, t, a), [name, returns, types, args]);
@@ -105,7 +130,7 @@ export class Game {
   }
 
   // Canvas pixels -> CSS pixels of the page, where the touch lands.
-  toCss([x, y]) { return { x: x / this.phone.scale, y: y / this.phone.scale }; }
+  toCss([x, y]) { return { x: this.canvasAt.x + x / this.phone.scale, y: this.canvasAt.y + y / this.phone.scale }; }
   async designToCanvas(x, y) {
     const text = await this.call('wedding_design_to_window', 'string', ['number', 'number'], [x, y]);
     return text.split(' ').map(Number);
@@ -121,6 +146,11 @@ export class Game {
       return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
     });
     if (!ok) return;
+    if (this.phone.mouse) {
+      await this.page.mouse.click(ok.x, ok.y);
+      await this.page.waitForFunction(() => !document.getElementById('message').open, null, { timeout: 5000 });
+      return;
+    }
     const points = [{ ...ok, id: 2, radiusX: 1, radiusY: 1, force: 1 }];
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -128,6 +158,14 @@ export class Game {
   }
   async touch(type, canvasPoint) {
     if (type === 'touchStart') await this.closeDialog();
+    if (this.phone.mouse) {
+      // The mouse as the finger: pressed, moved and released where the touch would be.
+      const at = this.toCss(canvasPoint);
+      await this.page.mouse.move(at.x, at.y);
+      if (type === 'touchStart') await this.page.mouse.down();
+      else if (type === 'touchEnd') await this.page.mouse.up();
+      return;
+    }
     const points = type === 'touchEnd' ? [] : [{ ...this.toCss(canvasPoint), id: 1, radiusX: 1, radiusY: 1, force: 1 }];
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }

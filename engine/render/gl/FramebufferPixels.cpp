@@ -7,7 +7,7 @@
 
 namespace stage {
 
-Image readFramebufferPixels(int width, int height, RowOrder order)
+Image readFramebufferPixels(int width, int height, RowOrder order, int x, int y)
 {
     Image image;
     if (width <= 0 || height <= 0) return image;
@@ -15,7 +15,7 @@ Image readFramebufferPixels(int width, int height, RowOrder order)
     image.height = height;
     image.rgba.resize(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     if (order == RowOrder::BottomFirst) {
         const size_t stride = static_cast<size_t>(width) * 4;
         for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)

@@ -8,8 +8,8 @@ namespace stage {
 // How the framebuffer's rows lie: a window's run bottom-up, our render textures' top-down.
 enum class RowOrder { BottomFirst, TopFirst };
 
-// The width x height pixels at the origin of the bound framebuffer, returned top row first,
-// premultiplied RGBA as drawn. Call after the renderer has flushed.
-Image readFramebufferPixels(int width, int height, RowOrder order);
+// The width x height pixels from (x, y) of the bound framebuffer (its bottom left by default),
+// returned top row first, premultiplied RGBA as drawn. Call after the renderer has flushed.
+Image readFramebufferPixels(int width, int height, RowOrder order, int x = 0, int y = 0);
 
 }  // namespace stage

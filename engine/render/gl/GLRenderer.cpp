@@ -218,6 +218,13 @@ void GLRenderer::setViewportSize(int width, int height)
     if (canvas) makeCanvas();
 }
 
+void GLRenderer::setViewportOrigin(int x, int y)
+{
+    flush();
+    _targets.front().target.originX = x;
+    _targets.front().target.originY = y;
+}
+
 void GLRenderer::setDesignSize(const Size& size)
 {
     if (size.width <= 0 || size.height <= 0 || size == _options.designSize) return;
@@ -316,7 +323,7 @@ void GLRenderer::bindTarget(const TargetState& state) const
 {
     const Target& target = state.target;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.pixelsWide, target.pixelsHigh);
+    glViewport(target.originX, target.originY, target.pixelsWide, target.pixelsHigh);
     applyClip(currentClip(state));
 }
 
@@ -487,6 +494,7 @@ GLRenderer::Scissor GLRenderer::toPixels(const Rect& rect, const TargetState& st
     if (state.rowsTopFirst) s = {s.x0, px((t.size.height - maxY) * sy), s.x1, px((t.size.height - minY) * sy)};
     s = {std::clamp(s.x0, 0, t.pixelsWide), std::clamp(s.y0, 0, t.pixelsHigh), std::clamp(s.x1, 0, t.pixelsWide),
          std::clamp(s.y1, 0, t.pixelsHigh)};
+    s = {s.x0 + t.originX, s.y0 + t.originY, s.x1 + t.originX, s.y1 + t.originY};
     if (!state.clips.empty()) {
         const Scissor& outer = state.clips.back();
         s = {std::max(s.x0, outer.x0), std::max(s.y0, outer.y0), std::min(s.x1, outer.x1), std::min(s.y1, outer.y1)};
@@ -582,7 +590,8 @@ Image GLRenderer::readScreen()
     if (_targets.size() == 1) applyPendingClear();
     const Target& screen = _targets.front().target;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
-    Image image = readFramebufferPixels(screen.pixelsWide, screen.pixelsHigh, RowOrder::BottomFirst);
+    Image image = readFramebufferPixels(screen.pixelsWide, screen.pixelsHigh, RowOrder::BottomFirst, screen.originX,
+                                        screen.originY);
     glBindFramebuffer(GL_FRAMEBUFFER, _targets.back().target.framebuffer);
     return image;
 }

@@ -54,6 +54,9 @@ public:
 
     // When the window is resized, or the design resolution changes (keep it equal to the GLView's).
     void setViewportSize(int width, int height);
+    // Where the screen's pixels start in the window's framebuffer, from its bottom left: a window
+    // shaped unlike the phone shows it with bands around.
+    void setViewportOrigin(int x, int y);
     void setDesignSize(const Size& size);
     const GLRendererOptions& getOptions() const { return _options; }
 
@@ -83,7 +86,9 @@ public:
         uint32_t framebuffer = 0;
         int pixelsWide = 0;
         int pixelsHigh = 0;
-        Size size;  // the target's own space, mapped onto its pixels
+        Size size;        // the target's own space, mapped onto its pixels
+        int originX = 0;  // its pixels' place in the framebuffer
+        int originY = 0;
     };
     // Later quads go to `target` (rows stored top row first) until popTarget().
     void pushTarget(const Target& target);
