@@ -20,7 +20,7 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "MehndiView";
-constexpr const char* kVersion = "henna-tools-2";
+constexpr const char* kVersion = "henna-tools-3";
 
 using Painter = std::function<void(cairo_t*, int, int)>;
 
@@ -31,7 +31,9 @@ void cone(cairo_t* cr, int w, int h);
 // gold border, a brass tray of henna cones and a bowl of paste, two lit diyas and petals.
 void floorCloth(cairo_t* cr, int w, int h)
 {
-    const double top = 610;
+    // High enough that the fingertips, hung from the top edge, touch the cloth on 16:9 and only a
+    // narrow band stays open on the tallest screens; on 4:3 the hands lie on it.
+    const double top = 540;
     cairo_new_path(cr);
     cairo_move_to(cr, 0, top + 30);
     cairo_curve_to(cr, w * 0.3, top - 8, w * 0.7, top - 8, w, top + 30);
