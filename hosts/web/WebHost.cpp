@@ -34,10 +34,13 @@ EM_JS(double, wedding_page_css_width, (), { return window.innerWidth; });
 EM_JS(double, wedding_page_css_height, (), { return window.innerHeight; });
 EM_JS(double, wedding_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 // "?seed=N" repeats a run (tests compare with the headless host); -1 without one.
+// The body is JavaScript, which the C++ formatter would break (!== and the regex).
+// clang-format off
 EM_JS(double, wedding_page_seed, (), {
     const seed = new URLSearchParams(location.search).get('seed');
-    return seed != = null && / ^[0 - 9] { 1, 15 } $ /.test(seed) ? Number(seed) : -1;
+    return seed !== null && /^[0-9]{1,15}$/.test(seed) ? Number(seed) : -1;
 });
+// clang-format on
 
 namespace hosts {
 namespace {
