@@ -118,6 +118,7 @@ std::string exitReason(int status)
 pid_t spawnWatched(const std::vector<std::string>& argv)
 {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     int errorPipe[2];
