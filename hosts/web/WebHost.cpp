@@ -11,6 +11,7 @@
 #include "hosts/common/TextInput.h"
 #include "hosts/common/TouchInput.h"
 #include "hosts/web/ViewportFit.h"
+#include "hosts/web/WebProbe.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 #include "platform/web/WebPlatform.h"
 
@@ -342,6 +343,8 @@ int main()
     const double seed = wedding_page_seed();
     config.seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}();
     config.audio = std::make_unique<stage::AudioRecorder>(std::make_unique<stage::MixerAudio>());
+    // Before the game starts, so a test's dump holds every warning and written file of the run.
+    startWebProbe(device, config.writableDir);
     std::string error;
     if (!prepareApp(config, error)) {
         std::fprintf(stderr, "wedding: %s\n", error.c_str());

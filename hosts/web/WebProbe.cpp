@@ -1,16 +1,22 @@
 // What a test in the browser may ask of the running game, in the terms of the headless scripts:
-// the scene's class, the frames stepped, where a node (by a script's selector) is on the canvas, and
-// which edit box has the focus.
-// It only reads; every input still comes through the page's real events.
+// the scene's class, the frames stepped, where a node (by a script's selector) is on the canvas and
+// in design space, which edit box has the focus, and the state dump. It only reads; every input
+// still comes through the page's real events.
+#include "hosts/web/WebProbe.h"
+
 #include "engine/director/Director.h"
 #include "engine/ui/EditBox.h"
 #include "hosts/common/SceneQuery.h"
+#include "hosts/common/WrittenFiles.h"
+#include "hosts/headless/EngineMessages.h"
 #include "hosts/headless/NodeSelector.h"
 #include "hosts/headless/SceneNodes.h"
+#include "hosts/headless/StateDump.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -33,7 +39,26 @@ std::string quoted(const std::string& text)
 
 std::string answer;
 
+struct DumpState {
+    hosts::ScreenSize screen;
+    hosts::EngineMessages messages;
+    hosts::WrittenFiles written;
+    hosts::DumpMarks marks;
+    DumpState(hosts::ScreenSize s, const std::filesystem::path& writable) : screen(s), written(writable) {}
+};
+std::unique_ptr<DumpState> dumpState;
+
 }  // namespace
+
+namespace hosts {
+
+void startWebProbe(ScreenSize screen, const std::filesystem::path& writableDir)
+{
+    std::filesystem::create_directories(writableDir);
+    dumpState = std::make_unique<DumpState>(screen, writableDir);
+}
+
+}  // namespace hosts
 
 extern "C" {
 
@@ -126,6 +151,40 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_expect_node(const char* text)
         answer = nodes.describe(*found.front()) + " has no field " + fieldName;
     else if (!hosts::fieldEquals(*actual, *field, expected))
         answer = fieldName + " is " + hosts::describeValue(*actual) + " on " + nodes.describe(*found.front());
+    return answer.c_str();
+}
+
+// The centre of the first node a selector matches (its dump box), in the main layer's design space,
+// as the script verb `anchor` needs it: {"x": 384, "y": 512}, or {"error": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* wedding_node_centre(const char* selectorText)
+{
+    hosts::NodeSelector selector;
+    std::string_view rest;
+    const std::string error = hosts::readSelector(selectorText ? selectorText : "", selector, rest);
+    if (!error.empty()) {
+        answer = "{\"error\": " + quoted(error) + "}";
+        return answer.c_str();
+    }
+    const hosts::SceneNodes nodes;
+    const auto found = nodes.select(selector);
+    const hosts::JsonValue* box = found.empty() ? nullptr : found.front()->fields->find("box");
+    if (!box || box->items.size() != 4) {
+        answer = "{\"error\": " + quoted("no node matches " + selector.source) + "}";
+        return answer.c_str();
+    }
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "{\"x\": %.4f, \"y\": %.4f}", box->items[0].number + box->items[2].number / 2,
+                  box->items[1].number + box->items[3].number / 2);
+    answer = numbers;
+    return answer.c_str();
+}
+
+// The state dump of docs/automation.md, as the headless host's `dump` (or `dump-since-last`) writes it.
+EMSCRIPTEN_KEEPALIVE const char* wedding_dump(int sinceLast)
+{
+    if (!dumpState) return "";
+    answer = hosts::stateDumpJson(
+        {dumpState->screen, &dumpState->written, &dumpState->messages, &dumpState->marks, sinceLast != 0});
     return answer.c_str();
 }
 

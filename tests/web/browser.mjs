@@ -2,7 +2,7 @@
 // protocol, and a player for the headless host's script format (tests/e2e/*.script) on top of it.
 import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
 import { serve } from './serve.mjs';
 
 // playwright-core is installed by scripts/web.sh outside the source tree (WEDDING_NODE_MODULES).
@@ -131,10 +131,14 @@ export class Game {
 
   // Canvas pixels -> CSS pixels of the page, where the touch lands.
   toCss([x, y]) { return { x: this.canvasAt.x + x / this.phone.scale, y: this.canvasAt.y + y / this.phone.scale }; }
+  // A script's design point, moved by the `anchor` in force, in canvas pixels.
   async designToCanvas(x, y) {
-    const text = await this.call('wedding_design_to_window', 'string', ['number', 'number'], [x, y]);
+    const [dx, dy] = this.anchorShift ?? [0, 0];
+    const text = await this.call('wedding_design_to_window', 'string', ['number', 'number'], [x + dx, y + dy]);
     return text.split(' ').map(Number);
   }
+  async nodeCentre(selector) { return JSON.parse(await this.call('wedding_node_centre', 'string', ['string'], [selector])); }
+  dump(sinceLast) { return this.call('wedding_dump', 'string', ['number'], [sinceLast ? 1 : 0]); }
 
   // A page dialog (the game's message box) holds the page as a phone's alert does: a player taps
   // its OK before anything else.
@@ -224,16 +228,62 @@ export class Game {
     await this.waitFrames(1);
   }
   shot(path) { return this.page.locator('#canvas').screenshot({ path }); }
+
+  // The contact sheet of the headless host's `sheet`: every shot so far as a 270-pixel-wide tile
+  // with its caption below, in rows on a dark ground, about as wide as tall; drawn in the page.
+  async sheet(path, shots) {
+    const tiles = shots.map(({ file, caption }) => ({ src: 'data:image/png;base64,' + readFileSync(file).toString('base64'), caption }));
+    const png = await this.page.evaluate(async (list) => {
+      const images = [];
+      for (const { src, caption } of list) {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        images.push({ image, caption });
+      }
+      const width = 270, gap = 12, captionHeight = 28;
+      const height = Math.round(width * images[0].image.height / images[0].image.width);
+      const columns = Math.max(1, Math.round(Math.sqrt(images.length * (height + captionHeight) / width)));
+      const rows = Math.ceil(images.length / columns);
+      const canvas = new OffscreenCanvas(gap + columns * (width + gap), gap + rows * (height + captionHeight + gap));
+      const context = canvas.getContext('2d');
+      context.fillStyle = '#202024';
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      context.font = '16px sans-serif';
+      context.textAlign = 'center';
+      images.forEach(({ image, caption }, i) => {
+        const x = gap + (i % columns) * (width + gap), y = gap + Math.floor(i / columns) * (height + captionHeight + gap);
+        context.drawImage(image, x, y, width, height);
+        context.fillStyle = '#e8e8ec';
+        context.fillText(caption, x + width / 2, y + height + 20, width);
+      });
+      const blob = await canvas.convertToBlob({ type: 'image/png' });
+      const bytes = new Uint8Array(await blob.arrayBuffer());
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      return btoa(text);
+    }, tiles);
+    writeFileSync(path, Buffer.from(png, 'base64'));
+  }
 }
 
 // "1.5" seconds -> frames, as the headless scripts count them.
 const secondsToFrames = (text) => Math.round(Number(text) * 60);
 
-// Plays a tests/e2e script in the browser. Shots go to `outDir`; dumps and the verbs that reach
-// past the player (native, sdk, route) are not in the browser and fail the script by name.
-export async function playScript(game, scriptPath, outDir) {
+// Plays a tests/e2e script (or the demo) in the browser. Shots, dumps and the contact sheet go to
+// `outDir`, as the headless host writes them; the verbs that reach past the player (native, sdk,
+// route, background, pixel taps) are not in the browser and fail the script by name.
+// `onStep(text)` hears each `step` line.
+export async function playScript(game, scriptPath, outDir, { onStep } = {}) {
   mkdirSync(outDir, { recursive: true });
   const lines = readFileSync(scriptPath, 'utf8').split('\n');
+  const shots = [];
+  game.anchorShift = null;
+  const output = (file) => {
+    const path = join(outDir, file);
+    mkdirSync(dirname(path), { recursive: true });
+    return path;
+  };
   for (let n = 0; n < lines.length; ++n) {
     const source = lines[n].replace(/#.*$/, '').trim();
     if (!source) continue;
@@ -244,9 +294,32 @@ export async function playScript(game, scriptPath, outDir) {
       switch (verb) {
       case 'wait': await game.waitFrames(secondsToFrames(words[0])); break;
       case 'frames': await game.waitFrames(Number(words[0])); break;
-      case 'step': break;
-      case 'shot': await game.shot(join(outDir, words[0])); break;
-      case 'dump': break;  // the state dump is the headless host's own
+      case 'step': if (onStep) onStep(rest); break;
+      case 'shot': {
+        const file = output(words[0]);
+        await game.shot(file);
+        shots.push({ file, caption: words.length > 1 ? rest.slice(words[0].length).trim() : basename(words[0]).replace(/\.[^.]*$/, '') });
+        break;
+      }
+      case 'sheet':
+        if (!shots.length) throw new Error('no shot came before it');
+        await game.sheet(output(words[0]), shots);
+        break;
+      case 'dump': writeFileSync(output(words[0]), await game.dump(false)); break;
+      case 'dump-since-last': writeFileSync(output(words[0]), await game.dump(true)); break;
+      case 'anchor':
+        if (words[0] === 'off') {
+          game.anchorShift = null;
+        } else {
+          // anchor SELECTOR at X Y: the selector is everything before the last " at ".
+          const at = rest.lastIndexOf(' at ');
+          if (at < 0) throw new Error('anchor SELECTOR at X Y');
+          const [x, y] = rest.slice(at + 4).trim().split(/\s+/).map(Number);
+          const centre = await game.nodeCentre(rest.slice(0, at).trim());
+          if (centre.error) throw new Error(centre.error);
+          game.anchorShift = [centre.x - x, centre.y - y];
+        }
+        break;
       case 'expect':
         if (words[0] === 'scene') {
           const scene = await game.scene();
