@@ -8,6 +8,7 @@
 #include "game/app/HostHooks.h"
 #include "hosts/common/AdPlaceholders.h"
 #include "hosts/common/AppBootstrap.h"
+#include "hosts/common/HostOptions.h"
 #include "hosts/common/TextInput.h"
 #include "hosts/common/TouchInput.h"
 #include "hosts/web/ViewportFit.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 
 // The page (hosts/web/shell.html) shows and hides the phone keyboard and hears of the first frame.
 EM_JS(void, wedding_page_keyboard, (int open, int digits, int last), {
@@ -343,6 +345,14 @@ int main()
     const double seed = wedding_page_seed();
     config.seed = seed >= 0 ? static_cast<uint64_t>(seed) : std::random_device{}();
     config.audio = std::make_unique<stage::AudioRecorder>(std::make_unique<stage::MixerAudio>());
+    // The same fill as the desktop and headless hosts, so the browser meets the same ads (and their
+    // placeholders) and a script plays there as it does headless.
+    config.adPlacements = HostOptions{}.adPlacements;
+    // "?ads=home,top_banner" (or "none") picks the fill, as the other hosts' --ads does.
+    const std::string ads = emscripten_run_script_string("new URLSearchParams(location.search).get('ads') || ''");
+    std::string adsError;
+    if (!ads.empty() && !platform::SimulatedAdNetwork::parsePlacementList(ads, config.adPlacements, adsError))
+        std::fprintf(stderr, "wedding: ?ads=: %s; the ads stay as they are\n", adsError.c_str());
     // Before the game starts, so a test's dump holds every warning and written file of the run.
     startWebProbe(device, config.writableDir);
     std::string error;

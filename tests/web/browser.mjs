@@ -211,6 +211,21 @@ export class Game {
     await this.tap([found.x, found.y]);
     return found;
   }
+  // Until `tapNode(selector)` could tap: the first shown match has its centre on the canvas.
+  async waitNode(selector, seconds = 10) {
+    const limit = (await this.frames()) + seconds * 60;
+    const size = await this.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    for (;;) {
+      const found = await this.find(selector);
+      if (found.error) throw new Error(`${selector}: ${found.error}`);
+      if (found.shown && found.x >= 0 && found.y >= 0 && found.x < size[0] && found.y < size[1]) return found;
+      if ((await this.frames()) > limit) {
+        throw new Error(found.matches ? `after ${seconds} s no match of ${selector} can be tapped (${found.matches} match, none shown on the screen)`
+                                      : `after ${seconds} s no node matches ${selector}`);
+      }
+      await this.waitFrames(1);
+    }
+  }
   async waitScene(name, seconds = 10) {
     const limit = (await this.frames()) + seconds * 60;
     while ((await this.scene()) !== name) {
@@ -332,6 +347,13 @@ export async function playScript(game, scriptPath, outDir, { onStep } = {}) {
       case 'wait-scene': await game.waitScene(words[0], words[1] ? Number(words[1]) : 10); break;
       case 'tap': await game.tap(await game.designToCanvas(Number(words[0]), Number(words[1]))); break;
       case 'tap-node': await game.tapNode(rest); break;
+      case 'wait-node': {
+        // wait-node SELECTOR [SECONDS]: a last word that is a number is the timeout.
+        const last = words[words.length - 1];
+        const timed = words.length > 1 && /^[0-9]+(\.[0-9]+)?$/.test(last);
+        await game.waitNode(timed ? rest.slice(0, rest.length - last.length).trim() : rest, timed ? Number(last) : 10);
+        break;
+      }
       case 'drag': {
         const from = await game.designToCanvas(Number(words[0]), Number(words[1]));
         const to = await game.designToCanvas(Number(words[2]), Number(words[3]));
