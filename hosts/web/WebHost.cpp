@@ -361,7 +361,14 @@ int main()
         return kExitHostFailure;
     }
     platform::web::installWebPlatform();
-    platform::SimulatedAdNetwork::instance().setInterstitialSeconds(0);
+    // The player closes interstitials with a touch; "?interstitial=S" closes them after S seconds
+    // instead, as the headless host's close after 2 s, so a test plays a headless script unchanged.
+    const double interstitialSeconds =
+        emscripten_run_script_int(
+            "(() => { const s = Number(new URLSearchParams(location.search).get('interstitial')); "
+            "return Number.isFinite(s) && s > 0 && s < 60 ? Math.round(s * 1000) : 0; })()") /
+        1000.0;
+    platform::SimulatedAdNetwork::instance().setInterstitialSeconds(interstitialSeconds);
     if (!host.open(device, css)) return kExitHostFailure;
     if (!launchApp()) {
         std::fprintf(stderr, "wedding: the game failed to launch\n");

@@ -12,6 +12,7 @@
 #include "hosts/headless/NodeSelector.h"
 #include "hosts/headless/SceneNodes.h"
 #include "hosts/headless/StateDump.h"
+#include "platform/sdkbox/SimulatedAdNetwork.h"
 
 #include <emscripten/emscripten.h>
 
@@ -85,6 +86,7 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_design_to_window(double x, double y)
 
 // {"error": "..."} for a selector that does not parse; otherwise how many nodes match and, for the
 // first one shown, its centre in canvas pixels: {"matches": 2, "shown": true, "x": 540, "y": 1210}.
+// While an interstitial covers the game nothing is shown ("covered": true).
 EMSCRIPTEN_KEEPALIVE const char* wedding_find(const char* selectorText)
 {
     hosts::NodeSelector selector;
@@ -96,10 +98,13 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_find(const char* selectorText)
     }
     const hosts::SceneNodes nodes;
     const auto found = nodes.select(selector);
+    // A full-screen ad covers the whole game: a player can tap nothing of it until the ad closes.
+    const bool covered = platform::SimulatedAdNetwork::instance().isInterstitialShowing();
     const hosts::SceneNodes::Entry* shown = nullptr;
     for (const auto* entry : found)
-        if (entry->shown && !shown) shown = entry;
+        if (entry->shown && !shown && !covered) shown = entry;
     answer = "{\"matches\": " + std::to_string(found.size());
+    if (covered) answer += ", \"covered\": true";
     if (shown) {
         const stage::Vec2 centre = hosts::nodeCentreInWindow(shown->node);
         char numbers[96];
@@ -173,8 +178,8 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_node_centre(const char* selectorText)
         return answer.c_str();
     }
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "{\"x\": %.4f, \"y\": %.4f}", box->items[0].number + box->items[2].number / 2,
-                  box->items[1].number + box->items[3].number / 2);
+    std::snprintf(numbers, sizeof numbers, "{\"x\": %.4f, \"y\": %.4f}",
+                  box->items[0].number + box->items[2].number / 2, box->items[1].number + box->items[3].number / 2);
     answer = numbers;
     return answer.c_str();
 }

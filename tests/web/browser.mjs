@@ -20,8 +20,8 @@ export const DESKTOP = { width: 1280, height: 800, scale: 1, mouse: true };
 
 // Opens the page; `audio` records every sound that reaches the speakers (the peak of an analyser
 // on each audio destination). Resolves once the first frame is drawn. `site`: another folder to
-// serve (a copy the test changes).
-export async function openGame({ autoplay = false, phone = PHONE, site = SITE } = {}) {
+// serve (a copy the test changes); `query` adds page options ("&interstitial=2").
+export async function openGame({ autoplay = false, phone = PHONE, site = SITE, query = '' } = {}) {
   if (!site) throw new Error('WEDDING_WEB_SITE is not set (scripts/web.sh test sets it)');
   const { server, url } = await serve(site);
   const args = ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -71,7 +71,7 @@ export async function openGame({ autoplay = false, phone = PHONE, site = SITE } 
   page.on('pageerror', (error) => log.push('page error: ' + error.message));
   const started = Date.now();
   // The headless host's default seed, so that both hosts draw the same moment alike.
-  await page.goto(url + '?seed=20180101');
+  await page.goto(url + '?seed=20180101' + query);
   await waitFirstFrame(page);
   const firstFrameMs = await page.evaluate(() => weddingPage.firstFrameAt);
   const cdp = await context.newCDPSession(page);
@@ -207,7 +207,7 @@ export class Game {
   async tapNode(selector) {
     const found = await this.find(selector);
     if (found.error) throw new Error(`${selector}: ${found.error}`);
-    if (!found.shown) throw new Error(`no shown node matches ${selector} (${found.matches} match)`);
+    if (!found.shown) throw new Error(found.covered ? 'a full-screen ad covers the game' : `no shown node matches ${selector} (${found.matches} match)`);
     await this.tap([found.x, found.y]);
     return found;
   }
@@ -220,8 +220,9 @@ export class Game {
       if (found.error) throw new Error(`${selector}: ${found.error}`);
       if (found.shown && found.x >= 0 && found.y >= 0 && found.x < size[0] && found.y < size[1]) return found;
       if ((await this.frames()) > limit) {
-        throw new Error(found.matches ? `after ${seconds} s no match of ${selector} can be tapped (${found.matches} match, none shown on the screen)`
-                                      : `after ${seconds} s no node matches ${selector}`);
+        throw new Error(found.covered ? `after ${seconds} s a full-screen ad still covers the game`
+          : found.matches ? `after ${seconds} s no match of ${selector} can be tapped (${found.matches} match, none shown on the screen)`
+            : `after ${seconds} s no node matches ${selector}`);
       }
       await this.waitFrames(1);
     }

@@ -37,7 +37,8 @@ function countFramesByScene(page) {
 
 test('the whole demo, to the ceremony\'s end, checked as the headless demo is', { timeout: 3600 * 1000 }, async () => {
   mkdirSync(OUT, { recursive: true });
-  const game = await openGame({});
+  // Interstitials close themselves after 2 s, as the headless host's do.
+  const game = await openGame({ query: '&interstitial=2' });
   try {
     await countFramesByScene(game.page);
     const started = Date.now();
