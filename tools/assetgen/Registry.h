@@ -21,7 +21,6 @@ struct Asset {
     std::string file;    // exact file name, e.g. "MVuse11.png"
     int width = 0;
     int height = 0;
-    std::string version;  // not used: the stamp follows the sources (Sources.h); recipes may still pass one
     std::function<void(cairo_t* cr, int width, int height)> draw;
     int priority = kFirstVersion;
     std::string source{};  // the file that registered it (add() fills it in)

@@ -23,7 +23,6 @@ using namespace kit;
 using namespace kit::palette;
 using namespace car;
 
-constexpr const char* kVersion = "car-5";
 constexpr const char* kFolder = "CarView";
 
 // ---- the couple -----------------------------------------------------------------------------
@@ -155,10 +154,10 @@ void downFrame(cairo_t* cr)
 
 void registerAll()
 {
-    addPicture(kFolder, "CarBg.jpg", 768, 1024, kVersion, background);
-    addPicture(kFolder, "CarPanel.png", 768, 180, kVersion, panel);
+    addPicture(kFolder, "CarBg.jpg", 768, 1024, background);
+    addPicture(kFolder, "CarPanel.png", 768, 180, panel);
     for (int i = 1; i <= 2; ++i)
-        addPicture(kFolder, "CarTool" + std::to_string(i) + ".png", 230, 150, kVersion,
+        addPicture(kFolder, "CarTool" + std::to_string(i) + ".png", 230, 150,
                    [i](cairo_t* cr, int w, int h) { tab(cr, w, h, i); });
 
     std::vector<DesignLayer> layers = {
@@ -181,13 +180,13 @@ void registerAll()
                               drawDecoration(cr, t);
                           }});
     }
-    addDesignLayers(kFolder, kVersion, kFullQuality, layers);
+    addDesignLayers(kFolder, kFullQuality, layers);
 
     for (int t = 1; t <= 5; ++t) {
-        addPicture(kFolder, "CarThumb1" + std::to_string(t) + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "CarThumb1" + std::to_string(t) + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
             thumbnail(cr, w, h, hex(0xBFD8F4), {0, 520, 790, 380}, [t](cairo_t* c) { drawCar(c, t); });
         });
-        addPicture(kFolder, "CarThumb2" + std::to_string(t) + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "CarThumb2" + std::to_string(t) + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
             // The decoration is what matters: fitted to its own extent over a pale car.
             thumbnailTile(cr, w, h, hex(0xF8D0E0));
             cairo_save(cr);

@@ -27,7 +27,6 @@ using namespace kit::palette;
 using namespace card;
 
 constexpr const char* kFolder = "CardDecoration";
-constexpr const char* kVersion = "card-9";
 
 // The papers, borders and motifs are in CardPapers.cpp, CardBorders.cpp and CardMotifs.cpp.
 
@@ -307,18 +306,18 @@ Box cardBox() { return {0, 0, kCardW, kCardH}; }
 
 void registerAll()
 {
-    addPicture(kFolder, "CardBg.jpg", 768, 1024, kVersion, table);
-    addPicture(kFolder, "CardPanel.png", 768, 180, "card-panel-5", panelImage);
+    addPicture(kFolder, "CardBg.jpg", 768, 1024, table);
+    addPicture(kFolder, "CardPanel.png", 768, 180, panelImage);
     for (int i = 1; i <= 4; ++i)
-        addPicture(kFolder, "CardTool" + std::to_string(i) + ".png", 166, 124, kVersion,
+        addPicture(kFolder, "CardTool" + std::to_string(i) + ".png", 166, 124,
                    [i](cairo_t* cr, int w, int h) { tab(cr, w, h, i); });
     for (int t = 1; t <= 10; ++t) {
         const std::string n = std::to_string(t);
-        addPicture(kFolder, "Card1" + n + ".png", kLayerW, kLayerH, kVersion,
+        addPicture(kFolder, "Card1" + n + ".png", kLayerW, kLayerH,
                    [t](cairo_t* cr, int, int) { drawPaper(cr, kPaperX, kPaperY, t); });
-        addPicture(kFolder, "Card2" + n + ".png", kLayerW, kLayerH, kVersion,
+        addPicture(kFolder, "Card2" + n + ".png", kLayerW, kLayerH,
                    [t](cairo_t* cr, int, int) { drawBorder(cr, kFrameX, kFrameY, t); });
-        addPicture(kFolder, "Card3" + n + ".png", kMotifSize, kMotifSize, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "Card3" + n + ".png", kMotifSize, kMotifSize, [t](cairo_t* cr, int w, int h) {
             cairo_translate(cr, w / 2.0, h / 2.0);
             // A soft light rim keeps every motif readable on every paper, the blue one included.
             blurred(cr, {-100, -100, 200, 200}, 5, [t](cairo_t* c) {
@@ -337,11 +336,11 @@ void registerAll()
             drawMotif(cr, t);
         });
 
-        addPicture(kFolder, "CardThumb1" + n + ".png", 140, 140, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "CardThumb1" + n + ".png", 140, 140, [t](cairo_t* cr, int w, int h) {
             thumbnail(cr, w, h, hex(kPapers[t - 1].rich), cardBox(), [t](cairo_t* c) { drawPaper(c, 0, 0, t, false); });
         });
         // A border reads best at its corner: the thumbnail shows the top-left corner, close, on ivory.
-        addPicture(kFolder, "CardThumb2" + n + ".png", 140, 140, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "CardThumb2" + n + ".png", 140, 140, [t](cairo_t* cr, int w, int h) {
             thumbnailTile(cr, w, h, hex(0xF7EBD3));
             const Box corner{-28, -28, 250, 250};
             scoped(cr, [&] {
@@ -357,10 +356,10 @@ void registerAll()
                 });
             });
         });
-        addPicture(kFolder, "CardThumb3" + n + ".png", 140, 140, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "CardThumb3" + n + ".png", 140, 140, [t](cairo_t* cr, int w, int h) {
             thumbnail(cr, w, h, hex(0xFFE9A6), {-90, -95, 180, 185}, [t](cairo_t* c) { drawMotif(c, t); });
         });
-        addPicture(kFolder, "CardThumb4" + n + ".png", 140, 140, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "CardThumb4" + n + ".png", 140, 140, [t](cairo_t* cr, int w, int h) {
             thumbnailTile(cr, w, h, hex(0xF7EBD3));
             textThumbnail(cr, w, h, t);
         });

@@ -11,7 +11,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "WeddingView";
-constexpr const char* kVersion = "ceremony-closeup-2";
 // The head's frame: the parting runs up x = 404 from the hairline at y 655 to the veil at ~810,
 // under the mark at (404, 738) and the rubbing checkpoints between y 658 and 787.
 constexpr double kScale = 5.0;
@@ -117,8 +116,8 @@ void paintMark(cairo_t* cr, int width, int height)
 }
 
 const Recipes recipes([] {
-    addPicture(kFolder, "WVUse51.png", 768, 1024, kVersion, paintCloseUp);
-    addPicture(kFolder, "WVUse5.png", static_cast<int>(kMarkWidth), static_cast<int>(kMarkHeight), kVersion, paintMark);
+    addPicture(kFolder, "WVUse51.png", 768, 1024, paintCloseUp);
+    addPicture(kFolder, "WVUse5.png", static_cast<int>(kMarkWidth), static_cast<int>(kMarkHeight), paintMark);
 });
 
 }  // namespace

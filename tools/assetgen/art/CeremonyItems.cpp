@@ -14,7 +14,6 @@ using namespace kit::palette;
 using art::GarlandKind;
 
 constexpr const char* kFolder = "WeddingView";
-constexpr const char* kVersion = "ceremony-items-4";
 
 using art::kBrideEyesX;
 using art::kBrideEyesY;
@@ -282,11 +281,11 @@ void mangalsutraIcon(cairo_t* cr, int w, int h)
 
 void addItem(const char* file, int w, int h, std::function<void(cairo_t*, int, int)> draw)
 {
-    assetgen::add({kFolder, file, w, h, std::string(kVersion) + "-" + kKitVersion, std::move(draw), kFullQuality});
+    assetgen::add({kFolder, file, w, h, std::move(draw), kFullQuality});
 }
 
 const Recipes recipes([] {
-    addDesignLayers(kFolder, kVersion, kFullQuality,
+    addDesignLayers(kFolder, kFullQuality,
                     {
                         {"WVUse1.png", kGroomEyesX, 563, 180, 300, art::paintGroomGarland},
                         {"WVUse11.png", 539, 579, 180, 300, art::paintBrideGarland},

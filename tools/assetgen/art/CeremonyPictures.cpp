@@ -20,7 +20,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "WeddingView";
-constexpr const char* kVersion = "ceremony-pictures-2";
 constexpr int kW = 768, kH = 1024;
 
 // The title label's text: 80 units high, top-aligned in a 500 x 300 box centred at (384, 250),
@@ -282,9 +281,9 @@ void pheraOverlay(cairo_t* cr)
 }
 
 const Recipes recipes([] {
-    addPicture(kFolder, "WVUse3.jpg", kW, kH, kVersion, coupleAtFire);
-    addPicture(kFolder, "WVUse4.jpg", kW, kH, kVersion, pheraBackground);
-    addDesignLayers(kFolder, kVersion, kFullQuality, {{"WVUse41.png", 384, 512, kW, kH, pheraOverlay}});
+    addPicture(kFolder, "WVUse3.jpg", kW, kH, coupleAtFire);
+    addPicture(kFolder, "WVUse4.jpg", kW, kH, pheraBackground);
+    addDesignLayers(kFolder, kFullQuality, {{"WVUse41.png", 384, 512, kW, kH, pheraOverlay}});
 });
 
 }  // namespace

@@ -16,8 +16,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "chat-3";
-
 struct Room {
     Rgba wallTop, wallBottom, curtain;
     double windowX;  // left edge of the window
@@ -222,11 +220,11 @@ const Room kBoyRoom = {hex(0x2E5A8A), hex(0x6A3A6A), hex(0x1F8A9A), 440, true, "
 const Room kGirlRoom = {hex(0xB8407A), hex(0xE0806A), hex(0xC2185B), 80, false, "girl-room"};
 
 const Recipes recipes([] {
-    addPicture("ChatView", "ChatBg.jpg", 768, 1024, kVersion, [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); });
-    addPicture("ChatView", "ChatBg2.jpg", 768, 1024, kVersion, [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); });
-    addPicture("ChatView", "ChatPopup.png", 560, 340, kVersion, bubble);
+    addPicture("ChatView", "ChatBg.jpg", 768, 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); });
+    addPicture("ChatView", "ChatBg2.jpg", 768, 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); });
+    addPicture("ChatView", "ChatPopup.png", 560, 340, bubble);
     // Bust figures standing on the bottom edge; the image reaches below the screen.
-    addDesignLayers("ChatView", kVersion, kFullQuality,
+    addDesignLayers("ChatView", kFullQuality,
                     {
                         {"ChatBoy.png", 150, 86, 340, 832,
                          [](cairo_t* cr) {

@@ -17,13 +17,12 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "ui-10";
 constexpr int kButton = 128;          // image size of the round buttons
 constexpr double kButtonRadius = 52;  // 104 units across: a comfortable thumb target
 
 void addRoundButton(const char* file, Rgba color, void (*icon)(cairo_t*))
 {
-    addPicture("Common", file, kButton, kButton, kVersion, [color, icon](cairo_t* cr, int w, int h) {
+    addPicture("Common", file, kButton, kButton, [color, icon](cairo_t* cr, int w, int h) {
         roundButton(cr, w / 2.0, h / 2.0 - 3, kButtonRadius, buttonColors(color), icon);
     });
 }
@@ -129,27 +128,27 @@ const Recipes recipes([] {
     // The home screen puts these two close to an edge, so their discs sit off the image centre
     // (the point the game places) with clear margins: the whole disc, rim and shadow included,
     // stays on screen. More is centred 56 from the left edge: its disc is 6 to the right.
-    addPicture("Common", "uiMore.png", kButton + 12, kButton, kVersion, [](cairo_t* cr, int w, int h) {
+    addPicture("Common", "uiMore.png", kButton + 12, kButton, [](cairo_t* cr, int w, int h) {
         roundButton(cr, w / 2.0 + 6, h / 2.0 - 3, kButtonRadius, buttonColors(hex(0x8E44AD)), art::moreIcon);
     });
     // Privacy is centred 44 below the top edge on every screen up to an iDiffY of 260: its disc is
     // 13 lower, its top 40 above the centre.
-    addPicture("Common", "uiPrivacy.png", kButton, kButton + 32, kVersion, [](cairo_t* cr, int w, int h) {
+    addPicture("Common", "uiPrivacy.png", kButton, kButton + 32, [](cairo_t* cr, int w, int h) {
         roundButton(cr, w / 2.0, h / 2.0 + 13, 50, buttonColors(hex(0x2E7DB5)), art::privacyIcon);
     });
 
-    addPicture("Common", "Strip.png", 768, 120, kVersion, strip);
-    addPicture("Common", "commonHint.png", 300, 300, kVersion, hintHand);
-    addPicture("Common", "BurnSprite.png", 48, 48, kVersion, burnBrush);
-    addPicture("Common", "DarkBlack.png", 400, 840, kVersion, [](cairo_t* cr, int, int) {
+    addPicture("Common", "Strip.png", 768, 120, strip);
+    addPicture("Common", "commonHint.png", 300, 300, hintHand);
+    addPicture("Common", "BurnSprite.png", 48, 48, burnBrush);
+    addPicture("Common", "DarkBlack.png", 400, 840, [](cairo_t* cr, int, int) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
     });
-    addPicture("Common", "Box.png", 640, 460, kVersion, popupBox);
-    addPicture("Common", "BoxYes.png", 210, 104, kVersion, [](cairo_t* cr, int w, int h) {
+    addPicture("Common", "Box.png", 640, 460, popupBox);
+    addPicture("Common", "BoxYes.png", 210, 104, [](cairo_t* cr, int w, int h) {
         pillButton(cr, 14, 8, w - 28, h - 30, textButtonColors(hex(0x136434)), "Yes", 38);
     });
-    addPicture("Common", "BoxNo.png", 210, 104, kVersion, [](cairo_t* cr, int w, int h) {
+    addPicture("Common", "BoxNo.png", 210, 104, [](cairo_t* cr, int w, int h) {
         pillButton(cr, 14, 8, w - 28, h - 30, textButtonColors(hex(0xB02424)), "No", 38);
     });
 });

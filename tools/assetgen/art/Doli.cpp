@@ -24,7 +24,6 @@ using namespace kit;
 using namespace kit::palette;
 using namespace doli;
 
-constexpr const char* kVersion = "doli-7";
 constexpr const char* kFolder = "Resources";
 
 // ---- panel, tabs, backdrop -------------------------------------------------
@@ -112,10 +111,10 @@ void downFrame(cairo_t* cr)
 
 void registerAll()
 {
-    addPicture(kFolder, "DoliBg.jpg", 768, 1024, kVersion, background);
-    addPicture(kFolder, "DoliPanel.png", 768, 180, kVersion, panel);
+    addPicture(kFolder, "DoliBg.jpg", 768, 1024, background);
+    addPicture(kFolder, "DoliPanel.png", 768, 180, panel);
     for (int i = 1; i <= 3; ++i)
-        addPicture(kFolder, "DoliTool" + std::to_string(i) + ".png", 200, 150, kVersion,
+        addPicture(kFolder, "DoliTool" + std::to_string(i) + ".png", 200, 150,
                    [i](cairo_t* cr, int w, int h) { tab(cr, w, h, i); });
 
     std::vector<DesignLayer> layers;
@@ -134,15 +133,15 @@ void registerAll()
                               drawRoof(cr, t);
                           }});
     }
-    addDesignLayers(kFolder, kVersion, kFullQuality, layers);
+    addDesignLayers(kFolder, kFullQuality, layers);
 
     // Each thumbnail shows its own item large, framed by the rest of the doli where that helps.
     for (int t = 1; t <= 10; ++t) {
         const std::string n = std::to_string(t);
-        addPicture(kFolder, "DoliThumb1" + n + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "DoliThumb1" + n + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
             clippedThumbnail(cr, w, h, hex(0xF8D8B0), {kCabL - 40, kPoleY - 40, kCabR - kCabL + 80, kCabBot + 50 - kPoleY + 40}, [t](cairo_t* c) { drawCabin(c, t); });
         });
-        addPicture(kFolder, "DoliThumb2" + n + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "DoliThumb2" + n + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
             clippedThumbnail(cr, w, h, hex(0xF8C8D8), {kWinL - 24, kWinTop - 40, kWinR - kWinL + 48, kWinBot - kWinTop + 60}, [t](cairo_t* c) {
                 cairo_new_path(c);
                 windowPath(c);
@@ -151,7 +150,7 @@ void registerAll()
                 drawCurtains(c, t);
             });
         });
-        addPicture(kFolder, "DoliThumb3" + n + ".png", 150, 150, kVersion, [t](cairo_t* cr, int w, int h) {
+        addPicture(kFolder, "DoliThumb3" + n + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
             clippedThumbnail(cr, w, h, hex(0xFFE6A8), {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, [t](cairo_t* c) { drawRoof(c, t); });
         });
     }

@@ -23,7 +23,6 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "dressup-28";
 constexpr const char* kFolder = "DressupView";
 
 // Where the figure's skirt ends, local units: beyond the bottom of the dress images (scene y
@@ -626,10 +625,10 @@ const Recipes recipes([] {
         layers.push_back({"DVuse1" + num + ".png", 331, 360, 460, 940, inDressFrame([n](cairo_t* cr) { paintDressFront(cr, n); })});
         layers.push_back({"DVuse7" + num + ".png", 320, 466, 260, 260, inDressFrame([n](cairo_t* cr) { paintBangles(cr, n); })});
     }
-    addDesignLayers(kFolder, kVersion, kFullQuality, layers);
+    addDesignLayers(kFolder, kFullQuality, layers);
 
     for (int k = 1; k <= 7; ++k) {
-        addPicture(kFolder, "DVtool" + std::to_string(k) + ".png", 164, 164, kVersion,
+        addPicture(kFolder, "DVtool" + std::to_string(k) + ".png", 164, 164,
                    [k](cairo_t* cr, int w, int h) { categoryTile(cr, w, h, k); });
         for (int n = 1; n <= 10; ++n) {
             std::function<void(cairo_t*, int, int)> draw;
@@ -647,10 +646,10 @@ const Recipes recipes([] {
             case 6: draw = [n](cairo_t* cr, int w, int h) { art::makeupThumbnail(cr, w, h, 11, n); }; break;
             default: draw = [n](cairo_t* cr, int w, int h) { bangleThumbnail(cr, w, h, n); }; break;
             }
-            addPicture(kFolder, "DVthumb" + std::to_string(k) + std::to_string(n) + ".png", 160, 160, kVersion, draw);
+            addPicture(kFolder, "DVthumb" + std::to_string(k) + std::to_string(n) + ".png", 160, 160, draw);
         }
     }
-    addPicture(kFolder, "DVbg.jpg", 768, 1024, kVersion, dressRoom);
+    addPicture(kFolder, "DVbg.jpg", 768, 1024, dressRoom);
 });
 
 }  // namespace

@@ -15,7 +15,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "FaceSpa";
-constexpr const char* kVersion = "spa-bride-7";
 
 // The face frame: origin between the eyes at the eye whites' position, y down, in units of
 // 1.75 design pixels (the proportions of the game's other faces, at this scene's size).
@@ -708,7 +707,7 @@ void drawLather(cairo_t* cr, int w, int h)
 }
 
 const Recipes kRecipes([] {
-    addDesignLayers(kFolder, kVersion, kFullQuality,
+    addDesignLayers(kFolder, kFullQuality,
                     {
                         {"SVHair0.png", 363, 562, 400, 680, inFace(paintBackHair)},
                         {"SVcharacter.png", 375, 447, 480, 440, inFace(paintBody)},
@@ -725,7 +724,7 @@ const Recipes kRecipes([] {
                         {"SVmask4.png", 357, 630, 320, 420, inFace([](cairo_t* cr) { paintPack(cr, kRose); })},
                         {"SVmask3.png", 357, 630, 320, 420, inFace([](cairo_t* cr) { paintPack(cr, kMint); })},
                     });
-    addPicture(kFolder, "SVmask1.png", 64, 64, kVersion, drawLather);
+    addPicture(kFolder, "SVmask1.png", 64, 64, drawLather);
 });
 
 }  // namespace

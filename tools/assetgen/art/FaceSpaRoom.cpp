@@ -12,7 +12,6 @@ namespace {
 using namespace kit;
 
 constexpr const char* kFolder = "FaceSpa";
-constexpr const char* kVersion = "spa-room-1";
 
 // ---- the room (image pixels, y down; the game stretches it by bgS in y) --------------------
 
@@ -275,8 +274,8 @@ void drawCounter(cairo_t* cr, int w, int)
 }
 
 const Recipes kRecipes([] {
-    addPicture(kFolder, "SVbg.jpg", 768, 1024, kVersion, drawSpaRoom);
-    addPicture(kFolder, "SVPenal.png", kCounterW, kCounterH, kVersion, drawCounter);
+    addPicture(kFolder, "SVbg.jpg", 768, 1024, drawSpaRoom);
+    addPicture(kFolder, "SVPenal.png", kCounterW, kCounterH, drawCounter);
 });
 
 }  // namespace

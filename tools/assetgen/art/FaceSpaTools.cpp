@@ -15,7 +15,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "FaceSpa";
-constexpr const char* kVersion = "spa-tools-2";
 
 Rgba brassTone() { return hex(0xC98B2E); }
 Stops brassStops()
@@ -457,33 +456,33 @@ void drawRoseWater(cairo_t* cr, int w, int h)
 }
 
 const Recipes kRecipes([] {
-    addPicture(kFolder, "SVtool5.png", 150, 160, kVersion,
+    addPicture(kFolder, "SVtool5.png", 150, 160,
                [](cairo_t* cr, int w, int h) { drawFacialSteamer(cr, w, h, 26, false); });
-    addPicture(kFolder, "SVuseTool5.png", 150, 180, kVersion,
+    addPicture(kFolder, "SVuseTool5.png", 150, 180,
                [](cairo_t* cr, int w, int h) { drawFacialSteamer(cr, w, h, h * 0.15, true); });
-    addPicture(kFolder, "SVtool10.png", 120, 170, kVersion,
+    addPicture(kFolder, "SVtool10.png", 120, 170,
                [](cairo_t* cr, int w, int h) { drawHerbalSteamer(cr, w, h, 30); });
-    addPicture(kFolder, "SVuseTool10.png", 120, 190, kVersion,
+    addPicture(kFolder, "SVuseTool10.png", 120, 190,
                [](cairo_t* cr, int w, int h) { drawHerbalSteamer(cr, w, h, h * 0.15); });
-    addPicture(kFolder, "SVtool3.png", 150, 110, kVersion, drawRolledTowels);
-    addPicture(kFolder, "SVuseTool3.png", 160, 130, kVersion, drawTowelInHand);
-    addPicture(kFolder, "SVtool1.png", 140, 100, kVersion, drawSoap);
-    addPicture(kFolder, "SVtool11.png", 90, 110, kVersion, drawRoseWater);
-    addPicture(kFolder, "SVtool2.png", 150, 150, kVersion,
+    addPicture(kFolder, "SVtool3.png", 150, 110, drawRolledTowels);
+    addPicture(kFolder, "SVuseTool3.png", 160, 130, drawTowelInHand);
+    addPicture(kFolder, "SVtool1.png", 140, 100, drawSoap);
+    addPicture(kFolder, "SVtool11.png", 90, 110, drawRoseWater);
+    addPicture(kFolder, "SVtool2.png", 150, 150,
                [](cairo_t* cr, int, int) { drawShower(cr, 106, 46, 30, 124, 30); });
     // Grip at the anchor (0.15 w, 0.1 h) and the head at (0.75 w, 0.73 h), both from the bottom.
-    addPicture(kFolder, "SVuseTool2.png", 200, 200, kVersion,
+    addPicture(kFolder, "SVuseTool2.png", 200, 200,
                [](cairo_t* cr, int w, int h) { drawShower(cr, 0.75 * w, 0.27 * h, 0.15 * w, 0.9 * h, 36); });
     const char* bowls[3] = {"SVtool41.png", "SVtool61.png", "SVtool71.png"};
     const char* brushes[3] = {"SVtool4.png", "SVtool6.png", "SVtool7.png"};
     const char* inHand[3] = {"SVuseTool4.png", "SVuseTool6.png", "SVuseTool7.png"};
     for (int k = 0; k < 3; ++k) {
         const PackLook& pack = kPacks[k];
-        addPicture(kFolder, bowls[k], 120, 90, kVersion, [&pack](cairo_t* cr, int w, int h) { drawPackBowl(cr, w, h, pack); });
-        addPicture(kFolder, brushes[k], 100, 160, kVersion,
+        addPicture(kFolder, bowls[k], 120, 90, [&pack](cairo_t* cr, int w, int h) { drawPackBowl(cr, w, h, pack); });
+        addPicture(kFolder, brushes[k], 100, 160,
                    [&pack](cairo_t* cr, int, int) { drawPackBrush(cr, pack, 14, 144, 88, 14, 22); });
         // The painting tip up-left of the centre, where the stamps land.
-        addPicture(kFolder, inHand[k], 170, 170, kVersion,
+        addPicture(kFolder, inHand[k], 170, 170,
                    [&pack](cairo_t* cr, int, int) { drawPackBrush(cr, pack, 16, 10, 160, 158, 30); });
     }
 });

@@ -13,7 +13,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "FaceSpa";
-constexpr const char* kVersion = "spa-tub-1";
 
 // Design space, y up. The rim and the water surface are ellipses seen from a little above.
 constexpr double kTubX = 384, kRimY = 352, kRimRx = 318, kRimRy = 46, kRimWidth = 16;
@@ -208,7 +207,7 @@ void paintTubFront(cairo_t* cr)
 }
 
 const Recipes kRecipes([] {
-    addDesignLayers(kFolder, kVersion, kFullQuality,
+    addDesignLayers(kFolder, kFullQuality,
                     {
                         {"FSWaterTub1.png", 385, 303, 680, 220, paintTubBack},
                         {"FSWater1.png", 370, 329, 620, 140, paintWaterBack},

@@ -16,7 +16,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "MehndiView";
-constexpr const char* kVersion = "henna-3";
 
 // The selection scene places each design 6 units below the hand, the application scene (which
 // flips them) 6 units above: a design kept inside the hand moved by 12 stays on it in both.
@@ -32,7 +31,6 @@ void cut(const std::string& file, int width, int height, double cx, double cy, b
     a.file = file;
     a.width = width;
     a.height = height;
-    a.version = std::string(kVersion) + "/" + kKitVersion;
     a.priority = kFullQuality;
     a.draw = [=](cairo_t* cr, int w, int h) {
         cairo_save(cr);
@@ -48,7 +46,7 @@ void cut(const std::string& file, int width, int height, double cx, double cy, b
 // A tile with one hand or foot close up, showing design n stained.
 void thumb(const std::string& file, bool hand, int n)
 {
-    addPicture(kFolder, file, 100, 100, kVersion, [hand, n](cairo_t* cr, int w, int h) {
+    addPicture(kFolder, file, 100, 100, [hand, n](cairo_t* cr, int w, int h) {
         thumbnailTile(cr, w, h, hand ? marigold() : rose());
         cairo_save(cr);
         cairo_new_path(cr);

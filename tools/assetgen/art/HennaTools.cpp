@@ -20,7 +20,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "MehndiView";
-constexpr const char* kVersion = "henna-tools-3";
 
 using Painter = std::function<void(cairo_t*, int, int)>;
 
@@ -435,7 +434,7 @@ void iconOf(cairo_t* cr, int w, int h, const Painter& tool, int toolW, int toolH
     });
 }
 
-void add(const std::string& file, int w, int h, Painter paint) { addPicture(kFolder, file, w, h, kVersion, std::move(paint)); }
+void add(const std::string& file, int w, int h, Painter paint) { addPicture(kFolder, file, w, h, std::move(paint)); }
 
 const Recipes recipes([] {
     add("LMBg.jpg", 768, 1024, background);

@@ -15,7 +15,6 @@ using namespace kit;
 // Eye-line midpoints in design space: the blink overlays' positions.
 constexpr double kGroomEyesX = 216, kGroomEyesY = 813;
 constexpr double kBrideEyesX = 536, kBrideEyesY = 800;
-constexpr const char* kVersion = "couple-2";
 
 void groomFrame(cairo_t* cr) { localFrame(cr, kGroomEyesX, kGroomEyesY); }
 void brideFrame(cairo_t* cr) { localFrame(cr, kBrideEyesX, kBrideEyesY); }
@@ -63,7 +62,7 @@ const Recipes recipes([] {
     const EyeBox eyes = closedEyesBox();
     const int ebWidth = static_cast<int>(2 * eyes.halfWidth) + 10;
     const int ebHeight = static_cast<int>(2 * std::max(-eyes.top, eyes.bottom)) + 8;
-    addDesignLayers("MainScreen", kVersion, kFullQuality,
+    addDesignLayers("MainScreen", kFullQuality,
                     {
                         {"HomeCharacter.png", 384, 563, 768, 900, paintBodies},
                         {"HomeBoyHead.png", 221, 801, 280, 340, paintGroomHead},

@@ -20,7 +20,6 @@ using namespace kit::palette;
 constexpr double kPitX = 369, kPitY = 309;  // both halves of the pit
 constexpr double kFireX = 353, kFireY = 567;
 constexpr int kFrames = art::kFireFrames;
-constexpr const char* kVersion = "fire-3";
 
 // Pit geometry in a y-down frame at the pit centre.
 constexpr double kBackY = -78, kFrontY = -40;          // the opening's back and front edges
@@ -238,7 +237,7 @@ const Recipes recipes([] {
     for (int f = 1; f <= kFrames; ++f)
         layers.push_back({"HomeFire" + std::to_string(f) + ".png", kFireX, kFireY, 360, 540,
                           [f](cairo_t* cr) { art::paintFlames(cr, f - 1); }});
-    addDesignLayers("MainScreen", kVersion, kFullQuality, layers);
+    addDesignLayers("MainScreen", kFullQuality, layers);
 });
 
 }  // namespace

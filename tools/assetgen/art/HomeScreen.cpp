@@ -17,8 +17,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "home-6";
-
 void pillar(cairo_t* cr, double x, double top, double bottom, double w)
 {
     cairo_new_path(cr);
@@ -391,10 +389,10 @@ void playIcon(cairo_t* cr)
 }
 
 const Recipes recipes([] {
-    addPicture("MainScreen", "Homebg.jpg", 768, 1024, kVersion, homeBackground);
-    addPicture("MainScreen", "HomePanel.png", 768, kPanelRows + 2 * kPanelReach, kVersion, homePanel);
-    addPicture("MainScreen", "HomeTitle.png", 720, 96, kVersion, homeTitle);
-    addPicture("MainScreen", "HomePlay.png", 240, 130, kVersion, [](cairo_t* cr, int w, int h) {
+    addPicture("MainScreen", "Homebg.jpg", 768, 1024, homeBackground);
+    addPicture("MainScreen", "HomePanel.png", 768, kPanelRows + 2 * kPanelReach, homePanel);
+    addPicture("MainScreen", "HomeTitle.png", 720, 96, homeTitle);
+    addPicture("MainScreen", "HomePlay.png", 240, 130, [](cairo_t* cr, int w, int h) {
         pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0x2BAE66)), "Play", 44, playIcon);
     });
 });

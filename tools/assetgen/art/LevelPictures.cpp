@@ -17,8 +17,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "levels-2";
-
 struct LevelCard {
     const char* title;
     Rgba top, bottom;
@@ -106,7 +104,7 @@ void card(cairo_t* cr, int w, int h, int level)
 
 const Recipes recipes([] {
     for (int level = 1; level <= static_cast<int>(std::size(kCards)); ++level)
-        addPicture("Resources", "Level" + std::to_string(level) + ".jpg", 560, 740, kVersion,
+        addPicture("Resources", "Level" + std::to_string(level) + ".jpg", 560, 740,
                    [level](cairo_t* cr, int w, int h) { card(cr, w, h, level); });
 });
 

@@ -17,8 +17,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "loading-2";
-
 void kalash(cairo_t* cr, double cx, double cy, double s)
 {
     cairo_save(cr);
@@ -187,9 +185,9 @@ void levelBackground(cairo_t* cr, int w, int h)
 }
 
 const Recipes recipes([] {
-    addPicture("Common", "LoadingBg.jpg", 768, 1024, kVersion, loadingBackground);
-    addPicture("Resources", "GameIcon.png", 420, 420, kVersion, emblem);
-    addPicture("Common", "LevelBg.jpg", 768, 1024, kVersion, levelBackground);
+    addPicture("Common", "LoadingBg.jpg", 768, 1024, loadingBackground);
+    addPicture("Resources", "GameIcon.png", 420, 420, emblem);
+    addPicture("Common", "LevelBg.jpg", 768, 1024, levelBackground);
 });
 
 }  // namespace

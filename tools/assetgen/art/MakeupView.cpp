@@ -20,7 +20,6 @@ namespace b = art::bride;
 
 namespace {
 
-constexpr const char* kVersion = "makeup-18";
 constexpr const char* kFolder = "MakeupView";
 
 DesignPainter inMakeupFrame(std::function<void(cairo_t*)> paint)
@@ -587,18 +586,18 @@ const Recipes recipes([] {
                               inMakeupFrame([paint, n](cairo_t* cr) { paint(cr, n); })});
         }
     }
-    addDesignLayers(kFolder, kVersion, kFullQuality, layers);
+    addDesignLayers(kFolder, kFullQuality, layers);
 
     for (int k = 1; k <= 11; ++k) {
         for (int n = 1; n <= 10; ++n)
-            addPicture(kFolder, "MVthumb" + std::to_string(k) + std::to_string(n) + ".png", 150, 150, kVersion,
+            addPicture(kFolder, "MVthumb" + std::to_string(k) + std::to_string(n) + ".png", 150, 150,
                        [k, n](cairo_t* cr, int w, int h) { art::makeupThumbnail(cr, w, h, k, n); });
-        addPicture(kFolder, "MVtool" + std::to_string(k) + ".png", 84, 84, kVersion,
+        addPicture(kFolder, "MVtool" + std::to_string(k) + ".png", 84, 84,
                    [k](cairo_t* cr, int w, int h) { tabIcon(cr, w, h, k); });
     }
-    addPicture(kFolder, "MakeUpPanel.png", 126, 104, kVersion, categoryTab);
-    addPicture(kFolder, "MVpanel1.png", 768, 320, kVersion, itemPanel);
-    addPicture(kFolder, "MVbg.jpg", 768, 1024, kVersion, makeupRoom);
+    addPicture(kFolder, "MakeUpPanel.png", 126, 104, categoryTab);
+    addPicture(kFolder, "MVpanel1.png", 768, 320, itemPanel);
+    addPicture(kFolder, "MVbg.jpg", 768, 1024, makeupRoom);
 });
 
 }  // namespace

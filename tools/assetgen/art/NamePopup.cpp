@@ -18,7 +18,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "NamePopup";
-constexpr const char* kVersion = "namepopup-4";
 
 // A jharokha arch over the board's top edge: the outline of a temple window's crown.
 void archPath(cairo_t* cr, double cx, double baseY, double halfWidth, double height)
@@ -241,13 +240,13 @@ void nextButton(cairo_t* cr, int w, int h)
 
 void registerAll()
 {
-    addPicture(kFolder, "NPpopup.png", 490, 628, kVersion, board);
-    addPicture(kFolder, "NPtitleGroom.png", 320, 56, kVersion, [](cairo_t* cr, int w, int h) { caption(cr, w, h, "Groom Name"); });
-    addPicture(kFolder, "NPtitleBride.png", 320, 56, kVersion, [](cairo_t* cr, int w, int h) { caption(cr, w, h, "Bride Name"); });
-    addPicture(kFolder, "NPtitleDate.png", 320, 56, kVersion, [](cairo_t* cr, int w, int h) { caption(cr, w, h, "Wedding Date"); });
-    addPicture(kFolder, "NPenterLine.png", 425, 65, kVersion, field);
-    addPicture(kFolder, "NPenterLine2.png", 113, 65, kVersion, field);
-    addPicture(kFolder, "NPnextButton.png", 230, 92, kVersion, nextButton);
+    addPicture(kFolder, "NPpopup.png", 490, 628, board);
+    addPicture(kFolder, "NPtitleGroom.png", 320, 56, [](cairo_t* cr, int w, int h) { caption(cr, w, h, "Groom Name"); });
+    addPicture(kFolder, "NPtitleBride.png", 320, 56, [](cairo_t* cr, int w, int h) { caption(cr, w, h, "Bride Name"); });
+    addPicture(kFolder, "NPtitleDate.png", 320, 56, [](cairo_t* cr, int w, int h) { caption(cr, w, h, "Wedding Date"); });
+    addPicture(kFolder, "NPenterLine.png", 425, 65, field);
+    addPicture(kFolder, "NPenterLine2.png", 113, 65, field);
+    addPicture(kFolder, "NPnextButton.png", 230, 92, nextButton);
 }
 
 Recipes recipes(registerAll);

@@ -11,8 +11,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr const char* kVersion = "particles-1";
-
 void dot(cairo_t* cr, int w, int h)
 {
     setRadial(cr, w / 2.0, h / 2.0, 0, w / 2.0,
@@ -85,11 +83,11 @@ void bubble(cairo_t* cr, int w, int h)
 }
 
 const Recipes recipes([] {
-    addPicture("Common", "ParticleDot.png", 32, 32, kVersion, dot);
-    addPicture("Common", "ParticleStar.png", 64, 64, kVersion, starShape);
-    addPicture("Common", "ParticlePetal.png", 48, 48, kVersion, petalShape);
-    addPicture("Common", "ParticleDrop.png", 32, 32, kVersion, drop);
-    addPicture("Common", "ParticleBubble.png", 64, 64, kVersion, bubble);
+    addPicture("Common", "ParticleDot.png", 32, 32, dot);
+    addPicture("Common", "ParticleStar.png", 64, 64, starShape);
+    addPicture("Common", "ParticlePetal.png", 48, 48, petalShape);
+    addPicture("Common", "ParticleDrop.png", 32, 32, drop);
+    addPicture("Common", "ParticleBubble.png", 64, 64, bubble);
 });
 
 }  // namespace

@@ -20,7 +20,6 @@ using namespace kit::palette;
 using gems::Cut;
 using gems::Metal;
 
-constexpr const char* kVersion = "rings-6";
 constexpr const char* kFolder = "Resources";
 
 // ---- the hand, in its own frame: wrist at the origin, fingers along +x, thumb towards -y ----
@@ -630,9 +629,9 @@ void background(cairo_t* cr, int w, int h)
 
 void registerAll()
 {
-    addPicture(kFolder, "RingBg.jpg", 768, 1024, kVersion, background);
-    addPicture(kFolder, "RingPanel1.png", 768, kLowerRows + 2 * kLowerReach, kVersion, lowerPanel);
-    addPicture(kFolder, "RingPanel2.png", 768, 152, kVersion, upperPanel);
+    addPicture(kFolder, "RingBg.jpg", 768, 1024, background);
+    addPicture(kFolder, "RingPanel1.png", 768, kLowerRows + 2 * kLowerReach, lowerPanel);
+    addPicture(kFolder, "RingPanel2.png", 768, 152, upperPanel);
 
     // y up in the design window; the hands are drawn y down from the top edge.
     auto downFrame = [](cairo_t* cr) {
@@ -660,12 +659,12 @@ void registerAll()
                               }});
         }
     }
-    addDesignLayers(kFolder, kVersion, kFullQuality, layers);
+    addDesignLayers(kFolder, kFullQuality, layers);
 
     for (int hand = 1; hand <= 2; ++hand)
         for (int t = 1; t <= 10; ++t) {
             const RingDesign d = design(hand, t);
-            addPicture(kFolder, "RingThumb" + std::to_string(hand) + std::to_string(t) + ".png", 140, 140, kVersion,
+            addPicture(kFolder, "RingThumb" + std::to_string(hand) + std::to_string(t) + ".png", 140, 140,
                        [hand, d](cairo_t* cr, int w, int h) {
                            thumbnailTile(cr, w, h, hand == 1 ? hex(0xF3DDB0) : hex(0xF8BBD0));
                            cairo_save(cr);

@@ -22,8 +22,8 @@ void uprightAt(cairo_t* cr, double x, double y)
     cairo_scale(cr, 1, -1);
 }
 
-void addDesignLayers(const std::string& folder, const std::string& version, int priority,
-                     const std::vector<DesignLayer>& layers, const char* source)
+void addDesignLayers(const std::string& folder, int priority, const std::vector<DesignLayer>& layers,
+                     const char* source)
 {
     for (const DesignLayer& layer : layers) {
         Asset a;
@@ -31,7 +31,6 @@ void addDesignLayers(const std::string& folder, const std::string& version, int 
         a.file = layer.file;
         a.width = layer.width;
         a.height = layer.height;
-        a.version = version + "/" + kKitVersion;
         a.priority = priority;
         a.draw = [layer](cairo_t* cr, int w, int h) {
             cairo_save(cr);
@@ -43,7 +42,7 @@ void addDesignLayers(const std::string& folder, const std::string& version, int 
     }
 }
 
-void addPicture(const std::string& folder, const std::string& file, int width, int height, const std::string& version,
+void addPicture(const std::string& folder, const std::string& file, int width, int height,
                 std::function<void(cairo_t*, int, int)> draw, const char* source)
 {
     Asset a;
@@ -51,7 +50,6 @@ void addPicture(const std::string& folder, const std::string& file, int width, i
     a.file = file;
     a.width = width;
     a.height = height;
-    a.version = version + "/" + kKitVersion;
     a.priority = kFullQuality;
     a.draw = std::move(draw);
     add(std::move(a), source);

@@ -13,10 +13,6 @@
 
 namespace assetgen::kit {
 
-// Not used any more: a stamp follows the sources a picture is drawn from (Sources.h), the kit's
-// included. Kept so the recipes that still name it compile.
-constexpr const char* kKitVersion = "kit-3";
-
 constexpr double kDesignWidth = 768;
 constexpr double kDesignHeight = 1024;
 
@@ -42,11 +38,11 @@ struct DesignLayer {
 };
 
 // Registers one asset per layer, all cut from design-space painters.
-void addDesignLayers(const std::string& folder, const std::string& version, int priority,
-                     const std::vector<DesignLayer>& layers, const char* source = __builtin_FILE());
+void addDesignLayers(const std::string& folder, int priority, const std::vector<DesignLayer>& layers,
+                     const char* source = __builtin_FILE());
 
 // Convenience: a full-screen picture drawn straight in image pixels, y down.
-void addPicture(const std::string& folder, const std::string& file, int width, int height, const std::string& version,
+void addPicture(const std::string& folder, const std::string& file, int width, int height,
                 std::function<void(cairo_t*, int, int)> draw, const char* source = __builtin_FILE());
 
 }  // namespace assetgen::kit
