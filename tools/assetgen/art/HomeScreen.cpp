@@ -119,57 +119,14 @@ void canopy(cairo_t* cr, double w)
     }
 }
 
-// The stage's front, seen only in the ceremony below its panel on tall screens (rows 836 on at
-// the tallest, 907 on 16:9; the home panel always covers rows 874 on): a carved gold lip with
-// marigold swags, the maroon front with niches, a step of lit diyas, and a rangoli on the ground.
-// Centred and in horizontal bands: the ceremony scales this picture by bgS both ways, so only its
-// middle shows on tall screens.
+// The ground before the stage, seen only in the ceremony below its panel (which carries the
+// stage's carved front) on taller screens: rows 836 on at the tallest, 907 on 16:9; the home
+// panel always covers rows 874 on. A gold-edged step, warm stone lit by a row of diyas at the
+// stage's foot, a rangoli and petals. Centred and in horizontal bands: the ceremony scales this
+// picture by bgS both ways, so only its middle shows on tall screens.
 void stageFront(cairo_t* cr, int w, int h)
 {
-    const double lip = 878, face = 894, step = 958, ground = 970;
-    // The carved lip: a wooden edge with a gold inlay and scallops hanging from it.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, lip, w, face - lip);
-    setLinear(cr, 0, lip, 0, face, {{0, hex(0xC07A3A)}, {0.35, hex(0x8A4A1E)}, {1, hex(0x4A2008)}});
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, lip + 5, w, 3);
-    setGold(cr, 0, lip + 5, 0, lip + 8);
-    cairo_fill(cr);
-    // The front: maroon with arched niches, each holding a small gold lotus.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, face, w, step - face);
-    setLinear(cr, 0, face, 0, step, {{0, hex(0x5A0A1C)}, {1, hex(0x7E1428)}});
-    cairo_fill(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double cx = 32 + i * 64, x0 = cx - 22, x1 = cx + 22, top = face + 22, bottom = step - 8;
-        auto niche = [&](cairo_t* c, double inset) {
-            cairo_move_to(c, x0 + inset, bottom);
-            cairo_line_to(c, x0 + inset, top + 22);
-            cairo_arc(c, cx, top + 22, 22 - inset, kPi, 2 * kPi);
-            cairo_line_to(c, x1 - inset, bottom);
-            cairo_close_path(c);
-        };
-        cairo_new_path(cr);
-        niche(cr, 0);
-        setGold(cr, x0, top, x1, bottom);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        niche(cr, 3);
-        setLinear(cr, 0, top, 0, bottom, {{0, hex(0x3A0410)}, {1, hex(0x6A0E22)}});
-        cairo_fill(cr);
-        lotus(cr, cx, bottom - 14, 14, withAlpha(gold(), 0.9), goldLight());
-    }
-    for (int i = 0; i < w / 24 + 1; ++i) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 12 + i * 24, face, 6, 0, kPi);
-        setGold(cr, 0, face, 0, face + 6);
-        cairo_fill(cr);
-    }
-    // Marigold swags along the lip, strings between them.
-    for (int i = 0; i < 6; ++i) garlandSwag(cr, i * 128.0, face + 2, (i + 1) * 128.0, face + 2, 22, 7);
-    for (int i = 0; i <= 6; ++i) garlandString(cr, i * 128.0, face + 2, 40, 6);
-    // The step: a gold-edged ledge the diyas stand on.
+    const double step = 878, ground = 896;
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, step, w, ground - step);
     setLinear(cr, 0, step, 0, ground, {{0, hex(0xD8A060)}, {0.3, hex(0xA0602A)}, {1, hex(0x5A2A0C)}});
@@ -178,27 +135,27 @@ void stageFront(cairo_t* cr, int w, int h)
     cairo_rectangle(cr, 0, step, w, 3);
     setGold(cr, 0, step, 0, step + 3);
     cairo_fill(cr);
-    // The ground: warm stone lit by the lamps, a rangoli in the middle, petals around it.
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, ground, w, h - ground);
-    setLinear(cr, 0, ground, 0, h, {{0, hex(0x6A2A18)}, {1, hex(0x8A3A1E)}});
+    setLinear(cr, 0, ground, 0, h, {{0, hex(0x5A2214)}, {1, hex(0x8A3A1E)}});
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, ground, w, h - ground);
-    setRadial(cr, w / 2.0, ground, 10, 300, {{0, withAlpha(hex(0xFFB050), 0.35)}, {1, withAlpha(hex(0xFFB050), 0)}});
+    setRadial(cr, w / 2.0, 930, 10, 330, {{0, withAlpha(hex(0xFFB050), 0.4)}, {1, withAlpha(hex(0xFFB050), 0)}});
     cairo_fill(cr);
-    rangoli(cr, w / 2.0, ground + 27, 140, 0.18);
+    const double rangoliY = 988;
+    rangoli(cr, w / 2.0, rangoliY, 150, 0.2);
     Rng rng("ceremony-ground");
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 46; ++i) {
         const double x = rng.range(0, w), y = rng.range(ground + 4, h - 4);
-        if (std::hypot((x - w / 2.0) / 140, (y - ground - 27) / 25) < 1.1) continue;  // not on the rangoli
+        if (std::hypot((x - w / 2.0) / 150, (y - rangoliY) / 30) < 1.1) continue;  // not on the rangoli
         cairo_new_path(cr);
         petal(cr, x, y, rng.range(0, 2 * kPi), rng.range(7, 11), rng.range(4, 6));
         setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.85));
         cairo_fill(cr);
     }
-    // Diyas on the step, the middle ones closest together, framing the rangoli.
-    for (double x : {164.0, 232.0, 300.0, 468.0, 536.0, 604.0}) diya(cr, x, step + 2, 30);
+    // Diyas along the stage's foot, the middle ones closest together, framing the rangoli.
+    for (double x : {40.0, 128.0, 216.0, 304.0, 464.0, 552.0, 640.0, 728.0}) diya(cr, x, 934, 30);
 }
 
 void homeBackground(cairo_t* cr, int w, int h)

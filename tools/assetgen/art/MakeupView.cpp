@@ -181,15 +181,49 @@ void itemPanel(cairo_t* cr, int w, int h)
     m.petals = 12;
     for (int i = 0; i < 6; ++i) mandala(cr, 64 + i * 128, 90, 56, m);
     cairo_restore(cr);
-    // Below the mandalas the cloth hangs in pleats down to a gold hem with scallops.
-    cairo_pattern_t* pleats = linear(0, 0, 32, 0, {{0, hex(0x5E0C30)}, {0.55, hex(0xB82A66)}, {1, hex(0x5E0C30)}});
-    cairo_pattern_set_extend(pleats, CAIRO_EXTEND_REPEAT);
-    cairo_rectangle(cr, 0, 190, w, edge - 190);
-    cairo_set_source(cr, pleats);
+    // Below the mandalas, the stage's carved front (the ceremony's couple stand on this panel, the
+    // makeup's bride sits behind it): a wooden lip, then a maroon face with arched niches, each
+    // holding a gold lotus, marigold swags under the lip, down to a gold hem with scallops. It is
+    // part of the panel so that it shows on every height of screen, squat ones included.
+    const double lip = 190, face = 204;
+    cairo_rectangle(cr, 0, lip, w, face - lip);
+    setLinear(cr, 0, lip, 0, face, {{0, hex(0xC07A3A)}, {0.35, hex(0x8A4A1E)}, {1, hex(0x4A2008)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(pleats);
-    cairo_rectangle(cr, 0, edge - 24, w, 24);
-    setLinear(cr, 0, edge - 24, 0, edge, {{0, withAlpha(hex(0x3A0418), 0)}, {1, withAlpha(hex(0x3A0418), 0.5)}});
+    cairo_rectangle(cr, 0, lip + 5, w, 3);
+    setGold(cr, 0, lip + 5, 0, lip + 8);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, face, w, edge - face);
+    setLinear(cr, 0, face, 0, edge, {{0, hex(0x4A0818)}, {0.5, hex(0x6A0E24)}, {1, hex(0x4E0A1C)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 12; ++i) {
+        const double cx = 32 + i * 64, x0 = cx - 22, x1 = cx + 22, top = face + 26, bottom = edge - 12;
+        auto niche = [&](cairo_t* c, double inset) {
+            cairo_move_to(c, x0 + inset, bottom);
+            cairo_line_to(c, x0 + inset, top + 22);
+            cairo_arc(c, cx, top + 22, 22 - inset, kPi, 2 * kPi);
+            cairo_line_to(c, x1 - inset, bottom);
+            cairo_close_path(c);
+        };
+        cairo_new_path(cr);
+        niche(cr, 0);
+        setGold(cr, x0, top, x1, bottom);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        niche(cr, 3);
+        setLinear(cr, 0, top, 0, bottom, {{0, hex(0x30030C)}, {1, hex(0x5E0C1E)}});
+        cairo_fill(cr);
+        lotus(cr, cx, bottom - 16, 16, withAlpha(gold(), 0.9), goldLight());
+    }
+    for (int i = 0; i < w / 24 + 1; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 12 + i * 24, face, 6, 0, kPi);
+        setGold(cr, 0, face, 0, face + 6);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 6; ++i) garlandSwag(cr, i * 128.0, face + 3, (i + 1) * 128.0, face + 3, 20, 7);
+    for (int i = 0; i <= 6; ++i) garlandString(cr, i * 128.0, face + 3, 36, 6);
+    cairo_rectangle(cr, 0, edge - 14, w, 14);
+    setLinear(cr, 0, edge - 14, 0, edge, {{0, withAlpha(hex(0x3A0418), 0)}, {1, withAlpha(hex(0x3A0418), 0.5)}});
     cairo_fill(cr);
     cairo_rectangle(cr, 0, edge, w, 8);
     setGold(cr, 0, edge, 0, edge + 8);
