@@ -2,6 +2,7 @@
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"
+#include "kit/Head.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
 
@@ -90,8 +91,7 @@ void paintEyeCloseUp(cairo_t* cr, int irisItem, int linerItem, int shadowItem)
     cairo_clip(cr);
     paintIrises(cr, irisItem);
     cairo_new_path(cr);
-    cairo_move_to(cr, 34, -12);
-    cairo_curve_to(cr, 46, -28, 80, -30, 96, -14);
+    creasePath(cr, kCloseUpHead, 1);
     setColor(cr, withAlpha(skinLine(), 0.55));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);

@@ -89,41 +89,17 @@ void paintFace(cairo_t* cr)
     // Lid creases and the lower lid line.
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        cairo_move_to(cr, s * 34, -12);
-        cairo_curve_to(cr, s * 46, -28, s * 80, -30, s * 96, -14);
+        creasePath(cr, kCloseUpHead, s);
         setColor(cr, withAlpha(skinLine(), 0.55));
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, s * 32, 5);
-        cairo_curve_to(cr, s * 48, 13, s * 78, 11, s * 94, -2);
+        lowerLidPath(cr, kCloseUpHead, s);
         setColor(cr, withAlpha(skinLine(), 0.45));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
-    // The nose: one soft ridge line and the nostrils.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -14, -6);
-    cairo_curve_to(cr, -6, 18, -14, 40, -10, 54);
-    setColor(cr, withAlpha(skinLine(), 0.55));
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -22, 58);
-    cairo_curve_to(cr, -14, 68, 14, 68, 22, 58);
-    setColor(cr, withAlpha(skinLine(), 0.8));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        ellipse(cr, s * 11, 60, 5, 2.6);
-        setColor(cr, withAlpha(hex(0x8A5040), 0.55));
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    ellipse(cr, 0, 48, 7, 5);
-    setColor(cr, withAlpha(white(), 0.25));
-    cairo_fill(cr);
+    paintNose(cr, kCloseUpHead, 1.8);
 }
 
 void paintBrows(cairo_t* cr)

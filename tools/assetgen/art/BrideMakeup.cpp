@@ -2,6 +2,7 @@
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"
+#include "kit/Head.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
 
@@ -141,43 +142,8 @@ Rgba lipColour(int item)
 
 void paintLips(cairo_t* cr, int item)
 {
-    const Rgba c = lipColour(item);
     const bool gloss = item == 3 || item == 10 || item == 5;
-    auto upper = [](cairo_t* c2) {
-        cairo_move_to(c2, -34, 96);
-        cairo_curve_to(c2, -22, 86, -12, 80, -4, 84);
-        cairo_line_to(c2, 0, 86);
-        cairo_line_to(c2, 4, 84);
-        cairo_curve_to(c2, 12, 80, 22, 86, 34, 96);
-        cairo_curve_to(c2, 18, 98, 8, 97, 0, 99);
-        cairo_curve_to(c2, -8, 97, -18, 98, -34, 96);
-        cairo_close_path(c2);
-    };
-    auto lower = [](cairo_t* c2) {
-        cairo_move_to(c2, -34, 96);
-        cairo_curve_to(c2, -18, 99, 18, 99, 34, 96);
-        cairo_curve_to(c2, 26, 114, 12, 120, 0, 120);
-        cairo_curve_to(c2, -12, 120, -26, 114, -34, 96);
-        cairo_close_path(c2);
-    };
-    cairo_new_path(cr);
-    upper(cr);
-    setLinear(cr, 0, 80, 0, 99, {{0, lighter(c, 0.1)}, {1, darker(c, 0.25)}});
-    fillOutlined(cr, withAlpha(darker(c, 0.4), 0.7), 1);
-    cairo_new_path(cr);
-    lower(cr);
-    setLinear(cr, 0, 96, 0, 120, {{0, darker(c, 0.15)}, {0.5, c}, {1, darker(c, 0.3)}});
-    fillOutlined(cr, withAlpha(darker(c, 0.4), 0.7), 1);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -34, 96);
-    cairo_curve_to(cr, -18, 99, 18, 99, 34, 96);
-    setColor(cr, withAlpha(darker(c, 0.6), 0.9));
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    ellipse(cr, 4, 108, gloss ? 12 : 8, gloss ? 4 : 2.5);
-    setColor(cr, withAlpha(white(), gloss ? 0.7 : 0.4));
-    cairo_fill(cr);
+    kit::paintLips(cr, kCloseUpHead, lipColour(item), 0, gloss ? 1 : 0, 1);
 }
 
 Rgba blushColour(int item)

@@ -1,6 +1,7 @@
 // The close-up of the rubbing step: the bride of the home screen, five times larger, in a gold
 // frame, with her hair parting where the player rubs the sindoor on; and the mark itself.
 #include "art/CeremonyPieces.h"
+#include "kit/Head.h"
 #include "kit/Kit.h"
 
 namespace assetgen {
@@ -11,10 +12,11 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr const char* kFolder = "WeddingView";
-// The head's frame: the parting runs up x = 404 from the hairline at y 655 to the veil at ~810,
+// The head's frame: the parting runs up x = 404 from the hairline at y 655 to the veil at ~910,
 // under the mark at (404, 738) and the rubbing checkpoints between y 658 and 787.
 constexpr double kScale = 5.0;
-constexpr double kEyesX = 404, kEyesY = 320;
+constexpr double kHairlineY = 655;
+constexpr double kEyesX = 404, kEyesY = kHairlineY + kStoryHead.hairline[0].y * kScale;
 constexpr double kMarkWidth = 40, kMarkHeight = 180;
 constexpr double kFrameInset = 14, kFrameRadius = 40;
 
@@ -99,7 +101,7 @@ void paintCloseUp(cairo_t* cr, int width, int height)
     drawHead(cr, brideLook());
     // The parting the mark goes into: a fine line of scalp between the two sides of the hair.
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, -67);
+    cairo_move_to(cr, 0, kStoryHead.hairline[0].y);
     cairo_line_to(cr, 0, -99);
     cairo_set_line_width(cr, 1.1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -30,7 +30,7 @@ void mangalsutraOnBride(cairo_t* cr, int width, int height)
     cairo_scale(cr, 1 / 0.75, 1 / 0.85);
     cairo_translate(cr, -536, -635);
     localFrame(cr, kBrideEyesX, kBrideEyesY);
-    cairo_translate(cr, 0, 104);
+    cairo_translate(cr, 0, 104 - kBodyRaise);
     art::mangalsutra(cr, 18, 96, 2.6);
 }
 

@@ -2,6 +2,7 @@
 #include "art/CeremonyPieces.h"
 
 #include "kit/Blur.h"
+#include "kit/Characters.h"
 #include "kit/Design.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
@@ -393,7 +394,7 @@ void paintGroomGarland(cairo_t* cr)
 {
     cairo_save(cr);
     localFrame(cr, kGroomEyesX, kGroomEyesY);
-    cairo_translate(cr, 0, 106);
+    cairo_translate(cr, 0, 106 - kBodyRaise);
     jaimala(cr, 21, 60, 205, GarlandKind::Marigold);
     cairo_restore(cr);
 }
@@ -402,7 +403,7 @@ void paintBrideGarland(cairo_t* cr)
 {
     cairo_save(cr);
     localFrame(cr, kBrideEyesX + 3, kBrideEyesY);
-    cairo_translate(cr, 0, 100);
+    cairo_translate(cr, 0, 100 - kBodyRaise);
     jaimala(cr, 19, 56, 200, GarlandKind::Rose);
     cairo_restore(cr);
 }

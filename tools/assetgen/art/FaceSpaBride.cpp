@@ -17,7 +17,7 @@ using namespace kit::palette;
 constexpr const char* kFolder = "FaceSpa";
 
 // The face frame: origin between the eyes at the eye whites' position, y down, in units of
-// 1.75 design pixels (the proportions of the game's other faces, at this scene's size).
+// 1.75 design pixels (the kit's one head at the story figures' size).
 constexpr double kEyesX = 364, kEyesY = 704, kScale = 1.75;
 constexpr double kEyeX = kStoryHead.eyeX;  // eye centres at (+-kEyeX, 0)
 
@@ -98,13 +98,13 @@ void frontHairPath(cairo_t* cr)
     cairo_curve_to(cr, 38, -104, 62, -86, 66, -46);
     cairo_curve_to(cr, 70, -10, 70, 40, 60, 82);
     // right lock: tip, then up its inner edge beside the cheek to the temple
-    cairo_curve_to(cr, 54, 60, 50, 20, 48, -10);
-    // a rounded hairline across the forehead
-    cairo_curve_to(cr, 47, -36, 36, -60, 16, -66);
-    cairo_curve_to(cr, 4, -70, -10, -69, -24, -64);
-    cairo_curve_to(cr, -40, -56, -48, -38, -49, -14);
+    const auto& h = kStoryHead.hairline;
+    cairo_curve_to(cr, 54, 60, 51, 20, h[3].x, h[3].y);
+    // the head's hairline across the forehead
+    cairo_curve_to(cr, h[2].x, h[2].y, h[1].x, h[1].y, h[0].x, h[0].y);
+    cairo_curve_to(cr, -h[1].x, h[1].y, -h[2].x, h[2].y, -h[3].x, h[3].y);
     // down the left lock
-    cairo_curve_to(cr, -50, 20, -51, 40, -52, 50);
+    cairo_curve_to(cr, -51, 20, -51, 40, -52, 50);
     cairo_curve_to(cr, -53, 64, -55, 74, -58, 82);
     cairo_close_path(cr);
 }
@@ -274,11 +274,11 @@ void paintIrises(cairo_t* cr)
     for (double s : {-1.0, 1.0}) {
         const double ix = kEyeX * s + 0.5 * s, iy = 0.3;
         cairo_new_path(cr);
-        circle(cr, ix, iy, 7.8);
-        setRadial2(cr, ix, iy + 2, 0.5, ix, iy, 7.8, {{0, lighter(iris(), 0.4)}, {0.65, iris()}, {1, darker(iris(), 0.55)}});
+        circle(cr, ix, iy, 6.8);
+        setRadial2(cr, ix, iy + 2, 0.5, ix, iy, 6.8, {{0, lighter(iris(), 0.4)}, {0.65, iris()}, {1, darker(iris(), 0.55)}});
         cairo_fill(cr);
         cairo_new_path(cr);
-        circle(cr, ix, iy, 3.7);
+        circle(cr, ix, iy, 3.2);
         setColor(cr, hex(0x120806));
         cairo_fill(cr);
         cairo_new_path(cr);
@@ -297,16 +297,19 @@ void paintFace(cairo_t* cr)
     // Ears first, half behind the face.
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        ellipse(cr, 48 * s, 8, 7.5, 12.5);
+        const auto& h = kSpaHead;
+        ellipse(cr, h.ear.x * s, h.ear.y, h.earRadii.x, h.earRadii.y);
         setColor(cr, skinShadow());
         fillOutlined(cr, line(), 1.0);
         cairo_new_path(cr);
-        ellipse(cr, 49 * s, 8, 3.5, 7);
+        ellipse(cr, (h.ear.x + 1) * s, h.ear.y, h.earRadii.x * 0.45, h.earRadii.y * 0.6);
         setColor(cr, withAlpha(skinLine(), 0.35));
         cairo_fill(cr);
+        // A small gold stud in each lobe.
+        const double lx = (h.ear.x - 0.5) * s, ly = h.ear.y + h.earRadii.y * 0.75;
         cairo_new_path(cr);
-        circle(cr, 49 * s, 20, 2.4);
-        setGold(cr, 47 * s, 18, 51 * s, 22);
+        circle(cr, lx, ly, 2.2);
+        setGold(cr, lx - 2, ly - 2, lx + 2, ly + 2);
         cairo_fill(cr);
     }
     cairo_push_group(cr);
@@ -317,52 +320,36 @@ void paintFace(cairo_t* cr)
     cairo_save(cr);
     spaFace(cr);
     cairo_clip(cr);
-    // Cheeks, the nose's side shadow and the lids' soft shading.
+    // Cheeks, the nose's side shadow, the lids' soft shading, the chin and the jaw.
     for (double s : {-1.0, 1.0}) {
+        const double cx = kSpaHead.cheek.x * s, cy = kSpaHead.cheek.y, r = kSpaHead.cheekRadius;
         cairo_new_path(cr);
-        ellipse(cr, 30 * s, 28, 15, 10);
-        setRadial(cr, 30 * s, 28, 0, 15, {{0, withAlpha(blush(), 0.35)}, {1, withAlpha(blush(), 0)}});
+        ellipse(cr, cx, cy, r * 0.85, r * 0.6);
+        setRadial(cr, cx, cy, 0, r * 0.85, {{0, withAlpha(blush(), 0.4)}, {1, withAlpha(blush(), 0)}});
         cairo_fill(cr);
         cairo_new_path(cr);
         ellipse(cr, kEyeX * s, -7, 17, 9);
         setRadial(cr, kEyeX * s, -6, 2, 17, {{0, withAlpha(hex(0xC98A7A), 0.35)}, {1, withAlpha(hex(0xC98A7A), 0)}});
         cairo_fill(cr);
     }
+    const double noseMid = (kSpaHead.ridge[0].y + kSpaHead.ridge[3].y) / 2;
     cairo_new_path(cr);
-    ellipse(cr, -4, 20, 5, 12);
-    setRadial(cr, -4, 20, 0, 12, {{0, withAlpha(skinShadow(), 0.5)}, {1, withAlpha(skinShadow(), 0)}});
+    ellipse(cr, kSpaHead.ridge[2].x - 1, noseMid, 4.5, 11);
+    setRadial(cr, kSpaHead.ridge[2].x - 1, noseMid, 0, 11, {{0, withAlpha(skinShadow(), 0.5)}, {1, withAlpha(skinShadow(), 0)}});
     cairo_fill(cr);
+    paintChinAndJaw(cr, kSpaHead, 1.2);
     cairo_restore(cr);
-    // Nose.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2.5, 8);
-    cairo_curve_to(cr, 3.5, 16, 7, 22, 6, 27);
-    setColor(cr, withAlpha(skinLine(), 0.5));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -5, 28.5);
-    cairo_curve_to(cr, -2, 31.5, 3, 31.5, 6, 28.5);
-    setColor(cr, withAlpha(skinLine(), 0.75));
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    circle(cr, 1, 24, 2.2);
-    setColor(cr, withAlpha(white(), 0.35));
-    cairo_fill(cr);
+    paintNose(cr, kSpaHead, 1.2);
     // Crease above each eye and the lower lid line; the eyes themselves are holes.
     for (double s : {-1.0, 1.0}) {
-        const double ex = kEyeX * s;
         cairo_new_path(cr);
-        cairo_move_to(cr, ex - 10 * s, -10);
-        cairo_curve_to(cr, ex - 4 * s, -15, ex + 6 * s, -15.5, ex + 12 * s, -10.5);
+        creasePath(cr, kSpaHead, s);
         setColor(cr, withAlpha(skinLine(), 0.4));
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, ex - 9 * s, 5);
-        cairo_curve_to(cr, ex - 3 * s, 8, ex + 6 * s, 7, ex + 13 * s, 0.5);
+        lowerLidPath(cr, kSpaHead, s);
         setColor(cr, withAlpha(skinLine(), 0.4));
         cairo_stroke(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
@@ -376,45 +363,23 @@ void paintFace(cairo_t* cr)
     cairo_paint(cr);
 }
 
-// A soft closed smile: the corners lifted, a little dimple beside each.
+// A soft closed smile: the kit's lips with the corners lifted, a little dimple beside each.
+constexpr double kSmile = 2.6;
+
 void paintLips(cairo_t* cr)
 {
-    const double y = 47, hw = 13.5, lift = 2.6;
-    const Rgba lip = hex(0xD0506A);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -hw, y - lift);
-    cairo_curve_to(cr, -hw * 0.6, y - 5, -hw * 0.3, y - 6, 0, y - 3.5);
-    cairo_curve_to(cr, hw * 0.3, y - 6, hw * 0.6, y - 5, hw, y - lift);
-    cairo_curve_to(cr, hw * 0.5, y + 1.2, -hw * 0.5, y + 1.2, -hw, y - lift);
-    cairo_close_path(cr);
-    setColor(cr, darker(lip, 0.12));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -hw, y - lift);
-    cairo_curve_to(cr, -hw * 0.5, y + 1.2, hw * 0.5, y + 1.2, hw, y - lift);
-    cairo_curve_to(cr, hw * 0.6, y + 8.5, -hw * 0.6, y + 8.5, -hw, y - lift);
-    cairo_close_path(cr);
-    setLinear(cr, 0, y, 0, y + 8, {{0, lip}, {1, darker(lip, 0.15)}});
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -hw, y - lift);
-    cairo_curve_to(cr, -hw * 0.5, y + 1.2, hw * 0.5, y + 1.2, hw, y - lift);
-    setColor(cr, withAlpha(darker(lip, 0.45), 0.8));
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    kit::paintLips(cr, kSpaHead, hex(0xD0506A), kSmile, 0.4, 0);
+    const Pt2 c = kSpaHead.mouthCorner;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double s : {-1.0, 1.0}) {
+        const double x = s * (c.x + 1.2), y = c.y - kSmile;
         cairo_new_path(cr);
-        cairo_move_to(cr, s * (hw + 1.2), y - lift - 1.8);
-        cairo_curve_to(cr, s * (hw + 2.4), y - lift - 0.6, s * (hw + 2.4), y - lift + 0.8, s * (hw + 1.6), y - lift + 1.8);
+        cairo_move_to(cr, x, y - 1.8);
+        cairo_curve_to(cr, x + s * 1.2, y - 0.6, x + s * 1.2, y + 0.8, x + s * 0.4, y + 1.8);
         setColor(cr, withAlpha(skinLine(), 0.45));
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
     }
-    cairo_new_path(cr);
-    ellipse(cr, hw * 0.25, y + 4.2, 3.5, 1.3);
-    setColor(cr, withAlpha(white(), 0.5));
-    cairo_fill(cr);
 }
 
 void paintFrontHair(cairo_t* cr)
@@ -441,8 +406,8 @@ void paintFrontHair(cairo_t* cr)
     }
     // The parting, a fine line of scalp from the hairline over the crown.
     cairo_new_path(cr);
-    cairo_move_to(cr, 8, -68);
-    cairo_curve_to(cr, 9, -78, 10, -88, 11, -97);
+    cairo_move_to(cr, 1.5, kStoryHead.hairline[0].y - 1);
+    cairo_curve_to(cr, 3, -68, 8, -86, 11, -97);
     setColor(cr, withAlpha(skinShadow(), 0.8));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
@@ -529,7 +494,7 @@ void paintLashes(cairo_t* cr)
         const double ex = kEyeX * s;
         cairo_new_path(cr);
         upperLidPath(cr, kSpaHead, s);
-        cairo_line_to(cr, ex + 19 * s, -5.5);
+        cairo_line_to(cr, ex + 19 * s, -4.5);
         setColor(cr, hex(0x1A0C08));
         cairo_set_line_width(cr, 2.4);
         cairo_stroke(cr);
@@ -554,12 +519,12 @@ void paintClosedEyes(cairo_t* cr)
     for (double s : {-1.0, 1.0}) {
         const double ex = kEyeX * s;
         cairo_new_path(cr);
-        ellipse(cr, ex + 2 * s, -2.5, 21.5, 12.5);
+        ellipse(cr, ex + 1.5 * s, -1.5, 19.5, 10);
         setFaceSkin(cr);
         cairo_fill(cr);
         cairo_new_path(cr);
-        ellipse(cr, ex + 1 * s, -3, 17, 9);
-        setRadial(cr, ex, -4, 2, 17, {{0, withAlpha(hex(0xC98A7A), 0.3)}, {1, withAlpha(hex(0xC98A7A), 0)}});
+        ellipse(cr, ex + 1 * s, -2.5, 16, 7.5);
+        setRadial(cr, ex, -3, 2, 16, {{0, withAlpha(hex(0xC98A7A), 0.3)}, {1, withAlpha(hex(0xC98A7A), 0)}});
         cairo_fill(cr);
         cairo_new_path(cr);
         cairo_move_to(cr, ex - 13 * s, 0.5);
@@ -660,8 +625,9 @@ void paintPack(cairo_t* cr, const Pack& pack)
         spaEye(cr, s, 5);
         cairo_fill(cr);
     }
+    const double lipsTop = kSpaHead.upperLip[1].y, lipsBottom = kSpaHead.lowerLip[2].y;
     cairo_new_path(cr);
-    ellipse(cr, 0, 47.5, 17, 8.5);
+    ellipse(cr, 0, (lipsTop + lipsBottom) / 2, kSpaHead.mouthCorner.x + 3, (lipsBottom - lipsTop) / 2 + 3);
     cairo_fill(cr);
     cairo_new_path(cr);
     frontHairPath(cr);

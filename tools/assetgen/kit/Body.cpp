@@ -272,9 +272,23 @@ void groomBody(cairo_t* cr, const Look& look, Pose pose)
         setRadial(cr, -1, 131 + i * 26, 0, 3.4, {{0, goldLight()}, {1, goldDark()}});
         cairo_fill(cr);
     }
-    // Band collar.
+    // A stand collar up the neck, cloth with a gold band at its foot.
     cairo_new_path(cr);
-    roundedRect(cr, -24, 98, 48, 20, 6);
+    cairo_move_to(cr, -19, 78);
+    cairo_curve_to(cr, -6, 82, 6, 82, 19, 78);
+    cairo_line_to(cr, 23, 108);
+    cairo_line_to(cr, -23, 108);
+    cairo_close_path(cr);
+    setLinear(cr, -23, 0, 23, 0, {{0, shade}, {0.5, lighter(cloth, 0.3)}, {1, shade}});
+    fillOutlined(cr, darker(shade, 0.15), 1.2);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -19, 78);
+    cairo_curve_to(cr, -6, 82, 6, 82, 19, 78);
+    setColor(cr, gold());
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, -24, 100, 48, 18, 6);
     setGold(cr, -24, 98, 24, 118);
     fillOutlined(cr, goldDark(), 1.0);
     // The stole over his left shoulder (image right), across to the other hip.
@@ -470,7 +484,13 @@ void brideBody(cairo_t* cr, const Look& look, Pose pose, double length)
     fillOutlined(cr, goldDark(), 1.0);
     necklace(cr);
 
-    if (length > 300) drawVeil(cr, look, 440, 1000);
+    if (length > 300) {
+        // The veil hangs from the head, which sits lower in the body's frame.
+        cairo_save(cr);
+        cairo_translate(cr, 0, kBodyRaise);
+        drawVeil(cr, look, 440, 1000);
+        cairo_restore(cr);
+    }
 
     const Rgba sleeve = red, outline = darker(dark, 0.2);
     for (double s : {-1.0, 1.0}) {
@@ -527,7 +547,12 @@ void casualBody(cairo_t* cr, const Look& look, Pose pose)
     const bool girl = look.female();
     const double shoulder = girl ? 72 : 84;
     auto path = [&](cairo_t* c) { kurtaPath(c, shoulder, girl ? 96 : 92, 470); };
-    if (girl) girlBackHair(cr);
+    if (girl) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, kBodyRaise);
+        girlBackHair(cr);
+        cairo_restore(cr);
+    }
     neck(cr, girl ? 15 : 17);
     dropShadow(cr, path, 6, 0, 4, withAlpha(ink(), 0.25));
     cairo_new_path(cr);
@@ -627,6 +652,7 @@ void drawBody(cairo_t* cr, const Look& look, Pose pose, double length)
     cairo_save(cr);
     cairo_rectangle(cr, -400, -400, 800, 400 + length);
     cairo_clip(cr);
+    cairo_translate(cr, 0, -kBodyRaise);
     switch (look.role) {
     case Role::Groom: groomBody(cr, look, pose); break;
     case Role::Bride: brideBody(cr, look, pose, length); break;

@@ -35,6 +35,11 @@ struct FaceOptions {
     bool sindoor = false;  // red mark in the bride's hair parting
 };
 
+// The body is drawn this far up the head's frame, so the head's short face sits on a neck of
+// the close-up's length; what a scene hangs on the neck (garlands, the mangalsutra) moves
+// with it.
+inline constexpr double kBodyRaise = 10;
+
 enum class Pose {
     HandsClasped,  // hands together in front, at the waist
     Namaste,       // palms joined at the chest

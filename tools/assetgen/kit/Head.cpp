@@ -13,7 +13,8 @@ namespace {
 
 using namespace palette;
 
-constexpr double kEyeX = kStoryHead.eyeX;  // eye centres at (+-kEyeX, 0)
+constexpr const HeadShape& kH = kStoryHead;
+constexpr double kEyeX = kH.eyeX;  // eye centres at (+-kEyeX, 0)
 
 Rgba line() { return withAlpha(skinLine(), 0.9); }
 
@@ -37,26 +38,26 @@ void drawEye(cairo_t* cr, const Look& look, double s, double gaze)
     // Iris, pupil and two highlights.
     const double ix = ex + gaze + 0.5 * s, iy = 0.5;
     cairo_new_path(cr);
-    circle(cr, ix, iy, 7.6);
-    setRadial2(cr, ix, iy + 2, 0.5, ix, iy, 7.6,
+    circle(cr, ix, iy, 6.8);
+    setRadial2(cr, ix, iy + 2, 0.5, ix, iy, 6.8,
                {{0, lighter(iris(), 0.35)}, {0.65, iris()}, {1, darker(iris(), 0.5)}});
     cairo_fill(cr);
     cairo_new_path(cr);
-    circle(cr, ix, iy, 3.6);
+    circle(cr, ix, iy, 3.2);
     setColor(cr, hex(0x120806));
     cairo_fill(cr);
     cairo_new_path(cr);
-    circle(cr, ix + 2.4, iy - 2.8, 2.1);
+    circle(cr, ix + 2.2, iy - 2.4, 1.9);
     setColor(cr, withAlpha(white(), 0.95));
     cairo_fill(cr);
     cairo_new_path(cr);
-    circle(cr, ix - 2.6, iy + 2.6, 1.0);
+    circle(cr, ix - 2.3, iy + 2.2, 0.9);
     setColor(cr, withAlpha(white(), 0.7));
     cairo_fill(cr);
     // Lid shadow across the top of the eye.
     cairo_new_path(cr);
-    cairo_rectangle(cr, ex - 20, -12, 40, 9);
-    setLinear(cr, 0, -10, 0, -2, {{0, withAlpha(hex(0x6B3A2A), 0.35)}, {1, withAlpha(hex(0x6B3A2A), 0)}});
+    cairo_rectangle(cr, ex - 20, -10, 40, 8);
+    setLinear(cr, 0, -8, 0, -1.5, {{0, withAlpha(hex(0x6B3A2A), 0.35)}, {1, withAlpha(hex(0x6B3A2A), 0)}});
     cairo_fill(cr);
     cairo_restore(cr);
 
@@ -64,22 +65,20 @@ void drawEye(cairo_t* cr, const Look& look, double s, double gaze)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // Crease.
     cairo_new_path(cr);
-    cairo_move_to(cr, ex - 10 * s, -9);
-    cairo_curve_to(cr, ex - 4 * s, -14, ex + 6 * s, -14.5, ex + 12 * s, -9.5);
+    creasePath(cr, kH, s);
     setColor(cr, withAlpha(skinLine(), 0.45));
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
     // Lower lid.
     cairo_new_path(cr);
-    cairo_move_to(cr, ex - 9 * s, 4.5);
-    cairo_curve_to(cr, ex - 3 * s, 7.5, ex + 6 * s, 6.5, ex + 13 * s, 0);
+    lowerLidPath(cr, kH, s);
     setColor(cr, withAlpha(skinLine(), 0.45));
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     // Upper liner, heavier for the women, with a wing.
     cairo_new_path(cr);
     upperLid(cr, s);
-    if (look.female()) cairo_line_to(cr, ex + 18.5 * s, -5.5);
+    if (look.female()) cairo_line_to(cr, ex + 18.5 * s, -4.5);
     setColor(cr, hex(0x1A0C08));
     cairo_set_line_width(cr, look.female() ? 2.8 : 2.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -87,8 +86,8 @@ void drawEye(cairo_t* cr, const Look& look, double s, double gaze)
     if (look.female()) {
         cairo_set_line_width(cr, 1.3);
         for (int i = 0; i < 3; ++i) {
-            const double t = 0.45 + i * 0.2;
-            const double x = ex + (-13 + 28 * t) * s, y = -7.8 + 4.5 * (t - 0.5) * (t - 0.5) * 4 - 1;
+            const Pt2 p = upperLidPoint(kH, s, 0.45 + i * 0.2);
+            const double x = p.x, y = p.y - 0.8;
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + 2 * s, y - 2.5, x + 4 * s, y - 3.2, x + 5.5 * s, y - 3.0);
         }
@@ -111,58 +110,27 @@ void drawNose(cairo_t* cr)
 {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2.5, 8);
-    cairo_curve_to(cr, 3.5, 16, 7, 22, 6, 27);
-    setColor(cr, withAlpha(skinLine(), 0.55));
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -5, 28.5);
-    cairo_curve_to(cr, -2, 31.5, 3, 31.5, 6, 28.5);
-    setColor(cr, withAlpha(skinLine(), 0.75));
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    paintNose(cr, kH, 1.3);
     cairo_restore(cr);
 }
 
 void drawMouth(cairo_t* cr, const Look& look, double smile)
 {
     cairo_save(cr);
-    const double y = 47, hw = 12 + smile * 2;
+    const double lift = smile * 5 * kH.scale;
     if (look.female()) {
-        const Rgba lip = look.role == Role::Bride ? lips() : hex(0xD4506A);
-        // Upper lip with a bow, lower lip fuller.
-        cairo_new_path(cr);
-        cairo_move_to(cr, -hw, y - smile * 2);
-        cairo_curve_to(cr, -hw * 0.6, y - 5, -hw * 0.3, y - 6, 0, y - 3.5);
-        cairo_curve_to(cr, hw * 0.3, y - 6, hw * 0.6, y - 5, hw, y - smile * 2);
-        cairo_curve_to(cr, hw * 0.5, y + 1, -hw * 0.5, y + 1, -hw, y - smile * 2);
-        cairo_close_path(cr);
-        setColor(cr, darker(lip, 0.1));
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -hw, y - smile * 2);
-        cairo_curve_to(cr, -hw * 0.5, y + 1, hw * 0.5, y + 1, hw, y - smile * 2);
-        cairo_curve_to(cr, hw * 0.6, y + 9, -hw * 0.6, y + 9, -hw, y - smile * 2);
-        cairo_close_path(cr);
-        setLinear(cr, 0, y, 0, y + 8, {{0, lip}, {1, darker(lip, 0.15)}});
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        ellipse(cr, hw * 0.25, y + 4.2, 3.5, 1.3);
-        setColor(cr, withAlpha(white(), 0.45));
-        cairo_fill(cr);
+        paintLips(cr, kH, look.role == Role::Bride ? lips() : hex(0xD4506A), lift, 0.3, 0);
     } else {
+        // The same mouth a little narrower, the lower lip a faint tone, a firmer seam.
+        cairo_translate(cr, 0, kH.mouthCorner.y);
+        cairo_scale(cr, 0.85, 1);
+        cairo_translate(cr, 0, -kH.mouthCorner.y);
         cairo_new_path(cr);
-        cairo_move_to(cr, -hw * 0.85, y - 2 - smile * 2);
-        cairo_curve_to(cr, -hw * 0.4, y + 3 + smile * 3, hw * 0.4, y + 3 + smile * 3, hw * 0.85, y - 2 - smile * 2);
-        cairo_curve_to(cr, hw * 0.4, y + 6 + smile * 4, -hw * 0.4, y + 6 + smile * 4, -hw * 0.85, y - 2 - smile * 2);
-        cairo_close_path(cr);
-        setColor(cr, hex(0xA8504A));
+        lowerLipPath(cr, kH, lift);
+        setColor(cr, withAlpha(hex(0xB0605A), 0.35));
         cairo_fill(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, -hw * 0.95, y - 2.5 - smile * 2);
-        cairo_curve_to(cr, -hw * 0.4, y + 3 + smile * 3, hw * 0.4, y + 3 + smile * 3, hw * 0.95, y - 2.5 - smile * 2);
+        lipSeamPath(cr, kH, lift);
         setColor(cr, hex(0x6E2A22));
         cairo_set_line_width(cr, 1.6);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -173,6 +141,9 @@ void drawMouth(cairo_t* cr, const Look& look, double smile)
 
 void drawMoustache(cairo_t* cr)
 {
+    // Between the nose and the upper lip.
+    cairo_save(cr);
+    cairo_translate(cr, 0, kH.upperLip[1].y - 38);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 36.5);
     cairo_curve_to(cr, 5, 33.5, 12, 34, 17, 39.5);
@@ -182,14 +153,16 @@ void drawMoustache(cairo_t* cr)
     cairo_close_path(cr);
     setColor(cr, hair());
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawBlush(cairo_t* cr, double alpha)
 {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        ellipse(cr, 30 * s, 27, 15, 10);
-        setRadial(cr, 30 * s, 27, 0, 15, {{0, withAlpha(blush(), alpha)}, {1, withAlpha(blush(), 0)}});
+        const double x = kH.cheek.x * s, y = kH.cheek.y, r = kH.cheekRadius;
+        ellipse(cr, x, y, r * 0.82, r * 0.55);
+        setRadial(cr, x, y, 0, r * 0.82, {{0, withAlpha(blush(), alpha)}, {1, withAlpha(blush(), 0)}});
         cairo_fill(cr);
     }
 }
@@ -198,11 +171,11 @@ void drawEars(cairo_t* cr)
 {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        ellipse(cr, 47 * s, 8, 7.5, 12.5);
+        ellipse(cr, kH.ear.x * s, kH.ear.y, kH.earRadii.x, kH.earRadii.y);
         setColor(cr, skinShadow());
         fillOutlined(cr, line(), 1.2);
         cairo_new_path(cr);
-        ellipse(cr, 48 * s, 8, 3.5, 7);
+        ellipse(cr, (kH.ear.x + 1) * s, kH.ear.y, kH.earRadii.x * 0.45, kH.earRadii.y * 0.6);
         setColor(cr, withAlpha(skinLine(), 0.35));
         cairo_fill(cr);
     }
@@ -232,26 +205,28 @@ void brideFrontHair(cairo_t* cr, bool sindoor)
 {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
+        // Over the crown, down beside the cheek, and back up along the head's hairline.
+        const auto& h = kH.hairline;
         cairo_move_to(cr, 0, -86);
         cairo_curve_to(cr, 26 * s, -90, 50 * s, -72, 54 * s, -40);
-        cairo_curve_to(cr, 57 * s, -15, 54 * s, 5, 50 * s, 20);
-        cairo_curve_to(cr, 46 * s, 5, 44 * s, -18, 40 * s, -36);
-        cairo_curve_to(cr, 33 * s, -56, 16 * s, -66, 1.5 * s, -68);
+        cairo_curve_to(cr, 57 * s, -15, 55 * s, 5, 51 * s, 20);
+        cairo_curve_to(cr, 50.5 * s, 8, 50.5 * s, -2, h[3].x * s, h[3].y);
+        cairo_curve_to(cr, h[2].x * s, h[2].y, h[1].x * s, h[1].y, 1.5 * s, h[0].y);
         cairo_close_path(cr);
         setLinear(cr, 0, -90, 0, 20, hairStops());
         cairo_fill(cr);
         // Two soft strands of shine.
         cairo_new_path(cr);
-        cairo_move_to(cr, 8 * s, -80);
-        cairo_curve_to(cr, 28 * s, -80, 44 * s, -64, 48 * s, -36);
+        cairo_move_to(cr, 8 * s, -74);
+        cairo_curve_to(cr, 28 * s, -76, 46 * s, -62, 52 * s, -36);
         setColor(cr, withAlpha(hex(0x7A5442), 0.5));
         cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
     }
     if (sindoor) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 0, -86);
-        cairo_line_to(cr, 0, -67);
+        cairo_move_to(cr, 0, -84);
+        cairo_line_to(cr, 0, kH.hairline[0].y - 1.5);
         setColor(cr, hex(0xD81E2C));
         cairo_set_line_width(cr, 3.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -515,7 +490,7 @@ void drawClosedEyes(cairo_t* cr, const Look& look)
     for (double s : {-1.0, 1.0}) {
         const double ex = kEyeX * s;
         cairo_new_path(cr);
-        ellipse(cr, ex + 1.2 * s, -1.5, 19.5, 11.5);
+        ellipse(cr, ex + 1.2 * s, -1.5, 19, 10);
         setSkin(cr);
         cairo_fill(cr);
         // Closed lid: a gentle downward curve with lashes.
@@ -566,9 +541,11 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
     storyFace(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, -60, -90, 120, 40);
-    setLinear(cr, 0, -84, 0, -50, {{0, withAlpha(skinLine(), 0.35)}, {1, withAlpha(skinLine(), 0)}});
+    const double hairline = kH.hairline[0].y;
+    cairo_rectangle(cr, -60, hairline - 14, 120, 34);
+    setLinear(cr, 0, hairline - 8, 0, hairline + 16, {{0, withAlpha(skinLine(), 0.35)}, {1, withAlpha(skinLine(), 0)}});
     cairo_fill(cr);
+    paintChinAndJaw(cr, kH, 0.8);
     cairo_restore(cr);
 
     drawBlush(cr, look.female() ? 0.45 : 0.25);
@@ -584,37 +561,39 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
         brideFrontHair(cr, options.sindoor);
         // Maang tikka along the parting.
         cairo_new_path(cr);
+        const double tikka = kH.tikka.y, bindi = kH.bindi.y;
         cairo_move_to(cr, 0, -84);
-        cairo_line_to(cr, 0, -60);
+        cairo_line_to(cr, 0, tikka - 10);
         setColor(cr, gold());
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        teardrop(cr, 0, -50, 6, 12);
-        setGold(cr, -6, -62, 6, -42);
+        teardrop(cr, 0, tikka, 6, 12);
+        setGold(cr, -6, tikka - 12, 6, tikka + 8);
         fillOutlined(cr, goldDark(), 0.8);
         cairo_new_path(cr);
-        circle(cr, 0, -48.5, 2.8);
+        circle(cr, 0, tikka + 1.5, 2.8);
         setColor(cr, hex(0xC8102E));
         cairo_fill(cr);
         // Bindi.
         cairo_new_path(cr);
-        circle(cr, 0, -14, 3.2);
-        setRadial(cr, -0.8, -14.8, 0, 3.2, {{0, hex(0xFF5060)}, {1, hex(0xA8001C)}});
+        circle(cr, 0, bindi, 3);
+        setRadial(cr, -0.8, bindi - 0.8, 0, 3, {{0, hex(0xFF5060)}, {1, hex(0xA8001C)}});
         cairo_fill(cr);
-        // Nath: a gold ring from the nostril with a pearl chain to the ear.
+        // Nath: a gold ring through the left nostril with a pearl chain to the ear.
+        const double nx = kH.nostril.x + 5, ny = kH.nostril.y + 6.2;
         cairo_new_path(cr);
-        cairo_arc(cr, 10, 36, 7.5, -2.2, 2.6);
+        cairo_arc(cr, nx, ny, 6.5, -2.2, 2.6);
         setColor(cr, gold());
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        circle(cr, 13, 42.5, 1.8);
+        circle(cr, nx + 2.6, ny + 5.6, 1.8);
         setColor(cr, white());
         cairo_fill(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, 16, 38);
-        cairo_curve_to(cr, 30, 36, 42, 24, 48, 12);
+        cairo_move_to(cr, nx + 5.5, ny + 2);
+        cairo_curve_to(cr, nx + 18, ny, kH.ear.x - 6, kH.ear.y + 14, kH.ear.x - 2, kH.ear.y + 4);
         setColor(cr, withAlpha(goldLight(), 0.95));
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
@@ -623,7 +602,7 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
     case Role::Girl:
         girlFrontHair(cr);
         cairo_new_path(cr);
-        circle(cr, 0, -14, 2.4);
+        circle(cr, 0, kH.bindi.y, 2.4);
         setColor(cr, hex(0xB0103A));
         cairo_fill(cr);
         break;
@@ -635,9 +614,11 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
     }
 
     if (look.female()) {
-        // Jhumka earrings: a stud, a gold bell and pearl drops.
+        // Jhumka earrings from the lobes: a stud, a gold bell and pearl drops.
+        cairo_save(cr);
+        cairo_translate(cr, 0, kH.lobe.y - 20);
         for (double s : {-1.0, 1.0}) {
-            const double x = 49 * s;
+            const double x = (kH.ear.x - 1) * s;
             cairo_new_path(cr);
             circle(cr, x, 20, 3.2);
             setGold(cr, x - 3, 17, x + 3, 23);
@@ -662,6 +643,7 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
                 cairo_fill(cr);
             }
         }
+        cairo_restore(cr);
     }
     cairo_restore(cr);
 }

@@ -1,12 +1,16 @@
 // The one head every character is drawn from: the face's outline, the almond eyes with their
-// lids and the brows, as numbers in the face frame (origin between the eyes, y down). Story
-// figures, the face spa and the makeup close-up all build their paths here; a scene picks the
-// proportions it is seen at and paints its own skin, makeup and hair over them.
+// lids, the brows, the nose, the lips, the ears and the hairline, as numbers in the face frame
+// (origin between the eyes, y down). There is one set of proportions (kHead); every size a
+// scene sees a face at is that set scaled, so the bride of the close-ups and the bride of the
+// story are one person. A scene paints its own skin, makeup and hair over these paths.
 #pragma once
+
+#include "kit/Color.h"
 
 #include <cairo.h>
 
 #include <array>
+#include <cstddef>
 
 namespace assetgen::kit {
 
@@ -15,6 +19,8 @@ struct Pt2 {
 };
 
 struct HeadShape {
+    // Units of this head per unit of kHead: line weights and offsets a scene adds scale with it.
+    double scale;
     // The face's right half from the crown down to the chin: the crown, then three cubic
     // segments (two controls and an end each) past the temple and the jaw; the left half is
     // its mirror.
@@ -27,24 +33,115 @@ struct HeadShape {
     // The brow over the right eye, offsets from the eye's centre: its inner end, the upper
     // edge (two controls and the outer end), the lower edge back (two controls and the end).
     std::array<Pt2, 7> brow;
+    // The lid's crease above the right eye and the lower lid's line, offsets from the eye's
+    // centre (inner end, two controls, outer end).
+    std::array<Pt2, 4> crease;
+    std::array<Pt2, 4> lowerLid;
+    // The nose: the ridge (start, two controls, end), the curve under the tip (the left end,
+    // two controls, the right end), the right nostril's centre and radii, the tip's highlight.
+    std::array<Pt2, 4> ridge;
+    std::array<Pt2, 4> noseBase;
+    Pt2 nostril, nostrilRadii, noseTip;
+    // The lips' right halves. The upper lip: the mouth's corner, the controls from the corner
+    // to the bow's peak, the peak, the dip at the middle, then the controls back from the
+    // corner along its underside, and the underside's middle. The seam: the right control of
+    // the one curve from corner to corner. The lower lip: the controls round the bottom from
+    // the corner, and the bottom's middle.
+    Pt2 mouthCorner;
+    std::array<Pt2, 6> upperLip;
+    Pt2 upperLipBottom;
+    Pt2 seam;
+    std::array<Pt2, 3> lowerLip;
+    // The right ear's centre and radii, and where an earring hangs from its lobe.
+    Pt2 ear, earRadii, lobe;
+    // Where blush sits on the right cheek, and its radius.
+    Pt2 cheek;
+    double cheekRadius;
+    // The hairline's right half: its top at the middle of the forehead, then one cubic segment
+    // (two controls and the end) to the temple.
+    std::array<Pt2, 4> hairline;
+    // Where the bindi sits between the brows, and the head jewel's pendant on the forehead.
+    Pt2 bindi, tikka;
 };
 
-// The story figures (home, chat, ceremony, level pictures) and the face spa: a face about 100
-// units wide, the eyes 42 apart.
-inline constexpr HeadShape kStoryHead = {
-    {{{0, -84}, {16, -84}, {36, -74}, {45, -52}, {52, -30}, {50, 8}, {46, 30}, {41, 60}, {22, 80}, {0, 80}}},
-    21,
-    {{{-13, 1.5}, {-8, -8}, {8, -10}, {15, -1.5}, {9, 6}, {-6, 8}}},
-    {{{-11, -16.5}, {-4, -23.5}, {8, -25}, {16, -19}, {8, -22.5}, {-4, -20.5}, {-11, -14}}},
-};
-
-// The made-up bride at the makeup mirror and in the dress-up: the eyes 122 apart.
-inline constexpr HeadShape kCloseUpHead = {
+// The one set of proportions, at the close-up's size (the made-up bride at the makeup mirror,
+// the eyes 122 apart).
+inline constexpr HeadShape kHead = {
+    1,
     {{{0, -152}, {72, -152}, {118, -112}, {122, -42}, {126, 8}, {122, 48}, {108, 84}, {88, 124}, {42, 152}, {0, 154}}},
     61,
     {{{-33, 3}, {-21, -15}, {17, -19}, {35, -4}, {19, 10}, {-15, 13}}},
     {{{-35, -30}, {-15, -44}, {21, -50}, {43, -32}, {23, -42}, {-11, -38}, {-33, -24}}},
+    {{{-27, -12}, {-15, -28}, {19, -30}, {35, -14}}},
+    {{{-29, 5}, {-13, 13}, {17, 11}, {33, -2}}},
+    {{{-14, -6}, {-6, 18}, {-14, 40}, {-10, 54}}},
+    {{{-22, 58}, {-14, 68}, {14, 68}, {22, 58}}},
+    {11, 60},
+    {5, 2.6},
+    {0, 48},
+    {34, 96},
+    {{{22, 86}, {12, 80}, {4, 84}, {0, 86}, {18, 98}, {8, 97}}},
+    {0, 99},
+    {18, 99},
+    {{{26, 114}, {12, 120}, {0, 120}}},
+    {122, 16},
+    {14, 28},
+    {124, 40},
+    {74, 52},
+    44,
+    {{{0, -124}, {60, -126}, {116, -92}, {121, -26}}},
+    {2.5, -26},
+    {0, -104},
 };
+
+constexpr Pt2 scaledPt(Pt2 p, double k) { return {p.x * k, p.y * k}; }
+
+template <std::size_t N>
+constexpr std::array<Pt2, N> scaledPts(const std::array<Pt2, N>& pts, double k)
+{
+    std::array<Pt2, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = scaledPt(pts[i], k);
+    return out;
+}
+
+// The same head `k` times the size.
+constexpr HeadShape scaled(const HeadShape& h, double k)
+{
+    HeadShape s = h;
+    s.scale = h.scale * k;
+    s.faceHalf = scaledPts(h.faceHalf, k);
+    s.eyeX = h.eyeX * k;
+    s.eye = scaledPts(h.eye, k);
+    s.brow = scaledPts(h.brow, k);
+    s.crease = scaledPts(h.crease, k);
+    s.lowerLid = scaledPts(h.lowerLid, k);
+    s.ridge = scaledPts(h.ridge, k);
+    s.noseBase = scaledPts(h.noseBase, k);
+    s.nostril = scaledPt(h.nostril, k);
+    s.nostrilRadii = scaledPt(h.nostrilRadii, k);
+    s.noseTip = scaledPt(h.noseTip, k);
+    s.mouthCorner = scaledPt(h.mouthCorner, k);
+    s.upperLip = scaledPts(h.upperLip, k);
+    s.upperLipBottom = scaledPt(h.upperLipBottom, k);
+    s.seam = scaledPt(h.seam, k);
+    s.lowerLip = scaledPts(h.lowerLip, k);
+    s.ear = scaledPt(h.ear, k);
+    s.earRadii = scaledPt(h.earRadii, k);
+    s.lobe = scaledPt(h.lobe, k);
+    s.cheek = scaledPt(h.cheek, k);
+    s.cheekRadius = h.cheekRadius * k;
+    s.hairline = scaledPts(h.hairline, k);
+    s.bindi = scaledPt(h.bindi, k);
+    s.tikka = scaledPt(h.tikka, k);
+    return s;
+}
+
+// The made-up bride at the makeup mirror and in the dress-up.
+inline constexpr HeadShape kCloseUpHead = kHead;
+
+// The story figures (home, chat, ceremony, level pictures) and the face spa: the same head with
+// a face about 100 units wide.
+inline constexpr HeadShape kStoryHead = scaled(kHead, 52.0 / 126);
 
 // The same head with the upper lids lowered by `amount` of their arch (0 .. 1): a calm,
 // relaxed look rather than a wide-eyed stare.
@@ -65,5 +162,29 @@ void eyePath(cairo_t* cr, const HeadShape& head, double s, double grow = 0);
 void upperLidPath(cairo_t* cr, const HeadShape& head, double s);
 Pt2 upperLidPoint(const HeadShape& head, double s, double t);
 void browPath(cairo_t* cr, const HeadShape& head, double s);
+// The crease above an eye and the lower lid's line, as open paths.
+void creasePath(cairo_t* cr, const HeadShape& head, double s);
+void lowerLidPath(cairo_t* cr, const HeadShape& head, double s);
+
+// The lips, their corners lifted by `smile` units of this head (0: the close-up's calm lips).
+void upperLipPath(cairo_t* cr, const HeadShape& head, double smile = 0);
+void lowerLipPath(cairo_t* cr, const HeadShape& head, double smile = 0);
+// The seam between the lips as an open path from the left corner to the right.
+void lipSeamPath(cairo_t* cr, const HeadShape& head, double smile = 0);
+// Lips in `colour`: the upper lip a shade deeper, the lower one lit from above, the seam, a
+// highlight of `gloss` (0 .. 1) on the lower lip; `line` is the outline's width, 0 for none.
+void paintLips(cairo_t* cr, const HeadShape& head, const Rgba& colour, double smile, double gloss, double line);
+
+// The nose as soft lines on the skin: the ridge, the curve under the tip, the nostrils and a
+// highlight on the tip; `line` is the ridge's width.
+void paintNose(cairo_t* cr, const HeadShape& head, double line);
+
+// The lower face's modelling inside the face (clip to the face first): a shadow under the lower
+// lip, a lit chin and shading along the jaw, so the face keeps its shape when seen small.
+void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength = 1);
+
+// The hairline's right half as an open path from the top of the forehead to the temple, and
+// mirrored for s = -1.
+void hairlinePath(cairo_t* cr, const HeadShape& head, double s, bool start = true);
 
 }  // namespace assetgen::kit

@@ -1,9 +1,14 @@
 // The head's numbers and the paths built from them.
 #include "kit/Head.h"
 
+#include "kit/Paint.h"
+
 #include <cstddef>
+#include <utility>
 
 namespace assetgen::kit {
+
+using namespace palette;
 
 void facePath(cairo_t* cr, const HeadShape& head)
 {
@@ -66,6 +71,150 @@ void browPath(cairo_t* cr, const HeadShape& head, double s)
     cairo_curve_to(cr, x(1), b[1].y, x(2), b[2].y, x(3), b[3].y);
     cairo_curve_to(cr, x(4), b[4].y, x(5), b[5].y, x(6), b[6].y);
     cairo_close_path(cr);
+}
+
+namespace {
+
+// An open cubic through four offsets from the eye's centre, mirrored for s = -1.
+void eyeCurve(cairo_t* cr, const HeadShape& head, const std::array<Pt2, 4>& c, double s)
+{
+    auto x = [&](std::size_t i) { return s * (head.eyeX + c[i].x); };
+    cairo_move_to(cr, x(0), c[0].y);
+    cairo_curve_to(cr, x(1), c[1].y, x(2), c[2].y, x(3), c[3].y);
+}
+
+Pt2 mirror(Pt2 p) { return {-p.x, p.y}; }
+void moveTo(cairo_t* cr, Pt2 p) { cairo_move_to(cr, p.x, p.y); }
+void lineTo(cairo_t* cr, Pt2 p) { cairo_line_to(cr, p.x, p.y); }
+void curveTo(cairo_t* cr, Pt2 a, Pt2 b, Pt2 c) { cairo_curve_to(cr, a.x, a.y, b.x, b.y, c.x, c.y); }
+
+Pt2 corner(const HeadShape& head, double smile) { return {head.mouthCorner.x, head.mouthCorner.y - smile}; }
+
+}  // namespace
+
+void creasePath(cairo_t* cr, const HeadShape& head, double s) { eyeCurve(cr, head, head.crease, s); }
+void lowerLidPath(cairo_t* cr, const HeadShape& head, double s) { eyeCurve(cr, head, head.lowerLid, s); }
+
+void upperLipPath(cairo_t* cr, const HeadShape& head, double smile)
+{
+    const auto& u = head.upperLip;
+    const Pt2 c = corner(head, smile);
+    moveTo(cr, mirror(c));
+    curveTo(cr, mirror(u[0]), mirror(u[1]), mirror(u[2]));
+    lineTo(cr, u[3]);
+    lineTo(cr, u[2]);
+    curveTo(cr, u[1], u[0], c);
+    curveTo(cr, u[4], u[5], head.upperLipBottom);
+    curveTo(cr, mirror(u[5]), mirror(u[4]), mirror(c));
+    cairo_close_path(cr);
+}
+
+void lipSeamPath(cairo_t* cr, const HeadShape& head, double smile)
+{
+    const Pt2 c = corner(head, smile);
+    moveTo(cr, mirror(c));
+    curveTo(cr, mirror(head.seam), head.seam, c);
+}
+
+void lowerLipPath(cairo_t* cr, const HeadShape& head, double smile)
+{
+    const auto& l = head.lowerLip;
+    const Pt2 c = corner(head, smile);
+    lipSeamPath(cr, head, smile);
+    curveTo(cr, l[0], l[1], l[2]);
+    curveTo(cr, mirror(l[1]), mirror(l[0]), mirror(c));
+    cairo_close_path(cr);
+}
+
+void paintLips(cairo_t* cr, const HeadShape& head, const Rgba& c, double smile, double gloss, double line)
+{
+    const double top = head.upperLip[1].y, mid = head.mouthCorner.y, under = head.upperLipBottom.y;
+    const double bottom = head.lowerLip[2].y, k = head.scale;
+    const Rgba edge = withAlpha(darker(c, 0.4), 0.7);
+    cairo_new_path(cr);
+    upperLipPath(cr, head, smile);
+    setLinear(cr, 0, top, 0, under, {{0, lighter(c, 0.1)}, {1, darker(c, 0.25)}});
+    if (line > 0) fillOutlined(cr, edge, line);
+    else cairo_fill(cr);
+    cairo_new_path(cr);
+    lowerLipPath(cr, head, smile);
+    setLinear(cr, 0, mid, 0, bottom, {{0, darker(c, 0.15)}, {0.5, c}, {1, darker(c, 0.3)}});
+    if (line > 0) fillOutlined(cr, edge, line);
+    else cairo_fill(cr);
+    cairo_new_path(cr);
+    lipSeamPath(cr, head, smile);
+    setColor(cr, withAlpha(darker(c, 0.6), 0.9));
+    cairo_set_line_width(cr, 1.6 * (line > 0 ? line : k));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    ellipse(cr, 4 * k, under + (bottom - under) * 0.43, (8 + 4 * gloss) * k, (2.5 + 1.5 * gloss) * k);
+    setColor(cr, withAlpha(white(), 0.4 + 0.3 * gloss));
+    cairo_fill(cr);
+}
+
+void paintNose(cairo_t* cr, const HeadShape& head, double line)
+{
+    const auto& r = head.ridge;
+    const auto& b = head.noseBase;
+    cairo_new_path(cr);
+    moveTo(cr, r[0]);
+    curveTo(cr, r[1], r[2], r[3]);
+    setColor(cr, withAlpha(skinLine(), 0.55));
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    moveTo(cr, b[0]);
+    curveTo(cr, b[1], b[2], b[3]);
+    setColor(cr, withAlpha(skinLine(), 0.8));
+    cairo_set_line_width(cr, line * 10 / 9);
+    cairo_stroke(cr);
+    for (double s : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        ellipse(cr, s * head.nostril.x, head.nostril.y, head.nostrilRadii.x, head.nostrilRadii.y);
+        setColor(cr, withAlpha(hex(0x8A5040), 0.55));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    ellipse(cr, head.noseTip.x, head.noseTip.y, 7 * head.scale, 5 * head.scale);
+    setColor(cr, withAlpha(white(), 0.25));
+    cairo_fill(cr);
+}
+
+void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength)
+{
+    const double k = head.scale, lipBottom = head.lowerLip[2].y, chin = head.faceHalf[9].y;
+    const auto& f = head.faceHalf;
+    // Along the jaw, from the cheek round to the chin on both sides.
+    for (const auto& [width, alpha] : {std::pair{44.0, 0.08}, std::pair{32.0, 0.08}, std::pair{22.0, 0.09},
+                                       std::pair{12.0, 0.1}}) {
+        cairo_new_path(cr);
+        for (double s : {-1.0, 1.0}) {
+            cairo_move_to(cr, s * f[6].x, f[6].y);
+            cairo_curve_to(cr, s * f[7].x, f[7].y, s * f[8].x, f[8].y, s * f[9].x, f[9].y);
+        }
+        setColor(cr, withAlpha(skinShadow(), alpha * strength));
+        cairo_set_line_width(cr, width * k);
+        cairo_stroke(cr);
+    }
+    // The hollow under the lower lip, and the chin lit from above.
+    const double hollow = lipBottom + (chin - lipBottom) * 0.22;
+    cairo_new_path(cr);
+    ellipse(cr, 0, hollow, 24 * k, 7 * k);
+    setRadial(cr, 0, hollow, 0, 24 * k, {{0, withAlpha(skinShadow(), 0.55 * strength)}, {1, withAlpha(skinShadow(), 0)}});
+    cairo_fill(cr);
+    const double lit = lipBottom + (chin - lipBottom) * 0.6;
+    cairo_new_path(cr);
+    ellipse(cr, 0, lit, 26 * k, 11 * k);
+    setRadial(cr, 0, lit, 0, 26 * k, {{0, withAlpha(white(), 0.22 * strength)}, {1, withAlpha(white(), 0)}});
+    cairo_fill(cr);
+}
+
+void hairlinePath(cairo_t* cr, const HeadShape& head, double s, bool start)
+{
+    const auto& h = head.hairline;
+    if (start) cairo_move_to(cr, s * h[0].x, h[0].y);
+    else cairo_line_to(cr, s * h[0].x, h[0].y);
+    cairo_curve_to(cr, s * h[1].x, h[1].y, s * h[2].x, h[2].y, s * h[3].x, h[3].y);
 }
 
 }  // namespace assetgen::kit
