@@ -780,8 +780,8 @@ TEST_F(FaceSpaPixels, TheShowerWashesThePackOffAndADropKeepsTheWashedPart)
     const Image packed = screenPixels();
     down(kShowerAt);
     EXPECT_FALSE(facePack->isVisible());
-    EXPECT_GT(canvasAlpha(canvas->readPixels(), 368, 650), 200) << "the pack is in the canvas";
-    EXPECT_LT(difference(meanColour(packed, {368, 650}), meanColour(screenPixels(), {368, 650})), 12);
+    EXPECT_GT(canvasAlpha(canvas->readPixels(), 368, 665), 200) << "the pack is in the canvas";
+    EXPECT_LT(difference(meanColour(packed, {368, 665}), meanColour(screenPixels(), {368, 665})), 12);
     for (float x = 300; x <= 440; x += 10) probeTo({x, 600}, kShowerProbe);
     release();
     wait(0.5);

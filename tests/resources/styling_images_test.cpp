@@ -139,7 +139,7 @@ TEST(StylingImages, DressesReachTheBottomEdgeAndMeetTheNeck)
         EXPECT_EQ(alphaAt(base, 354.25, 705.5), 255);
         // Both wrists wear the bangles.
         const Placed bangles{"DressupView", "DVuse7" + std::to_string(n) + ".png", 320, 466};
-        EXPECT_LT(distanceToSolid(bangles, 230.25, 404.5), 12) << "hanging hand";
+        EXPECT_LT(distanceToSolid(bangles, 229.25, 383.5), 12) << "hanging hand";
         EXPECT_LT(distanceToSolid(bangles, 401.25, 528), 16) << "hand at the waist";
     }
 }

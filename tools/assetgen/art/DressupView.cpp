@@ -131,10 +131,12 @@ void bodicePath(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-// The bride's arms, local units: the one on the viewer's left hangs by her side, the other
-// bends at the elbow so the forearm lies across the waist.
+// The bride's arms, local units: the one on the viewer's left hangs by her side, the elbow at
+// the waist a little out from the body and the forearm turning back in, so the wrist is at the
+// hip and the fingertips reach the middle of the thigh; the other bends at the elbow so the
+// forearm lies across the waist.
 constexpr double kArmWidth = 82;
-constexpr double kLeftShoulderX = -240, kLeftShoulderY = 340, kLeftElbowX = -272, kLeftElbowY = 590;
+constexpr double kLeftShoulderX = -240, kLeftShoulderY = 340, kLeftElbowX = -292, kLeftElbowY = 622;
 constexpr double kRightShoulderX = 240, kRightShoulderY = 340, kRightElbowX = 266, kRightElbowY = 540;
 
 // The forearm across the waist lies over the blouse, the upper arm under its sleeve: the arm
@@ -142,7 +144,7 @@ constexpr double kRightShoulderX = 240, kRightShoulderY = 340, kRightElbowX = 26
 constexpr double kBelowSleeveY = 500;
 
 // Wrists, local units: the arm hanging on the viewer's left, the hand at the waist on the right.
-constexpr double kLeftWristX = -248, kLeftWristY = 790;
+constexpr double kLeftWristX = -250, kLeftWristY = 832;
 constexpr double kRightWristX = 78, kRightWristY = 560;
 
 // The hands at those wrists, backs to the viewer: the hanging one with its thumb towards the
@@ -152,8 +154,8 @@ HandPose leftHand()
     HandPose h;
     h.x = kLeftWristX;
     h.y = kLeftWristY - 4;
-    h.angle = std::atan2(-(kLeftWristX - kLeftElbowX), kLeftWristY - kLeftElbowY);
-    h.length = 128;
+    h.angle = std::atan2(-(kLeftWristX - kLeftElbowX), kLeftWristY - kLeftElbowY) - 0.05;
+    h.length = 150;
     h.thumbSide = 1;
     h.nails = hex(0xC8102E);
     h.wristWidth = kArmWidth * 0.62;
@@ -476,8 +478,8 @@ void wristBangles(cairo_t* cr, int n, double x, double y, double angle)
 
 void paintBangles(cairo_t* cr, int n)
 {
-    wristBangles(cr, n, kLeftWristX, kLeftWristY + 6, 0.02);
-    // The bent arm's forearm runs from the elbow to the wrist.
+    // Each arm's bangles lie round its forearm, just above the wrist.
+    wristBangles(cr, n, kLeftWristX, kLeftWristY + 6, std::atan2(-(kLeftWristX - kLeftElbowX), kLeftWristY - kLeftElbowY));
     const double angle = std::atan2(-(kRightWristX - kRightElbowX), kRightWristY - kRightElbowY);
     wristBangles(cr, n, kRightWristX + 16, kRightWristY - 5, angle + kPi);
 }
