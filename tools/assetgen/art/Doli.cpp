@@ -28,6 +28,102 @@ constexpr const char* kFolder = "Resources";
 
 // ---- panel, tabs, backdrop -------------------------------------------------
 
+// A pillar's stepped stone plinth, standing on the floor at `floorY`.
+void pillarBase(cairo_t* cr, double cx, double floorY)
+{
+    for (int step = 0; step < 2; ++step) {
+        const double half = 38 + step * 8, top = floorY - 26 + step * 14, bottom = top + 14;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx - half, top, 2 * half, bottom - top);
+        setLinear(cr, cx - half, 0, cx + half, 0, {{0, hex(0xC8A070)}, {0.5, hex(0xFFF0D8)}, {1, hex(0xB08850)}});
+        fillOutlined(cr, withAlpha(hex(0x8A6238), 0.6), 1.2);
+    }
+}
+
+// A brass urli on the floor: a wide shallow bowl of water with floating marigolds and a lit diya.
+// Flat ellipses: the picture is stretched up to 1.6 times in height on tall screens.
+void urli(cairo_t* cr, double cx, double cy, double rx)
+{
+    const double ry = rx * 0.26;
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy + ry * 1.5, rx * 1.05, ry * 0.9);
+    setColor(cr, withAlpha(hex(0x6A3A18), 0.3));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - rx, cy);
+    cairo_curve_to(cr, cx - rx * 0.9, cy + ry * 2.2, cx + rx * 0.9, cy + ry * 2.2, cx + rx, cy);
+    cairo_close_path(cr);
+    setGold(cr, cx - rx, cy, cx + rx, cy + ry * 2);
+    fillOutlined(cr, hex(0x8A5A10), 1.5);
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy, rx, ry);
+    setGold(cr, cx - rx, cy - ry, cx + rx, cy + ry);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy, rx * 0.9, ry * 0.78);
+    setLinear(cr, 0, cy - ry, 0, cy + ry, {{0, hex(0x3FA7B0)}, {1, hex(0x1E6F80)}});
+    cairo_fill(cr);
+    Rng rng("urli");
+    for (int i = 0; i < 7; ++i) {
+        const double a = 2 * kPi * i / 7 + 0.3;
+        marigold(cr, cx + std::cos(a) * rx * 0.6, cy + std::sin(a) * ry * 0.5, rx * 0.13,
+                 i % 2 ? marigold() : hex(0xFFC233));
+    }
+    diya(cr, cx, cy + ry * 0.1, rx * 0.42);
+}
+
+// The courtyard's floor before the doli: a red carpet running from it towards the viewer, a
+// brass urli on each side, and petals. On tall screens this part is stretched to fill the
+// screen's lower half, so it is drawn in long bands and flat shapes.
+void courtyardFloor(cairo_t* cr, int w, int h, double floorY)
+{
+    const double top = floorY + 14, cx = w / 2.0, topHalf = 140, bottomHalf = 290;
+    auto band = [&](double inset) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - topHalf + inset * 0.6, top);
+        cairo_line_to(cr, cx + topHalf - inset * 0.6, top);
+        cairo_line_to(cr, cx + bottomHalf - inset, h + 2);
+        cairo_line_to(cr, cx - bottomHalf + inset, h + 2);
+        cairo_close_path(cr);
+    };
+    band(-8);
+    setColor(cr, withAlpha(hex(0x6A3A18), 0.25));
+    cairo_fill(cr);
+    band(0);
+    setGold(cr, cx - bottomHalf, 0, cx + bottomHalf, 0);
+    cairo_fill(cr);
+    band(12);
+    setLinear(cr, 0, top, 0, h, {{0, hex(0x8A0E24)}, {1, hex(0xB8162E)}});
+    cairo_fill(cr);
+    band(34);
+    setColor(cr, withAlpha(goldLight(), 0.8));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // A row of gold lozenges down the middle, closer together towards the doli.
+    for (int i = 0; i < 9; ++i) {
+        const double t = i / 8.0, y = top + 20 + (h - top - 30) * t * t * 0.4 + (h - top - 30) * t * 0.6;
+        const double s = 7 + 9 * t;
+        cairo_new_path(cr);
+        polygon(cr, {{cx, y - s * 0.6}, {cx + s, y}, {cx, y + s * 0.6}, {cx - s, y}});
+        setGold(cr, cx - s, y, cx + s, y);
+        cairo_fill(cr);
+    }
+    // Deeper under the doli, where it shades the carpet.
+    band(12);
+    setLinear(cr, 0, top, 0, top + 90, {{0, withAlpha(hex(0x3A0410), 0.55)}, {1, withAlpha(hex(0x3A0410), 0)}});
+    cairo_fill(cr);
+    urli(cr, 92, h - 120, 74);
+    urli(cr, w - 92, h - 120, 74);
+    Rng rng("doli-floor");
+    for (int i = 0; i < 60; ++i) {
+        const double x = rng.range(0, w), y = rng.range(top + 40, h - 4);
+        cairo_new_path(cr);
+        petal(cr, x, y, rng.range(0, 2 * kPi), rng.range(7, 11), rng.range(3, 5));
+        setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.85));
+        cairo_fill(cr);
+    }
+}
+
 void background(cairo_t* cr, int w, int h)
 {
     // A palace courtyard: warm walls with a mandala, two pillars hung with marigolds, a stone floor.
@@ -59,7 +155,9 @@ void background(cairo_t* cr, int w, int h)
         setLinear(cr, x, 0, x + 60, 0, {{0, hex(0xE8C8A0)}, {0.5, hex(0xFFF0D8)}, {1, hex(0xC8A070)}});
         cairo_fill(cr);
         for (int k = 0; k < 3; ++k) garlandString(cr, x + 30, 70 + k * 6, 200 + k * 60, 11);
+        pillarBase(cr, x + 30, floorY);
     }
+    courtyardFloor(cr, w, h, floorY);
     garlandBorder(cr, w, -4, 12, 4);
 }
 
