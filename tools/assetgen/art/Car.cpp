@@ -51,6 +51,49 @@ void bride(cairo_t* cr)
 
 // ---- scene pieces ---------------------------------------------------------------------------
 
+// The near side of the road, at the picture's foot: a kerb painted in black and yellow, a
+// pavement and a bed of marigold bushes with small lamps between them. Flat bands, as the
+// picture is stretched up to 1.6 times in height on tall screens.
+void nearPavement(cairo_t* cr, int w, int h, double kerb)
+{
+    for (int i = 0; i * 48 < w; ++i) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, i * 48, kerb, 48, 12);
+        setLinear(cr, 0, kerb, 0, kerb + 12, i % 2 ? Stops{{0, hex(0xF2C230)}, {1, hex(0xB88A10)}} : Stops{{0, hex(0x3A3440)}, {1, hex(0x1A1620)}});
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, kerb + 12, w, h - kerb - 12);
+    setLinear(cr, 0, kerb + 12, 0, h, {{0, hex(0x8A7A78)}, {1, hex(0x5A4E52)}});
+    cairo_fill(cr);
+    // Paving slabs, then the flower bed along the picture's foot.
+    for (int i = 0; i * 64 < w; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, i * 64.0, kerb + 12);
+        cairo_line_to(cr, i * 64.0 + (i * 64.0 - w / 2.0) * 0.12, h - 40);
+        setColor(cr, withAlpha(hex(0x3A3038), 0.35));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, h - 40, w, 40);
+    setLinear(cr, 0, h - 40, 0, h, {{0, hex(0x4A2E1E)}, {1, hex(0x2E1A10)}});
+    cairo_fill(cr);
+    Rng rng("car-pavement");
+    for (int i = 0; i < 9; ++i) {
+        const double x = 16 + i * 92.0, y = h - 22;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.75);
+        for (int k = 0; k < 5; ++k) leaf(cr, 0, 0, -kPi / 2 + (k - 2) * 0.5, 42, k % 2 ? hex(0x2E7D32) : hex(0x388E3C));
+        for (int k = 0; k < 6; ++k)
+            marigold(cr, (k - 2.5) * 13 + rng.range(-3, 3), -22 - (k % 2) * 14 + rng.range(-3, 3), 11,
+                     k % 2 ? marigold() : hex(0xFFC233));
+        cairo_restore(cr);
+        diya(cr, x + 46, h - 16, 26);
+    }
+}
+
 void background(cairo_t* cr, int w, int h)
 {
     // Evening sky over a lit wedding venue; the road at the bottom is deep enough for tall screens.
@@ -79,16 +122,17 @@ void background(cairo_t* cr, int w, int h)
     venue(cr);
     setLinear(cr, 0, horizon - 420, 0, horizon, {{0, hex(0x6A2A62)}, {1, hex(0x3A1840)}});
     cairo_fill(cr);
-    // The lit arcade runs behind the car only: nothing bright past its nose and tail.
+    // The lit arcade runs behind the car only: nothing bright past its nose and tail, nor under
+    // its body where tall screens lift the car off the horizon.
     for (int i = 1; i < 8; ++i) {
         const double x = 42 + i * 86;
         cairo_new_path(cr);
-        cairo_move_to(cr, x - 22, horizon);
+        cairo_move_to(cr, x - 22, horizon - 40);
         cairo_line_to(cr, x - 22, horizon - 80);
         cairo_arc(cr, x, horizon - 80, 22, kPi, 2 * kPi);
-        cairo_line_to(cr, x + 22, horizon);
+        cairo_line_to(cr, x + 22, horizon - 40);
         cairo_close_path(cr);
-        setLinear(cr, 0, horizon - 110, 0, horizon, {{0, hex(0xFFD27A)}, {1, hex(0xF08A3A)}});
+        setLinear(cr, 0, horizon - 110, 0, horizon - 40, {{0, hex(0xFFD27A)}, {1, hex(0xF08A3A)}});
         cairo_fill(cr);
     }
     // Strings of lights swinging across the sky.
@@ -112,18 +156,32 @@ void background(cairo_t* cr, int w, int h)
     cairo_rectangle(cr, 0, horizon, w, 10);
     setColor(cr, hex(0xC8B0A0));
     cairo_fill(cr);
+    // The venue's lights mirrored on the road, long and soft.
+    for (int i = 0; i < 9; ++i) {
+        const double x = 30 + i * 88 + rng.range(-10, 10), y = horizon + 60 + rng.range(0, 90);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.22);
+        cairo_new_path(cr);
+        circle(cr, 0, 0, 46);
+        setRadial(cr, 0, 0, 0, 46, {{0, withAlpha(hex(0xFFC870), 0.22)}, {1, withAlpha(hex(0xFFC870), 0)}});
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    const double kerb = h - 94;
     for (int i = 0; i < 6; ++i) {
         cairo_new_path(cr);
-        roundedRect(cr, i * 140 - 20, h - 70, 90, 12, 6);
+        roundedRect(cr, i * 140 - 20, kerb - 44, 90, 10, 5);
         setColor(cr, withAlpha(hex(0xF4E8C0), 0.7));
         cairo_fill(cr);
     }
     for (int i = 0; i < 30; ++i) {
         cairo_new_path(cr);
-        petal(cr, rng.range(0, w), rng.range(horizon + 20, h - 10), rng.range(0, 2 * kPi), rng.range(10, 16), rng.range(6, 9));
+        petal(cr, rng.range(0, w), rng.range(horizon + 20, kerb - 6), rng.range(0, 2 * kPi), rng.range(10, 16), rng.range(6, 9));
         setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.7));
         cairo_fill(cr);
     }
+    nearPavement(cr, w, h, kerb);
 }
 
 void panel(cairo_t* cr, int w, int h) { ornatePanel(cr, 6, 6, w - 12, h - 12, 26, hex(0x24508E), hex(0x122A56)); }
