@@ -257,16 +257,28 @@ void drawCounter(cairo_t* cr, int w, int)
     m.lineWidth = 1.6;
     m.petals = 12;
     for (double cx : {96.0, w - 96.0}) mandala(cr, cx, lip + 110, 62, m);
+    // Cabinet doors, three to a row and centred, each with a carved inset, a lotus and a gold pull.
+    const double doorW = 216, gap = 24, left = (w - 3 * doorW - 2 * gap) / 2;
     for (double y = lip + 220; y < bottom; y += 150) {
-        for (double x = 24; x < w; x += 240) {
+        for (int i = 0; i < 3; ++i) {
+            const double x = left + i * (doorW + gap);
             cairo_new_path(cr);
-            roundedRect(cr, x, y, 216, 120, 16);
+            roundedRect(cr, x, y, doorW, 120, 16);
             setColor(cr, withAlpha(hex(0xFFFFFF), 0.12));
             cairo_fill_preserve(cr);
             setColor(cr, withAlpha(hex(0xA8646A), 0.35));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
-            lotus(cr, x + 108, y + 70, 46, withAlpha(hex(0xC77A86), 0.45), withAlpha(palette::gold(), 0.55));
+            cairo_new_path(cr);
+            roundedRect(cr, x + 10, y + 10, doorW - 20, 100, 10);
+            setColor(cr, withAlpha(hex(0xA8646A), 0.22));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            lotus(cr, x + doorW / 2, y + 70, 46, withAlpha(hex(0xC77A86), 0.45), withAlpha(palette::gold(), 0.55));
+            cairo_new_path(cr);
+            circle(cr, x + doorW / 2, y + 96, 6);
+            setGold(cr, x + doorW / 2 - 6, y + 90, x + doorW / 2 + 6, y + 102);
+            fillOutlined(cr, palette::goldDark(), 1);
         }
     }
     // A garland draped along the counter's front.
