@@ -2,6 +2,7 @@
 // format, the sizes the layouts depend on hold, layered images stay inside the silhouettes
 // they are revealed through, and the generator is deterministic and incremental.
 #include "engine/io/Image.h"
+#include "game/activities/henna/HennaCheckpoints.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -443,6 +444,23 @@ TEST(GeneratedImages, HennaDesignsStayOnTheHandAndLeg)
                 EXPECT_LE(outsideFraction({hand, 384, 474}, {{"HMHand.png", 384, 480}}), 0.005);
             }
         }
+    }
+}
+
+// Tool 1 draws the design where its checkpoints are: each must lie on the skin (with a margin
+// for the probe), on the hand as the application scene flips it and on the leg.
+TEST(GeneratedImages, EveryHennaCheckpointLiesOnTheSkin)
+{
+    const struct {
+        const std::vector<stage::Vec2>& points;
+        Placed body;
+    } kParts[] = {{kHandCheckpoints, {"HMHand.png", 384, 555, true}}, {kLegCheckpoints, {"LMLeg.png", 389, 518}}};
+    for (const auto& part : kParts) {
+        SCOPED_TRACE(part.body.file);
+        for (const stage::Vec2& p : part.points)
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {-6, 0}, {6, 0}, {0, -6}, {0, 6}})
+                EXPECT_GE(unionAlpha({part.body}, p.x + dx, p.y + dy), 0.75)
+                    << p.x << ", " << p.y << " by " << dx << ", " << dy;
     }
 }
 

@@ -13,8 +13,9 @@ namespace assetgen::henna {
 
 struct Digit {
     double x0, y0;  // base (inside the palm or the foot)
-    double x1, y1;  // tip centre
-    double width;
+    double x1, y1;  // centre of the rounded tip
+    double width;   // at the base; the digit tapers towards its tip
+    double bow = 0;  // sideways bend at mid-length, in widths, towards the left of base -> tip
 };
 
 // Left hand: little, ring, middle, index finger, thumb.
@@ -29,8 +30,10 @@ constexpr double kFootX = 214, kFootY = 300, kAnkleY = 480;
 // Paths of one left hand or foot (several sub-paths; fill each with the winding rule).
 void handPath(cairo_t* cr);
 void footPath(cairo_t* cr);
-// A digit as a capsule from base to tip.
+// A digit from base to tip: tapering, a little wider at its joints, slightly bent.
 void digitPath(cairo_t* cr, const Digit& d);
+// The radius of a digit's rounded tip (its end reaches that far past (x1, y1)).
+double tipRadius(const Digit& d);
 
 // Runs `paint` for the left one, then mirrored for the right one.
 void bothSides(cairo_t* cr, const std::function<void()>& paint);
