@@ -84,6 +84,7 @@ void paintFace(cairo_t* cr)
         setRadial(cr, s * 124, 60, 5, 55, {{0, withAlpha(skinShadow(), 0.55)}, {1, withAlpha(skinShadow(), 0)}});
         cairo_fill(cr);
     }
+    paintChinAndJaw(cr, kCloseUpHead, 0.8);
     cairo_restore(cr);
 
     // Lid creases and the lower lid line.

@@ -97,15 +97,17 @@ void frontHairPath(cairo_t* cr)
     cairo_curve_to(cr, -56, -88, -26, -104, 6, -104);
     cairo_curve_to(cr, 38, -104, 62, -86, 66, -46);
     cairo_curve_to(cr, 70, -10, 70, 40, 60, 82);
-    // right lock: tip, then up its inner edge beside the cheek to the temple
+    // right lock: tip, then up its inner edge over the cheek (the hair frames the face and
+    // hides the ear) to the temple
     const auto& h = kStoryHead.hairline;
-    cairo_curve_to(cr, 54, 60, 51, 20, h[3].x, h[3].y);
+    cairo_curve_to(cr, 50, 56, 44, 26, 45, 0);
+    cairo_curve_to(cr, 46, -5, 48, -8, h[3].x, h[3].y);
     // the head's hairline across the forehead
     cairo_curve_to(cr, h[2].x, h[2].y, h[1].x, h[1].y, h[0].x, h[0].y);
     cairo_curve_to(cr, -h[1].x, h[1].y, -h[2].x, h[2].y, -h[3].x, h[3].y);
     // down the left lock
-    cairo_curve_to(cr, -51, 20, -51, 40, -52, 50);
-    cairo_curve_to(cr, -53, 64, -55, 74, -58, 82);
+    cairo_curve_to(cr, -48, -8, -46, -5, -45, 0);
+    cairo_curve_to(cr, -44, 26, -50, 56, -58, 82);
     cairo_close_path(cr);
 }
 

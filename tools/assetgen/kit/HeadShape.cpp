@@ -1,8 +1,10 @@
 // The head's numbers and the paths built from them.
 #include "kit/Head.h"
 
+#include "kit/Blur.h"
 #include "kit/Paint.h"
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -184,18 +186,21 @@ void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength)
 {
     const double k = head.scale, lipBottom = head.lowerLip[2].y, chin = head.faceHalf[9].y;
     const auto& f = head.faceHalf;
-    // Along the jaw, from the cheek round to the chin on both sides.
-    for (const auto& [width, alpha] : {std::pair{44.0, 0.08}, std::pair{32.0, 0.08}, std::pair{22.0, 0.09},
-                                       std::pair{12.0, 0.1}}) {
-        cairo_new_path(cr);
+    // Along the jaw, from the cheek round to the chin on both sides, blurred so it has no edge.
+    double blur = 9 * k, unused = 0;
+    cairo_user_to_device_distance(cr, &blur, &unused);
+    const Bounds lowerFace{-f[4].x - 20 * k, f[5].y - 20 * k, 2 * f[4].x + 40 * k, f[9].y - f[5].y + 40 * k};
+    blurred(cr, lowerFace, std::fabs(blur), [&](cairo_t* c) {
+        cairo_new_path(c);
         for (double s : {-1.0, 1.0}) {
-            cairo_move_to(cr, s * f[6].x, f[6].y);
-            cairo_curve_to(cr, s * f[7].x, f[7].y, s * f[8].x, f[8].y, s * f[9].x, f[9].y);
+            cairo_move_to(c, s * f[5].x, f[5].y);
+            cairo_line_to(c, s * f[6].x, f[6].y);
+            cairo_curve_to(c, s * f[7].x, f[7].y, s * f[8].x, f[8].y, f[9].x, f[9].y);
         }
-        setColor(cr, withAlpha(skinShadow(), alpha * strength));
-        cairo_set_line_width(cr, width * k);
-        cairo_stroke(cr);
-    }
+        setColor(c, withAlpha(skinShadow(), 0.5 * strength));
+        cairo_set_line_width(c, 26 * k);
+        cairo_stroke(c);
+    });
     // The hollow under the lower lip, and the chin lit from above.
     const double hollow = lipBottom + (chin - lipBottom) * 0.22;
     cairo_new_path(cr);
