@@ -61,16 +61,16 @@ bool WeddingView::init()
         flowers[i]->setVisible(false);
     }
 
-    inHand1 = createSprite(this, "WVUse1.png", kParked, 10);
-    inHand2 = createSprite(this, "WVUse2.png", kParked, 10);
-    inHand6 = createSprite(this, "WVUse6.png", kParked, 10);
+    groomGarland.inHand = brideGarland.inHand = createSprite(this, "WVUse1.png", kParked, 10);
+    knot.inHand = createSprite(this, "WVUse2.png", kParked, 10);
+    mangalsutra.inHand = createSprite(this, "WVUse6.png", kParked, 10);
 
     const Size window = windowSize();
     canvas.create(this, {std::floor(window.width), std::floor(window.height)}, windowCentre(), 15);
     probe = createProbe(this, 1.5f);
 
     hintHand = createSprite(this, "commonHint.png", kParked, 90);
-    hintShow(1);
+    hintShow(kGroomGarlandHint);
 
     setScale(iSx, iSy);
     touchListener = addTouchListener(this);
@@ -96,18 +96,18 @@ void WeddingView::addSceneContents()
     brideBlink->runAction(RepeatForever::create(Sequence::create(DelayTime::create(3), Blink::create(0.2f, 1))));
 
     createSprite(this, "HomeKund1.png", {369, 309});
-    target2 = createSprite(this, "WVUse2.png", {376, 574});
-    target2->setScale(0);
+    knot.target = createSprite(this, "WVUse2.png", {376, 574});
+    knot.target->setScale(0);
     headMark = createSprite(this, "WVUse5.png", {537, 854});
     headMark->setScale(0.1f);
     headMark->setVisible(false);
-    target6 = createSprite(this, "WVUse6.png", {536, 635});
-    target6->setScale(0.75f, 0.85f);
-    target6->setVisible(false);
-    target1a = createSprite(this, "WVUse1.png", {216, 563});
-    target1a->setScale(0);
-    target1b = createSprite(this, "WVUse11.png", {539, 579});
-    target1b->setScale(0);
+    mangalsutra.target = createSprite(this, "WVUse6.png", {536, 635});
+    mangalsutra.target->setScale(0.75f, 0.85f);
+    mangalsutra.target->setVisible(false);
+    groomGarland.target = createSprite(this, "WVUse1.png", {216, 563});
+    groomGarland.target->setScale(0);
+    brideGarland.target = createSprite(this, "WVUse11.png", {539, 579});
+    brideGarland.target->setScale(0);
 
     Sprite* fire = createSprite(this, "HomeFire1.png", {353, 567});
     std::vector<std::string> frames;
@@ -127,17 +127,18 @@ void WeddingView::addSceneContents()
 void WeddingView::addTools()
 {
     const float W = windowSize().width;
-    tools[1] = createSprite(this, "WVTool2.png", {384, 213});
-    icon1a = createSprite(tools[1], "WVTool11.png", {152, 106});
-    icon1b = createSprite(tools[1], "WVTool11.png", {107, 106});
-    tools[2] = createSprite(this, "WVTool2.png", {W + 384, 213});
-    icon2 = createSprite(tools[2], "WVTool21.png", {140, 106});
-    icon2->setRotation(30);
-    tools[3] = createSprite(this, "WVTool3.png", {W + 384, 229});
-    tools[4] = createSprite(this, "WVTool4.png", {W + 384, 224});
-    tools[5] = createSprite(this, "WVTool5.png", {W + 384, 211});
-    tools[6] = createSprite(this, "WVTool6.png", {W + 384, 234});
-    icon6 = createSprite(tools[6], "WVTool61.png", {80, 87});
+    // The first tool starts on the panel, each next one a window's width to the right.
+    groomGarland.tool = brideGarland.tool = createSprite(this, "WVTool2.png", {384, 213});
+    groomGarland.icon = createSprite(groomGarland.tool, "WVTool11.png", {152, 106});
+    brideGarland.icon = createSprite(brideGarland.tool, "WVTool11.png", {107, 106});
+    knot.tool = createSprite(this, "WVTool2.png", {W + 384, 213});
+    knot.icon = createSprite(knot.tool, "WVTool21.png", {140, 106});
+    knot.icon->setRotation(30);
+    offeringTool = createSprite(this, "WVTool3.png", {W + 384, 229});
+    pheraTool = createSprite(this, "WVTool4.png", {W + 384, 224});
+    sindoorTool = createSprite(this, "WVTool5.png", {W + 384, 211});
+    mangalsutra.tool = createSprite(this, "WVTool6.png", {W + 384, 234});
+    mangalsutra.icon = createSprite(mangalsutra.tool, "WVTool61.png", {80, 87});
 }
 
 void WeddingView::addPicturePopup()
@@ -176,12 +177,9 @@ void WeddingView::TouchMethod(float seconds)
     scheduleOnce([this](float) { EnableTouch(); }, seconds, "EnableTouch");
 }
 
-bool WeddingView::itemInHand() const
-{
-    for (int n : {1, 2, 6})
-        if (tools[n]->getOpacity() == kChosen) return true;
-    return false;
-}
+bool WeddingView::Gift::chosen() const { return tool->getOpacity() == kChosen; }
+
+bool WeddingView::itemInHand() const { return groomGarland.chosen() || knot.chosen() || mangalsutra.chosen(); }
 
 void WeddingView::hintShow(int hint)
 {
@@ -192,13 +190,16 @@ void WeddingView::hintShow(int hint)
         Vec2 from, to;
     };
     Path path;
-    switch (hint) {
-    case 1: path = {tools[1]->getPosition(), target1a->getPosition()}; break;
-    case 2: path = {tools[1]->getPosition(), target1b->getPosition()}; break;
-    case 3: path = {tools[2]->getPosition(), target2->getPosition()}; break;
-    case 4: path = {tools[6]->getPosition(), target6->getPosition()}; break;
-    case 5: path = {{432, 766}, {432, 648}}; break;
-    default: hintHand->setVisible(true); return;
+    const Gift* gift = nullptr;
+    for (const Gift* g : {&groomGarland, &brideGarland, &knot, &mangalsutra})
+        if (g->hint == hint) gift = g;
+    if (gift) {
+        path = {gift->tool->getPosition(), gift->target->getPosition()};
+    } else if (hint == kSindoorHint) {
+        path = {{432, 766}, {432, 648}};  // down the parting on the close-up
+    } else {
+        hintHand->setVisible(true);
+        return;
     }
     hintHand->runAction(RepeatForever::create(Sequence::create(Place::create(path.from), MoveTo::create(1, path.to))));
     hintHand->setVisible(true);
@@ -214,53 +215,52 @@ void WeddingView::slideTools(Sprite* used, Sprite* next)
 bool WeddingView::onTouchBegan(Touch* touch, Event*)
 {
     touchPoint = touchPointIn(this, touch);
-    auto offered = [this](int n) {
-        return tools[n]->getBoundingBox().containsPoint(touchPoint) && tools[n]->getOpacity() == kOffered;
+    auto offered = [this](const Sprite* tool) {
+        return tool->getBoundingBox().containsPoint(touchPoint) && tool->getOpacity() == kOffered;
     };
 
-    if (offered(2)) {
-        pickUp(tools[2], inHand2);
-        icon2->setVisible(false);
-    } else if (offered(1)) {
-        pickUp(tools[1], inHand1);
-        if (target1a->getScale() == 0)
-            icon1a->setVisible(false);
-        else if (target1b->getScale() == 0)
-            icon1b->setVisible(false);
-    } else if (offered(5)) {
+    if (offered(knot.tool)) {
+        pickUp(knot);
+        knot.icon->setVisible(false);
+    } else if (offered(groomGarland.tool)) {
+        pickUp(groomGarland);
+        if (groomGarland.target->getScale() == 0)
+            groomGarland.icon->setVisible(false);
+        else if (brideGarland.target->getScale() == 0)
+            brideGarland.icon->setVisible(false);
+    } else if (offered(sindoorTool)) {
         picture->setScale(1);
         picture->setTexture("WVUse51.png");
-        tools[5]->setOpacity(kChosen);
+        sindoorTool->setOpacity(kChosen);
         tapSound();
         TouchMethod(0.4f);
-        SimpleEffect(tools[5]);
+        SimpleEffect(sindoorTool);
         popup->runAction(Sequence::create(ScaleTo::create(0.2f, 1), call([this] { startRubbing(); })));
-    } else if (offered(6)) {
-        pickUp(tools[6], inHand6);
-        icon6->setVisible(false);
+    } else if (offered(mangalsutra.tool)) {
+        pickUp(mangalsutra);
+        mangalsutra.icon->setVisible(false);
     }
 
-    if (offered(3))
-        openPicture(3);
-    else if (offered(4))
-        openPicture(4);
+    if (offered(offeringTool))
+        openPicture(offeringTool, 3, pheraTool);
+    else if (offered(pheraTool))
+        openPicture(pheraTool, 4, sindoorTool);
     return true;
 }
 
-void WeddingView::pickUp(Sprite* tool, Sprite* inHand)
+void WeddingView::pickUp(const Gift& gift)
 {
     hintHand->setVisible(false);
-    tool->setOpacity(kChosen);
+    gift.tool->setOpacity(kChosen);
     tapSound();
-    SimpleEffect(tool);
-    inHand->setPosition(touchPoint);
+    SimpleEffect(gift.tool);
+    gift.inHand->setPosition(touchPoint);
     startPoint = touchPoint;
 }
 
-void WeddingView::openPicture(int pictureNumber)
+void WeddingView::openPicture(Sprite* tool, int pictureNumber, Sprite* nextTool)
 {
-    Sprite* tool = tools[pictureNumber];
-    if (pictureNumber == 4) {
+    if (tool == pheraTool) {
         pictureOverlay->setVisible(true);
         title->setVisible(true);
     }
@@ -282,10 +282,10 @@ void WeddingView::openPicture(int pictureNumber)
                                    }
                                    popup->runAction(ScaleTo::create(0.2f, 0));
                                }),
-                               DelayTime::create(0.5f), call([this, tool, pictureNumber] {
+                               DelayTime::create(0.5f), call([this, tool, nextTool] {
                                    pictureOverlay->setVisible(false);
                                    title->setVisible(false);
-                                   slideTools(tool, tools[pictureNumber + 1]);
+                                   slideTools(tool, nextTool);
                                })));
 }
 
@@ -298,16 +298,23 @@ void WeddingView::startRubbing()
     closeUpMark->setVisible(true);
     popupBackdrop->setVisible(true);
     checkpoints.fill({{407, 787}, {406, 739}, {406, 698}, {403, 658}});
-    hintShow(5);
+    hintShow(kSindoorHint);
 }
 
-void WeddingView::celebrateGift(Sprite* icon, Sprite* inHand, Sprite* target)
+void WeddingView::carry(const Gift& gift) { gift.inHand->setPosition(touchPoint); }
+
+bool WeddingView::reached(const Gift& gift) const
 {
-    icon->setScale(0);
+    return gift.inHand->getBoundingBox().containsPoint(gift.target->getPosition());
+}
+
+void WeddingView::celebrateGift(const Gift& gift)
+{
+    gift.icon->setScale(0);
     hintHand->setVisible(false);
     TouchMethod(1);
-    inHand->setPosition(kParked);
-    addStepParticle(this, target->getPosition());
+    gift.inHand->setPosition(kParked);
+    addStepParticle(this, gift.target->getPosition());
     particleSound();
 }
 
@@ -317,41 +324,44 @@ void WeddingView::onTouchMoved(Touch* touch, Event*)
     touchLocation = touch->getLocation();
     previousTouchLocation = touch->getPreviousLocation();
 
-    if (tools[6]->getOpacity() == kChosen) {
-        inHand6->setPosition(touchPoint);
-        if (inHand6->getBoundingBox().containsPoint(target6->getPosition())) {
-            tools[6]->setOpacity(kDone);
-            inHand6->setOpacity(0);
-            target6->setVisible(true);
-            celebrateGift(icon6, inHand6, target6);
+    if (mangalsutra.chosen()) {
+        carry(mangalsutra);
+        if (reached(mangalsutra)) {
+            // The last step: the jewel box moves away and the celebration follows.
+            mangalsutra.tool->setOpacity(kDone);
+            mangalsutra.inHand->setOpacity(0);
+            mangalsutra.target->setVisible(true);
+            celebrateGift(mangalsutra);
             runAction(Sequence::create(DelayTime::create(1), call([this] {
-                                           tools[6]->runAction(MoveBy::create(0.3f, {-500, 0}));
+                                           mangalsutra.tool->runAction(MoveBy::create(0.3f, {-500, 0}));
                                        }),
                                        DelayTime::create(1), call([this] { ceremonyDone(); })));
         }
-    } else if (tools[2]->getOpacity() == kChosen) {
-        inHand2->setPosition(touchPoint);
-        if (inHand2->getBoundingBox().containsPoint(target2->getPosition())) {
-            tools[2]->setOpacity(kDone);
-            inHand2->setOpacity(0);
-            target2->setScale(1);
-            celebrateGift(icon2, inHand2, target2);
-            runAction(Sequence::create(DelayTime::create(1), call([this] { slideTools(tools[2], tools[3]); })));
+    } else if (knot.chosen()) {
+        carry(knot);
+        if (reached(knot)) {
+            knot.tool->setOpacity(kDone);
+            knot.inHand->setOpacity(0);
+            knot.target->setScale(1);
+            celebrateGift(knot);
+            // No hint for the tap steps that follow.
+            runAction(Sequence::create(DelayTime::create(1), call([this] { slideTools(knot.tool, offeringTool); })));
         }
-    } else if (tools[1]->getOpacity() == kChosen) {
-        inHand1->setPosition(touchPoint);
-        const Rect box = inHand1->getBoundingBox();
-        if (box.containsPoint(target1a->getPosition()) && target1a->getScale() == 0 && icon1a->getScale() != 0) {
-            target1a->setScale(1);
-            tools[1]->setOpacity(kOffered);
-            celebrateGift(icon1a, inHand1, target1a);
-            runAction(Sequence::create(DelayTime::create(1), call([this] { hintShow(2); })));
-        } else if (box.containsPoint(target1b->getPosition()) && target1b->getScale() == 0 && icon1a->getScale() == 0) {
-            target1b->setScale(1);
-            tools[1]->setOpacity(kDone);
-            celebrateGift(icon1b, inHand1, target1b);
-            runAction(Sequence::create(DelayTime::create(1), call([this] { slideTools(tools[1], tools[2]); }),
-                                       DelayTime::create(0.4f), call([this] { hintShow(3); })));
+    } else if (groomGarland.chosen()) {
+        // Tool 1 holds both garlands: the groom's is given first, the bride's only after it.
+        carry(groomGarland);
+        if (reached(groomGarland) && groomGarland.target->getScale() == 0 && groomGarland.icon->getScale() != 0) {
+            groomGarland.target->setScale(1);
+            groomGarland.tool->setOpacity(kOffered);
+            celebrateGift(groomGarland);
+            runAction(Sequence::create(DelayTime::create(1), call([this] { hintShow(brideGarland.hint); })));
+        } else if (reached(brideGarland) && brideGarland.target->getScale() == 0 &&
+                   groomGarland.icon->getScale() == 0) {
+            brideGarland.target->setScale(1);
+            brideGarland.tool->setOpacity(kDone);
+            celebrateGift(brideGarland);
+            runAction(Sequence::create(DelayTime::create(1), call([this] { slideTools(brideGarland.tool, knot.tool); }),
+                                       DelayTime::create(0.4f), call([this] { hintShow(knot.hint); })));
         }
     } else if (closeUpMark->isVisible() && closeUpMark->getOpacity() == kOffered) {
         rub();
@@ -386,37 +396,38 @@ void WeddingView::rub()
     closeUpMark->setOpacity(kChosen);
     TouchMethod(2);
     popup->runAction(Sequence::create(DelayTime::create(1), ScaleTo::create(0.2f, 0),
-                                      call([this] { slideTools(tools[5], tools[6]); }), DelayTime::create(0.5f),
-                                      call([this] { hintShow(4); })));
+                                      call([this] { slideTools(sindoorTool, mangalsutra.tool); }),
+                                      DelayTime::create(0.5f), call([this] { hintShow(mangalsutra.hint); })));
 }
 
-void WeddingView::returnItem(Sprite* inHand, const std::function<void()>& whenBack)
+void WeddingView::returnItem(const Gift& gift, const std::function<void()>& whenBack)
 {
     TouchMethod(0.32f);
-    inHand->runAction(Sequence::create(MoveTo::create(0.25f, startPoint), Place::create(kParked), call(whenBack)));
+    gift.inHand->runAction(Sequence::create(MoveTo::create(0.25f, startPoint), Place::create(kParked), call(whenBack)));
 }
 
 void WeddingView::onTouchEnded(Touch* touch, Event*)
 {
     touchPoint = touchPointIn(this, touch);
-    if (tools[2]->getOpacity() == kChosen) {
-        returnItem(inHand2, [this] {
-            tools[2]->setOpacity(kOffered);
-            icon2->setVisible(true);
-            hintShow(3);
+    // An item let go short of its target goes back to where the drag began.
+    if (knot.chosen()) {
+        returnItem(knot, [this] {
+            knot.tool->setOpacity(kOffered);
+            knot.icon->setVisible(true);
+            hintShow(knot.hint);
         });
-    } else if (tools[1]->getOpacity() == kChosen) {
-        returnItem(inHand1, [this] {
-            tools[1]->setOpacity(kOffered);
-            icon1a->setVisible(true);
-            icon1b->setVisible(true);
-            hintShow(icon1a->getScale() != 0 ? 1 : 2);
+    } else if (groomGarland.chosen()) {
+        returnItem(groomGarland, [this] {
+            groomGarland.tool->setOpacity(kOffered);
+            groomGarland.icon->setVisible(true);
+            brideGarland.icon->setVisible(true);
+            hintShow(groomGarland.icon->getScale() != 0 ? groomGarland.hint : brideGarland.hint);
         });
-    } else if (tools[6]->getOpacity() == kChosen) {
-        returnItem(inHand6, [this] {
-            tools[6]->setOpacity(kOffered);
-            icon6->setVisible(true);
-            hintShow(4);
+    } else if (mangalsutra.chosen()) {
+        returnItem(mangalsutra, [this] {
+            mangalsutra.tool->setOpacity(kOffered);
+            mangalsutra.icon->setVisible(true);
+            hintShow(mangalsutra.hint);
         });
     }
 }

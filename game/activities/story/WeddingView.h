@@ -29,36 +29,48 @@ public:
     void hintShow(int hint);
 
 private:
+    // An item dragged from its tool onto the couple: picked up with the tap sound, given with a
+    // sparkle and its sound as soon as the item in hand covers the target's centre.
+    struct Gift {
+        stage::Sprite* tool = nullptr;
+        stage::Sprite* icon = nullptr;    // on the tool: the item still to give
+        stage::Sprite* inHand = nullptr;  // follows the finger; both garlands share tool 1's
+        stage::Sprite* target = nullptr;  // on the couple, shown once given
+        int hint = 0;                     // hintShow's number: from the tool to the target
+        bool chosen() const;              // the item is in the player's hand
+    };
+    // hintShow's numbers; any other only shows the hand where it is.
+    enum Hint { kGroomGarlandHint = 1, kBrideGarlandHint, kKnotHint, kMangalsutraHint, kSindoorHint };
+
     void addSceneContents();
     void addTools();
     void addPicturePopup();
-    void openPicture(int pictureNumber);
+    void openPicture(stage::Sprite* tool, int pictureNumber, stage::Sprite* nextTool);
     void startRubbing();
     void rub();
     void slideTools(stage::Sprite* used, stage::Sprite* next);
-    void pickUp(stage::Sprite* tool, stage::Sprite* inHand);
-    // Tool 1, 2 or 6 is chosen: its item is in the player's hand.
+    void pickUp(const Gift& gift);
     bool itemInHand() const;
-    // The item has reached its target: the icon goes, the sparkle plays, input rests for 1 s.
-    void celebrateGift(stage::Sprite* icon, stage::Sprite* inHand, stage::Sprite* target);
-    void returnItem(stage::Sprite* inHand, const std::function<void()>& whenBack);
+    void carry(const Gift& gift);  // the item in hand follows the finger
+    // The item in hand covers the centre of the gift's target.
+    bool reached(const Gift& gift) const;
+    // The gift is given: its icon goes, the sparkle plays, input rests for 1 s.
+    void celebrateGift(const Gift& gift);
+    void returnItem(const Gift& gift, const std::function<void()>& whenBack);
     void ceremonyDone();
 
     CommonClass* overlay = nullptr;
-    // Tools 1 to 6 at indices 1 to 6 (index 0 unused, so the numbers read as in the ceremony).
-    std::array<stage::Sprite*, 7> tools{};
-    stage::Sprite* icon1a = nullptr;
-    stage::Sprite* icon1b = nullptr;
-    stage::Sprite* icon2 = nullptr;
-    stage::Sprite* icon6 = nullptr;
-    stage::Sprite* inHand1 = nullptr;
-    stage::Sprite* inHand2 = nullptr;
-    stage::Sprite* inHand6 = nullptr;
-    stage::Sprite* target1a = nullptr;
-    stage::Sprite* target1b = nullptr;
-    stage::Sprite* target2 = nullptr;
-    stage::Sprite* target6 = nullptr;
-    stage::Sprite* headMark = nullptr;
+
+    // The steps in the order the player goes through them, each on a tool of its own (the two
+    // garlands share the first).
+    Gift groomGarland{.hint = kGroomGarlandHint};  // 1a: a garland onto the groom
+    Gift brideGarland{.hint = kBrideGarlandHint};  // 1b: then one onto the bride
+    Gift knot{.hint = kKnotHint};                  // 2: the sash tied between them
+    stage::Sprite* offeringTool = nullptr;         // 3: a tap opens the couple at the fire
+    stage::Sprite* pheraTool = nullptr;            // 4: a tap opens the rounds, with the title
+    stage::Sprite* sindoorTool = nullptr;          // 5: a tap opens the close-up the mark is rubbed onto
+    Gift mangalsutra{.hint = kMangalsutraHint};    // 6: the necklace onto the bride
+    stage::Sprite* headMark = nullptr;             // the sindoor on the bride once rubbed on
     stage::Vec2 startPoint;
 
     stage::Layer* popup = nullptr;
