@@ -1,6 +1,7 @@
 // The texture cache.
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/FreedMemory.h"
 #include "engine/io/FileUtils.h"
 
 #include <algorithm>
@@ -97,6 +98,8 @@ void TextureCache::removeUnusedFileTextures()
         else
             ++it;
     }
+    // The old scene's pictures and what loading the new one decoded and uploaded went just now.
+    returnFreedMemory();
 }
 
 TextureMemory TextureCache::memory() const

@@ -1,6 +1,7 @@
 // The script player: each verb becomes the events a phone would deliver, on the fixed clock.
 #include "hosts/headless/ScriptPlayer.h"
 
+#include "engine/base/FreedMemory.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
@@ -236,6 +237,8 @@ int ScriptPlayer::finishOldestShot()
 {
     ShotDone done = _pendingShots.front().get();
     _pendingShots.pop_front();
+    // The screen's copy and its encoding went on the worker, whose heap keeps them otherwise.
+    stage::returnFreedMemory();
     _sheet.add(std::move(done.tile));
     if (done.error.empty()) return kExitOk;
     _messages << done.error << "\n";
