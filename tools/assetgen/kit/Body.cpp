@@ -142,18 +142,24 @@ void phoneInHand(cairo_t* cr, double x, double y, double tilt)
     heart(cr, 0, -2, 12);
     setColor(cr, hex(0xFF4F7B));
     cairo_fill(cr);
-    cairo_restore(cr);
-    // Fingers wrapped round the phone.
-    for (int i = 0; i < 3; ++i) {
+    // Four fingers curl round the right edge onto the front, the thumb up the left edge.
+    const double fingerY[4] = {-3, 6, 15, 23.5}, fingerW[4] = {7.6, 8, 7.8, 6.8};
+    for (int i = 0; i < 4; ++i) {
+        const double fy = fingerY[i], w = fingerW[i];
+        const std::vector<Joint> finger = {{20, fy - 1, w * 1.05}, {14, fy, w}, {9.5, fy + 1, w * 0.9}};
+        paintSkinShape(cr, [&](cairo_t* c) { limbPath(c, finger); }, 0.9);
         cairo_new_path(cr);
-        ellipse(cr, x + 14, y + 2 + i * 9, 6.5, 5);
-        setSkin(cr);
-        fillOutlined(cr, skinLine(), 1.0);
+        ellipse(cr, 10.5, fy + 0.9, 2.2, w * 0.3);
+        setColor(cr, withAlpha(hex(0xF6D6D0), 0.9));
+        fillOutlined(cr, withAlpha(skinLine(), 0.5), 0.5);
     }
+    const std::vector<Joint> thumb = {{-19, 20, 9.5}, {-16, 10, 8.6}, {-12, 2, 7.6}};
+    paintSkinShape(cr, [&](cairo_t* c) { limbPath(c, thumb); }, 0.9);
     cairo_new_path(cr);
-    ellipse(cr, x - 13, y + 6, 5.5, 8);
-    setSkin(cr);
-    fillOutlined(cr, skinLine(), 1.0);
+    ellipse(cr, -12.4, 3.6, 2.6, 2.1);
+    setColor(cr, withAlpha(hex(0xF6D6D0), 0.9));
+    fillOutlined(cr, withAlpha(skinLine(), 0.5), 0.5);
+    cairo_restore(cr);
 }
 
 void bangles(cairo_t* cr, double x, double y, double angle, int count)
