@@ -17,21 +17,35 @@ struct Pt {
     double x, y;
 };
 
-// A sleeve or limb: a thick stroke along a cubic, outlined.
-void limb(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b, double width, Rgba fill, Rgba outline)
+// A sleeve or limb along a cubic as one outlined shape, `width` across at its start and
+// `width * taper` at its end (a forearm slims to the wrist); bare skin is shaded round.
+std::vector<Joint> limbJoints(Pt a, Pt c1, Pt c2, Pt b, double width, double taper)
 {
+    std::vector<Joint> joints;
+    for (int i = 0; i <= 6; ++i) {
+        const double t = i / 6.0, u = 1 - t;
+        const double x = u * u * u * a.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * b.x;
+        const double y = u * u * u * a.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * b.y;
+        joints.push_back({x, y, width * (1 + (taper - 1) * t)});
+    }
+    return joints;
+}
+
+void limb(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b, double width, Rgba fill, Rgba outline, double taper = 1)
+{
+    const std::vector<Joint> joints = limbJoints(a, c1, c2, b, width, taper);
     cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, b.x, b.y);
-    cairo_set_line_width(cr, width + 2.4);
-    setColor(cr, outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, width);
+    limbPath(cr, joints);
     setColor(cr, fill);
-    cairo_stroke(cr);
+    fillOutlined(cr, outline, 1.2);
     cairo_restore(cr);
+}
+
+void skinLimb(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b, double width, double taper)
+{
+    const std::vector<Joint> joints = limbJoints(a, c1, c2, b, width, taper);
+    paintSkinShape(cr, [&](cairo_t* c) { limbPath(c, joints); }, 1.2);
 }
 
 void neck(cairo_t* cr, double halfWidth)
@@ -316,14 +330,14 @@ void groomBody(cairo_t* cr, const Look& look, Pose pose)
     const Rgba outline = darker(shade, 0.15);
     if (pose == Pose::Namaste) {
         for (double s : {-1.0, 1.0}) {
-            limb(cr, {80 * s, 140}, {96 * s, 190}, {96 * s, 240}, {80 * s, 258}, 32, cloth, outline);
-            limb(cr, {80 * s, 258}, {56 * s, 262}, {30 * s, 240}, {16 * s, 222}, 26, cloth, outline);
+            limb(cr, {80 * s, 140}, {96 * s, 190}, {96 * s, 240}, {80 * s, 258}, 34, cloth, outline, 0.85);
+            limb(cr, {80 * s, 258}, {56 * s, 262}, {30 * s, 240}, {16 * s, 222}, 29, cloth, outline, 0.8);
         }
         namasteHands(cr, 0, 206);
     } else {
         for (double s : {-1.0, 1.0}) {
-            limb(cr, {80 * s, 140}, {98 * s, 200}, {98 * s, 260}, {84 * s, 296}, 32, cloth, outline);
-            limb(cr, {84 * s, 296}, {66 * s, 322}, {40 * s, 332}, {18 * s, 334}, 26, cloth, outline);
+            limb(cr, {80 * s, 140}, {98 * s, 200}, {98 * s, 260}, {84 * s, 296}, 34, cloth, outline, 0.85);
+            limb(cr, {84 * s, 296}, {66 * s, 322}, {40 * s, 332}, {18 * s, 334}, 29, cloth, outline, 0.8);
             cairo_new_path(cr);
             ellipse(cr, 20 * s, 334, 6, 13);
             setGold(cr, 14 * s, 320, 26 * s, 346);
@@ -501,12 +515,12 @@ void brideBody(cairo_t* cr, const Look& look, Pose pose, double length)
     const Rgba sleeve = red, outline = darker(dark, 0.2);
     for (double s : {-1.0, 1.0}) {
         if (pose == Pose::Namaste) {
-            limb(cr, {66 * s, 134}, {82 * s, 170}, {86 * s, 210}, {80 * s, 236}, 26, sleeve, outline);
-            limb(cr, {80 * s, 236}, {56 * s, 250}, {30 * s, 236}, {14 * s, 216}, 20, skin(), skinLine());
+            limb(cr, {66 * s, 134}, {82 * s, 170}, {86 * s, 210}, {80 * s, 236}, 28, sleeve, outline, 0.85);
+            skinLimb(cr, {80 * s, 236}, {56 * s, 250}, {30 * s, 236}, {14 * s, 216}, 22, 0.72);
             bangles(cr, 22 * s, 226, -0.9 * s, 5);
         } else {
-            limb(cr, {66 * s, 134}, {84 * s, 180}, {86 * s, 230}, {80 * s, 262}, 26, sleeve, outline);
-            limb(cr, {80 * s, 262}, {66 * s, 288}, {40 * s, 300}, {16 * s, 304}, 20, skin(), skinLine());
+            limb(cr, {66 * s, 134}, {84 * s, 180}, {86 * s, 230}, {80 * s, 262}, 28, sleeve, outline, 0.85);
+            skinLimb(cr, {80 * s, 262}, {66 * s, 288}, {40 * s, 300}, {16 * s, 304}, 22, 0.72);
             bangles(cr, 34 * s, 300, (s > 0 ? -1.3 : 1.3), 5);
         }
         // Gold cuff at the elbow.
@@ -632,17 +646,17 @@ void casualBody(cairo_t* cr, const Look& look, Pose pose)
     }
     const Rgba sleeve = look.outfit, outline = darker(look.outfitDark, 0.2);
     // The arm away from the phone rests at the side; the other brings the phone up.
-    limb(cr, {-shoulder + 4, 140}, {-shoulder - 14, 200}, {-shoulder - 12, 270}, {-shoulder - 2, 330}, 30, sleeve,
-         outline);
+    limb(cr, {-shoulder + 4, 140}, {-shoulder - 14, 200}, {-shoulder - 12, 270}, {-shoulder - 2, 330}, 32, sleeve,
+         outline, 0.78);
     if (pose == Pose::Phone) {
-        limb(cr, {shoulder - 4, 140}, {shoulder + 16, 180}, {shoulder + 18, 236}, {shoulder + 4, 258}, 30, sleeve,
-             outline);
-        limb(cr, {shoulder + 4, 258}, {shoulder - 10, 250}, {44, 214}, {30, 186}, 24, sleeve, outline);
+        limb(cr, {shoulder - 4, 140}, {shoulder + 16, 180}, {shoulder + 18, 236}, {shoulder + 4, 258}, 32, sleeve,
+             outline, 0.85);
+        limb(cr, {shoulder + 4, 258}, {shoulder - 10, 250}, {44, 214}, {30, 186}, 27, sleeve, outline, 0.8);
         phoneInHand(cr, 22, 162, -0.15);
         if (girl) bangles(cr, 38, 200, 0.9, 3);
     } else {
-        limb(cr, {shoulder - 4, 140}, {shoulder + 14, 200}, {shoulder + 12, 270}, {shoulder + 2, 330}, 30, sleeve,
-             outline);
+        limb(cr, {shoulder - 4, 140}, {shoulder + 14, 200}, {shoulder + 12, 270}, {shoulder + 2, 330}, 32, sleeve,
+             outline, 0.78);
     }
 }
 
