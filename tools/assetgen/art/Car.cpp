@@ -212,7 +212,7 @@ void downFrame(cairo_t* cr)
 
 void registerAll()
 {
-    addPicture(kFolder, "CarBg.jpg", 768, 1024, background);
+    addWidePicture(kFolder, "CarBg.jpg", 1024, background);
     addPicture(kFolder, "CarPanel.png", 768, 180, panel);
     for (int i = 1; i <= 2; ++i)
         addPicture(kFolder, "CarTool" + std::to_string(i) + ".png", 230, 150,

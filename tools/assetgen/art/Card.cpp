@@ -306,7 +306,7 @@ Box cardBox() { return {0, 0, kCardW, kCardH}; }
 
 void registerAll()
 {
-    addPicture(kFolder, "CardBg.jpg", 768, 1024, table);
+    addWidePicture(kFolder, "CardBg.jpg", 1024, table);
     addPicture(kFolder, "CardPanel.png", 768, 180, panelImage);
     for (int i = 1; i <= 4; ++i)
         addPicture(kFolder, "CardTool" + std::to_string(i) + ".png", 166, 124,

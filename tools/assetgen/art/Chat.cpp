@@ -220,8 +220,11 @@ const Room kBoyRoom = {hex(0x2E5A8A), hex(0x6A3A6A), hex(0x1F8A9A), 440, true, "
 const Room kGirlRoom = {hex(0xB8407A), hex(0xE0806A), hex(0xC2185B), 80, false, "girl-room"};
 
 const Recipes recipes([] {
-    addPicture("ChatView", "ChatBg.jpg", 768, 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); });
-    addPicture("ChatView", "ChatBg2.jpg", 768, 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); });
+    // The game sets the girl's room beside the boy's: each goes on into the other at their seam.
+    const PicturePainter boyRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); };
+    const PicturePainter girlRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); };
+    addWidePicture("ChatView", "ChatBg.jpg", 1024, boyRoom, {}, girlRoom);
+    addWidePicture("ChatView", "ChatBg2.jpg", 1024, girlRoom, boyRoom, {});
     addPicture("ChatView", "ChatPopup.png", 560, 340, bubble);
     // Bust figures standing on the bottom edge; the image reaches below the screen.
     addDesignLayers("ChatView", kFullQuality,

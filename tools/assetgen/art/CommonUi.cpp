@@ -1,6 +1,7 @@
 // The shared interface of every scene: round buttons, the banner strip, the hint hand, the
 // brush stamp and the exit popup.
 #include "art/Icons.h"
+#include "kit/Backdrop.h"
 #include "kit/Blur.h"
 #include "kit/Design.h"
 #include "kit/Paint.h"
@@ -137,7 +138,7 @@ const Recipes recipes([] {
         roundButton(cr, w / 2.0, h / 2.0 + 13, 50, buttonColors(hex(0x2E7DB5)), art::privacyIcon);
     });
 
-    addPicture("Common", "Strip.png", 768, 120, strip);
+    addWidePicture("Common", "Strip.png", 120, strip);
     addPicture("Common", "commonHint.png", 300, 300, hintHand);
     addPicture("Common", "BurnSprite.png", 48, 48, burnBrush);
     addPicture("Common", "DarkBlack.png", 400, 840, [](cairo_t* cr, int, int) {

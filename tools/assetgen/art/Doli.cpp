@@ -112,8 +112,8 @@ void courtyardFloor(cairo_t* cr, int w, int h, double floorY)
     band(12);
     setLinear(cr, 0, top, 0, top + 90, {{0, withAlpha(hex(0x3A0410), 0.55)}, {1, withAlpha(hex(0x3A0410), 0)}});
     cairo_fill(cr);
-    urli(cr, 92, h - 120, 74);
-    urli(cr, w - 92, h - 120, 74);
+    urli(cr, 124, h - 120, 74);
+    urli(cr, w - 124, h - 120, 74);
     Rng rng("doli-floor");
     for (int i = 0; i < 60; ++i) {
         const double x = rng.range(0, w), y = rng.range(top + 40, h - 4);
@@ -209,7 +209,7 @@ void downFrame(cairo_t* cr)
 
 void registerAll()
 {
-    addPicture(kFolder, "DoliBg.jpg", 768, 1024, background);
+    addWidePicture(kFolder, "DoliBg.jpg", 1024, background);
     addPicture(kFolder, "DoliPanel.png", 768, 180, panel);
     for (int i = 1; i <= 3; ++i)
         addPicture(kFolder, "DoliTool" + std::to_string(i) + ".png", 200, 150,

@@ -651,7 +651,7 @@ const Recipes recipes([] {
             addPicture(kFolder, "DVthumb" + std::to_string(k) + std::to_string(n) + ".png", 160, 160, draw);
         }
     }
-    addPicture(kFolder, "DVbg.jpg", 768, 1024, dressRoom);
+    addWidePicture(kFolder, "DVbg.jpg", 1024, dressRoom);
 });
 
 }  // namespace

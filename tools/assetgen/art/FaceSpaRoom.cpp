@@ -201,7 +201,7 @@ void drawSpaRoom(cairo_t* cr, int w, int h)
 
 // ---- the counter: its top edge at design y 215, its front down to -340 ------------------------
 
-constexpr int kCounterW = 768, kCounterH = 830;
+constexpr int kCounterH = 830;
 constexpr double kCounterCentreY = 75;
 double row(double designY) { return kCounterCentreY + kCounterH / 2.0 - designY; }
 
@@ -286,8 +286,8 @@ void drawCounter(cairo_t* cr, int w, int)
 }
 
 const Recipes kRecipes([] {
-    addPicture(kFolder, "SVbg.jpg", 768, 1024, drawSpaRoom);
-    addPicture(kFolder, "SVPenal.png", kCounterW, kCounterH, drawCounter);
+    addWidePicture(kFolder, "SVbg.jpg", 1024, drawSpaRoom);
+    addWidePicture(kFolder, "SVPenal.png", kCounterH, drawCounter);
 });
 
 }  // namespace

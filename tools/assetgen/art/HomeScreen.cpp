@@ -346,8 +346,8 @@ void playIcon(cairo_t* cr)
 }
 
 const Recipes recipes([] {
-    addPicture("MainScreen", "Homebg.jpg", 768, 1024, homeBackground);
-    addPicture("MainScreen", "HomePanel.png", 768, kPanelRows + 2 * kPanelReach, homePanel);
+    addWidePicture("MainScreen", "Homebg.jpg", 1024, homeBackground);
+    addWidePicture("MainScreen", "HomePanel.png", kPanelRows + 2 * kPanelReach, homePanel);
     addPicture("MainScreen", "HomeTitle.png", 720, 96, homeTitle);
     addPicture("MainScreen", "HomePlay.png", 240, 130, [](cairo_t* cr, int w, int h) {
         pillButton(cr, 14, 8, w - 28, h - 30, buttonColors(hex(0x2BAE66)), "Play", 44, playIcon);

@@ -185,9 +185,9 @@ void levelBackground(cairo_t* cr, int w, int h)
 }
 
 const Recipes recipes([] {
-    addPicture("Common", "LoadingBg.jpg", 768, 1024, loadingBackground);
+    addWidePicture("Common", "LoadingBg.jpg", 1024, loadingBackground);
     addPicture("Resources", "GameIcon.png", 420, 420, emblem);
-    addPicture("Common", "LevelBg.jpg", 768, 1024, levelBackground);
+    addWidePicture("Common", "LevelBg.jpg", 1024, levelBackground);
 });
 
 }  // namespace

@@ -630,8 +630,8 @@ const Recipes recipes([] {
                    [k](cairo_t* cr, int w, int h) { tabIcon(cr, w, h, k); });
     }
     addPicture(kFolder, "MakeUpPanel.png", 126, 104, categoryTab);
-    addPicture(kFolder, "MVpanel1.png", 768, 320, itemPanel);
-    addPicture(kFolder, "MVbg.jpg", 768, 1024, makeupRoom);
+    addWidePicture(kFolder, "MVpanel1.png", 320, itemPanel);
+    addWidePicture(kFolder, "MVbg.jpg", 1024, makeupRoom);
 });
 
 }  // namespace

@@ -629,8 +629,17 @@ void background(cairo_t* cr, int w, int h)
 
 void registerAll()
 {
-    addPicture(kFolder, "RingBg.jpg", 768, 1024, background);
-    addPicture(kFolder, "RingPanel1.png", 768, kLowerRows + 2 * kLowerReach, lowerPanel);
+    // The upper panel keeps the design width (the game sizes its strips by it), so only on the
+    // screens that see the margins, squat ones with the panel at the top edge, does the picture
+    // carry its band on at each side, mirrored with the room.
+    auto mirroredWithBand = [](cairo_t* cr, int w, int h) {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+        background(cr, w, h);
+        upperPanel(cr, w, 152);
+    };
+    addWidePicture(kFolder, "RingBg.jpg", 1024, background, mirroredWithBand, mirroredWithBand);
+    addWidePicture(kFolder, "RingPanel1.png", kLowerRows + 2 * kLowerReach, lowerPanel);
     addPicture(kFolder, "RingPanel2.png", 768, 152, upperPanel);
 
     // y up in the design window; the hands are drawn y down from the top edge.

@@ -1,10 +1,12 @@
 // The festive background recipe shared by the full-screen pictures.
 #include "kit/Backdrop.h"
 
+#include "kit/Design.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
 #include "kit/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen::kit {
@@ -22,6 +24,64 @@ void vignette(cairo_t* cr, int width, int height, double strength)
     setRadial(cr, width / 2.0, height / 2.0, r * 0.45, r * 1.05,
               {{0, withAlpha(palette::ink(), 0)}, {1, withAlpha(palette::ink(), strength)}});
     cairo_paint(cr);
+}
+
+namespace {
+
+cairo_surface_t* painted(const PicturePainter& draw, int width, int height)
+{
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* c = cairo_create(picture);
+    draw(c, width, height);
+    cairo_destroy(c);
+    return picture;
+}
+
+// The margin between `seam` and `outer`: `picture` mirrored about the seam, shaded darker
+// outwards where it is opaque.
+void mirroredMargin(cairo_t* cr, cairo_surface_t* picture, double seam, double outer)
+{
+    cairo_translate(cr, 2 * seam, 0);
+    cairo_scale(cr, -1, 1);
+    cairo_set_source_surface(cr, picture, kWideMargin, 0);
+    cairo_paint(cr);
+    setLinear(cr, seam, 0, 2 * seam - outer, 0, {{0, withAlpha(palette::ink(), 0)}, {1, withAlpha(palette::ink(), 0.3)}});
+    cairo_mask_surface(cr, picture, kWideMargin, 0);
+}
+
+}  // namespace
+
+void addWidePicture(const std::string& folder, const std::string& file, int height, PicturePainter draw,
+                    PicturePainter leftNeighbour, PicturePainter rightNeighbour, const char* source)
+{
+    const int inner = static_cast<int>(kDesignWidth);
+    auto wide = [=](cairo_t* cr, int width, int h) {
+        cairo_surface_t* picture = painted(draw, inner, h);
+        cairo_save(cr);
+        cairo_set_source_surface(cr, picture, kWideMargin, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        const struct {
+            double seam, outer;
+            const PicturePainter& neighbour;
+        } sides[] = {{kWideMargin, 0, leftNeighbour}, {kWideMargin + inner, static_cast<double>(width), rightNeighbour}};
+        for (const auto& side : sides) {
+            cairo_save(cr);
+            cairo_rectangle(cr, std::min(side.seam, side.outer), 0, kWideMargin, h);
+            cairo_clip(cr);
+            if (side.neighbour) {
+                cairo_surface_t* next = painted(side.neighbour, inner, h);
+                cairo_set_source_surface(cr, next, side.outer == 0 ? kWideMargin - inner : kWideMargin + inner, 0);
+                cairo_paint(cr);
+                cairo_surface_destroy(next);
+            } else {
+                mirroredMargin(cr, picture, side.seam, side.outer);
+            }
+            cairo_restore(cr);
+        }
+        cairo_surface_destroy(picture);
+    };
+    addPicture(folder, file, inner + 2 * kWideMargin, height, wide, source);
 }
 
 void backdrop(cairo_t* cr, int width, int height, const BackdropStyle& style)

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 namespace assetgen::kit {
@@ -29,5 +30,17 @@ void garlandBorder(cairo_t* cr, int width, double top, double beadRadius, int sw
 
 // A vignette that darkens the edges gently.
 void vignette(cairo_t* cr, int width, int height, double strength);
+
+// Screens wider than 3:4 see past the 768-unit design width (1600 x 1920 shows 853 units
+// across). A full-screen picture or full-width band registered here is painted 768 wide, as
+// `draw` expects, and carried on for kWideMargin more at each side, so such screens show no
+// black bars; narrower screens never see the margins. A side goes on into `leftNeighbour` or
+// `rightNeighbour` when one is given (a picture the game places right beside this one), else it
+// is this picture mirrored about its edge, a little darker.
+constexpr int kWideMargin = 48;
+using PicturePainter = std::function<void(cairo_t*, int, int)>;
+void addWidePicture(const std::string& folder, const std::string& file, int height, PicturePainter draw,
+                    PicturePainter leftNeighbour = {}, PicturePainter rightNeighbour = {},
+                    const char* source = __builtin_FILE());
 
 }  // namespace assetgen::kit
