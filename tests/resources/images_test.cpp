@@ -429,6 +429,16 @@ TEST(GeneratedImages, FacePacksStayInsideTheBridesSnapshot)
     }
 }
 
+TEST(GeneratedImages, WetHairLeavesTheFaceAndNeckDry)
+{
+    // The wet look is drawn over the face: any of it on the skin darkens the face while she steams.
+    const Placed wet{"SVHair2.png", 346, 704};
+    // Forehead, nose, mouth, chin, under the chin, the neck, both cheeks.
+    const std::pair<double, double> dry[] = {{364, 760}, {364, 669}, {364, 632}, {364, 604},
+                                             {364, 590}, {364, 572}, {330, 660}, {398, 660}};
+    for (auto [x, y] : dry) EXPECT_EQ(unionAlpha({wet}, x, y), 0) << "wet at " << x << "," << y;
+}
+
 TEST(GeneratedImages, HennaDesignsStayOnTheHandAndLeg)
 {
     for (int n = 1; n <= 10; ++n) {

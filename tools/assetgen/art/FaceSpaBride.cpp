@@ -457,14 +457,23 @@ void paintWetHair(cairo_t* cr)
         setRadial(cr, x - r * 0.3, y + r * 0.2, 0, r * 1.4, {{0, withAlpha(white(), 0.9)}, {1, withAlpha(hex(0x7FB6E0), 0.5)}});
         cairo_fill(cr);
     }
-    // Keep the skin dry of this layer: face, neck and shoulders.
+    // Keep the skin dry of this layer: face, neck and shoulders, but not the locks over the cheeks.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -300, -300, 600, 600);
+    frontHairPath(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Two fills: the face and the neck wind opposite ways, so one path would leave their overlap.
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    setColor(cr, white());
     cairo_new_path(cr);
     spaFace(cr);
-    skinPath(cr);
-    setColor(cr, white());
     cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    skinPath(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
     cairo_pop_group_to_source(cr);
     // Only round the head, fading out well inside the layer's edges.
     cairo_save(cr);
