@@ -13,6 +13,7 @@
 #endif
 
 #include <algorithm>
+#include <cstddef>
 
 namespace stage {
 namespace {
@@ -92,8 +93,13 @@ size_t filteredSize(const Image& image, int channels)
     return (static_cast<size_t>(image.width) * static_cast<size_t>(channels) + 1) * static_cast<size_t>(image.height);
 }
 
-std::vector<uint8_t> encodeRows(const uint8_t* rows, size_t rowBytes, const Image& image, int channels,
-                                std::string& error)
+struct Packed {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+};
+
+// The filtered rows deflated; empty, with `error` set, on failure.
+Packed deflateRows(const uint8_t* rows, size_t rowBytes, std::string& error)
 {
     std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(libdeflate_alloc_compressor(1),
                                                                                         libdeflate_free_compressor);
@@ -104,27 +110,29 @@ std::vector<uint8_t> encodeRows(const uint8_t* rows, size_t rowBytes, const Imag
     // A screenshot shrinks to a fifth or so: try a buffer of half the rows first, so the
     // worst-case one is only ever touched for pictures that hardly compress. Left uninitialised,
     // a buffer's pages cost memory only where the compressor writes.
-    std::unique_ptr<uint8_t[]> packed;
-    size_t packedSize = 0;
+    Packed packed;
     for (const size_t room : {rowBytes / 2 + 1024, libdeflate_zlib_compress_bound(compressor.get(), rowBytes)}) {
-        packed.reset(new uint8_t[room]);
-        packedSize = libdeflate_zlib_compress(compressor.get(), rows, rowBytes, packed.get(), room);
-        if (packedSize) break;
+        packed.bytes.reset(new uint8_t[room]);
+        packed.size = libdeflate_zlib_compress(compressor.get(), rows, rowBytes, packed.bytes.get(), room);
+        if (packed.size) break;
     }
-    if (!packedSize) {
-        error = "libdeflate could not compress the rows";
-        return {};
-    }
+    if (!packed.size) error = "libdeflate could not compress the rows";
+    return packed;
+}
+
+// The PNG file around deflated rows.
+std::vector<uint8_t> pngAround(const Packed& packed, int width, int height, int channels)
+{
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    png.reserve(packedSize + 64);
+    png.reserve(packed.size + 64);
     std::vector<uint8_t> header;
-    put32(header, static_cast<uint32_t>(image.width));
-    put32(header, static_cast<uint32_t>(image.height));
+    put32(header, static_cast<uint32_t>(width));
+    put32(header, static_cast<uint32_t>(height));
     // 8 bits a channel, RGB or RGBA, deflate, adaptive filtering, no interlace.
     for (const uint8_t b : {uint8_t{8}, uint8_t(channels == 3 ? 2 : 6), uint8_t{0}, uint8_t{0}, uint8_t{0}})
         header.push_back(b);
     putChunk(png, "IHDR", header.data(), header.size());
-    putChunk(png, "IDAT", packed.get(), packedSize);
+    putChunk(png, "IDAT", packed.bytes.get(), packed.size);
     putChunk(png, "IEND", nullptr, 0);
     return png;
 }
@@ -135,16 +143,39 @@ std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
     std::vector<uint8_t> rows(filteredSize(image, channels));
     filterRows(image.rgba.data(), static_cast<size_t>(image.width), static_cast<size_t>(image.height), channels,
                rows.data());
-    return encodeRows(rows.data(), rows.size(), image, channels, error);
+    const Packed packed = deflateRows(rows.data(), rows.size(), error);
+    if (!packed.size) return {};
+    rows = {};  // the rows go before the file is put together
+    return pngAround(packed, image.width, image.height, channels);
 }
 
 std::vector<uint8_t> encodeImage(Image&& image, std::string& error)
 {
     if (!isOpaque(image)) return encodeImage(static_cast<const Image&>(image), error);
     Image rows = std::move(image);
-    filterRows(rows.rgba.data(), static_cast<size_t>(rows.width), static_cast<size_t>(rows.height), 3,
-               rows.rgba.data());
-    return encodeRows(rows.rgba.data(), filteredSize(rows, 3), rows, 3, error);
+    const int width = rows.width, height = rows.height;
+    filterRows(rows.rgba.data(), static_cast<size_t>(width), static_cast<size_t>(height), 3, rows.rgba.data());
+    const Packed packed = deflateRows(rows.rgba.data(), filteredSize(rows, 3), error);
+    if (!packed.size) return {};
+    rows = {};
+    return pngAround(packed, width, height, 3);
+}
+
+// The builder keeps the rows filtered, a quarter smaller than the pixels.
+size_t builderRowBytes(int width) { return static_cast<size_t>(width) * 3 + 1; }
+
+void addBuilderRows(std::vector<uint8_t>& rows, const Image& band, int firstRow)
+{
+    filterRows(band.rgba.data(), static_cast<size_t>(band.width), static_cast<size_t>(band.height), 3,
+               rows.data() + static_cast<size_t>(firstRow) * builderRowBytes(band.width));
+}
+
+std::vector<uint8_t> finishBuilderRows(std::vector<uint8_t>& rows, int width, int height, std::string& error)
+{
+    const Packed packed = deflateRows(rows.data(), rows.size(), error);
+    rows = {};
+    if (!packed.size) return {};
+    return pngAround(packed, width, height, 3);
 }
 
 #else  // libpng: the browser build, which has no libdeflate
@@ -216,6 +247,24 @@ std::vector<uint8_t> encodeImage(Image&& image, std::string& error)
     return encodeImage(static_cast<const Image&>(image), error);
 }
 
+// libpng writes whole pictures here: the builder keeps the pixels.
+size_t builderRowBytes(int width) { return static_cast<size_t>(width) * 4; }
+
+void addBuilderRows(std::vector<uint8_t>& rows, const Image& band, int firstRow)
+{
+    std::copy(band.rgba.begin(), band.rgba.end(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow) * band.width * 4);
+}
+
+std::vector<uint8_t> finishBuilderRows(std::vector<uint8_t>& rows, int width, int height, std::string& error)
+{
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba = std::move(rows);
+    rows = {};
+    return encodeImage(std::move(image), error);
+}
+
 #endif
 
 std::string unencodable(const Image& image)
@@ -242,6 +291,42 @@ std::vector<uint8_t> encodePng(Image&& image, std::string* error)
     std::string why = unencodable(image);
     std::vector<uint8_t> png;
     if (why.empty()) png = encodeImage(std::move(image), why);
+    if (png.empty() && error) *error = why;
+    return png;
+}
+
+OpaquePngBuilder::OpaquePngBuilder(int width, int height) : _width(width), _height(height)
+{
+    if (width <= 0 || height <= 0)
+        _error = "the picture is " + std::to_string(width) + "x" + std::to_string(height);
+    else
+        _rows.resize(builderRowBytes(width) * static_cast<size_t>(height));
+}
+
+void OpaquePngBuilder::addRows(const Image& band)
+{
+    if (!_error.empty()) return;
+    if (!unencodable(band).empty() || band.width != _width || band.height > _height - _added) {
+        _error = "rows of " + std::to_string(band.width) + "x" + std::to_string(band.height) + " do not fit a " +
+                 std::to_string(_width) + "x" + std::to_string(_height) + " picture after " + std::to_string(_added) +
+                 " rows";
+    } else if (!isOpaque(band)) {
+        _error = "the rows from " + std::to_string(_added) + " are not opaque";
+    } else {
+        addBuilderRows(_rows, band, _added);
+        _added += band.height;
+    }
+}
+
+std::vector<uint8_t> OpaquePngBuilder::finish(std::string* error)
+{
+    std::string why = _error;
+    if (why.empty() && _added != _height)
+        why = std::to_string(_added) + " of the picture's " + std::to_string(_height) + " rows were given";
+    std::vector<uint8_t> png;
+    if (why.empty()) png = finishBuilderRows(_rows, _width, _height, why);
+    _rows = {};
+    _error = "the picture was finished already";
     if (png.empty() && error) *error = why;
     return png;
 }

@@ -18,6 +18,24 @@ std::vector<uint8_t> encodePng(const Image& image, std::string* error = nullptr)
 // buffer, so a screenshot costs no second copy of the screen on the way to its file.
 std::vector<uint8_t> encodePng(Image&& image, std::string* error = nullptr);
 
+// An opaque picture's PNG given a band of rows at a time, top first, so the whole picture is never
+// held as RGBA (a contact sheet is tens of megabytes so): the bytes encodePng writes for it.
+class OpaquePngBuilder {
+public:
+    OpaquePngBuilder(int width, int height);
+    // The next rows: `band.width` must be the picture's and every pixel opaque.
+    void addRows(const Image& band);
+    // The PNG; empty, with `error` set, when a band did not fit or rows are missing.
+    std::vector<uint8_t> finish(std::string* error = nullptr);
+
+private:
+    int _width;
+    int _height;
+    int _added = 0;  // rows so far
+    std::string _error;
+    std::vector<uint8_t> _rows;  // as the encoder keeps them: filtered, or the plain pixels
+};
+
 // Encodes and writes to a full path; false, with a logged error, on any failure.
 bool writePng(const Image& image, const std::string& fullPath);
 

@@ -108,30 +108,64 @@ int ContactSheet::columnsFor(size_t count, int cellWidth, int cellHeight)
     return static_cast<int>(std::clamp<double>(std::ceil(balanced), 1, static_cast<double>(count)));
 }
 
-stage::Image ContactSheet::compose(const std::shared_ptr<stage::FontFile>& font) const
+ContactSheet::Layout ContactSheet::layout() const
 {
-    if (_tiles.empty()) return {};
-    int tileHeight = 0;
-    for (const Tile& t : _tiles) tileHeight = std::max(tileHeight, t.height);
-    const int cellWidth = kTileWidth + kGap, cellHeight = tileHeight + kCaptionHeight + kGap;
-    const int columns = columnsFor(_tiles.size(), cellWidth, cellHeight);
-    const int rows = static_cast<int>((_tiles.size() + columns - 1) / columns);
+    Layout l;
+    for (const Tile& t : _tiles) l.tileHeight = std::max(l.tileHeight, t.height);
+    l.cellWidth = kTileWidth + kGap;
+    l.cellHeight = l.tileHeight + kCaptionHeight + kGap;
+    l.columns = columnsFor(_tiles.size(), l.cellWidth, l.cellHeight);
+    const int rows = static_cast<int>((_tiles.size() + l.columns - 1) / l.columns);
+    l.width = kGap + l.columns * l.cellWidth;
+    l.height = kGap + rows * l.cellHeight;
+    return l;
+}
 
+stage::Image ContactSheet::composeRows(const std::shared_ptr<stage::FontFile>& font, const Layout& layout, int top,
+                                       int height) const
+{
     stage::Image sheet;
-    sheet.width = kGap + columns * cellWidth;
-    sheet.height = kGap + rows * cellHeight;
+    sheet.width = layout.width;
+    sheet.height = height;
     sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, kBackground);
     for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
     for (size_t i = 0; i < _tiles.size(); ++i) {
-        const int left = kGap + static_cast<int>(i % columns) * cellWidth;
-        const int top = kGap + static_cast<int>(i / columns) * cellHeight;
-        // Unpacked one at a time; a tile that cannot be read stays an empty cell.
-        const stage::Image picture = _tiles[i].png.empty() ? stage::Image{} : stage::Image::decode(_tiles[i].png);
-        // A shorter picture sits centred in its cell.
-        blit(sheet, picture, left + (kTileWidth - picture.width) / 2, top + (tileHeight - picture.height) / 2);
-        if (font) drawCaption(sheet, *font, _tiles[i].caption, left, top + tileHeight, kTileWidth, kCaptionHeight);
+        const int left = kGap + static_cast<int>(i % layout.columns) * layout.cellWidth;
+        const int cellTop = kGap + static_cast<int>(i / layout.columns) * layout.cellHeight - top;
+        // A picture stays inside its cell; a caption's ink might reach a neighbouring row's.
+        const bool pictureShows = cellTop < height && cellTop + layout.tileHeight > 0;
+        const bool captionMayShow = cellTop < height + layout.cellHeight && cellTop + 2 * layout.cellHeight > 0;
+        if (pictureShows && !_tiles[i].png.empty()) {
+            // Unpacked one at a time; a tile that cannot be read stays an empty cell.
+            const stage::Image picture = stage::Image::decode(_tiles[i].png);
+            // A shorter picture sits centred in its cell.
+            blit(sheet, picture, left + (kTileWidth - picture.width) / 2,
+                 cellTop + (layout.tileHeight - picture.height) / 2);
+        }
+        if (font && captionMayShow)
+            drawCaption(sheet, *font, _tiles[i].caption, left, cellTop + layout.tileHeight, kTileWidth, kCaptionHeight);
     }
     return sheet;
+}
+
+stage::Image ContactSheet::compose(const std::shared_ptr<stage::FontFile>& font) const
+{
+    if (_tiles.empty()) return {};
+    const Layout l = layout();
+    return composeRows(font, l, 0, l.height);
+}
+
+std::vector<uint8_t> ContactSheet::composePng(const std::shared_ptr<stage::FontFile>& font, std::string* error) const
+{
+    if (_tiles.empty()) {
+        if (error) *error = "no shot was taken before it";
+        return {};
+    }
+    const Layout l = layout();
+    stage::OpaquePngBuilder png(l.width, l.height);
+    for (int top = 0; top < l.height; top += l.cellHeight)
+        png.addRows(composeRows(font, l, top, std::min(l.cellHeight, l.height - top)));
+    return png.finish(error);
 }
 
 }  // namespace hosts

@@ -41,11 +41,24 @@ public:
 
     // The sheet, opaque; captions are drawn with `font` (none when it is null). Empty without tiles.
     stage::Image compose(const std::shared_ptr<stage::FontFile>& font) const;
+    // The PNG of compose(), made a row of tiles at a time so the whole sheet is never held as
+    // pixels; empty, with `error` set, without tiles or when it cannot be encoded.
+    std::vector<uint8_t> composePng(const std::shared_ptr<stage::FontFile>& font, std::string* error) const;
 
     // `image` shrunk to `width` pixels across (never grown), each pixel the mean of those it covers.
     static stage::Image shrink(const stage::Image& image, int width);
 
 private:
+    struct Layout {
+        int width = 0, height = 0;
+        int columns = 0;
+        int tileHeight = 0, cellWidth = 0, cellHeight = 0;
+    };
+    Layout layout() const;
+    // Rows top to top + height - 1 of the sheet.
+    stage::Image composeRows(const std::shared_ptr<stage::FontFile>& font, const Layout& layout, int top,
+                             int height) const;
+
     std::vector<Tile> _tiles;
 };
 

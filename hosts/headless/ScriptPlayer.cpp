@@ -259,13 +259,13 @@ int ScriptPlayer::sheet(const Script& script, const ScriptCommand& cmd)
     if (const int status = finishShots(); status != kExitOk) return status;
     const std::string font = stage::FileUtils::getInstance()->fullPathForFilename(kCaptionFont);
     if (font.empty()) _messages << where(script, cmd) << ": sheet: no " << kCaptionFont << ", so no captions\n";
-    stage::Image picture = _sheet.compose(font.empty() ? nullptr : stage::FontCache::instance().file(font));
-    if (picture.empty()) {
+    if (_sheet.size() == 0) {
         _messages << where(script, cmd) << ": sheet " << cmd.text << ": no shot was taken before it\n";
         return kExitExpectFailed;
     }
     std::string error;
-    const std::vector<uint8_t> png = stage::encodePng(std::move(picture), &error);
+    const std::vector<uint8_t> png =
+        _sheet.composePng(font.empty() ? nullptr : stage::FontCache::instance().file(font), &error);
     if (png.empty()) {
         _messages << where(script, cmd) << ": sheet " << cmd.text << ": " << error << "\n";
         return kExitHostFailure;

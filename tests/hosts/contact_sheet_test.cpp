@@ -1,4 +1,5 @@
 // The contact sheet: shots shrunk by averaging, laid out in rows in the order taken, captioned below.
+#include "engine/io/PngWriter.h"
 #include "engine/text/FontCache.h"
 #include "hosts/headless/ContactSheet.h"
 
@@ -6,6 +7,8 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -99,6 +102,26 @@ TEST(ContactSheet, TilesGoInRowsInTheOrderTakenWithTheirCaptionsBelow)
     EXPECT_GT(inkIn(12 + 100, 12 + 480, 70, 34), 20);
     EXPECT_EQ(inkIn(12, 12 + 480, 60, 34), 0);  // "one" is short: the strip's ends stay clear
     EXPECT_GT(inkIn(12 + 100, 538 + 480, 70, 34), 20);
+}
+
+// The sheet's file, made a row of tiles at a time, is the one the whole composed sheet encodes to.
+TEST(ContactSheet, ThePngMadeRowByRowIsTheWholeSheetsFile)
+{
+    const auto font = stage::FontCache::instance().file(WEDDING_RESOURCE_DIR "/Resources/DroidSans-Bold.ttf");
+    ASSERT_TRUE(font);
+    ContactSheet sheet;
+    std::string error;
+    EXPECT_TRUE(sheet.composePng(font, &error).empty());
+    EXPECT_FALSE(error.empty());
+    // Seven tiles of two shapes (the shorter ones centred), long captions shrunk to fit: three rows.
+    for (int i = 0; i < 7; ++i)
+        sheet.add(filled(540, i % 2 ? 960 : 700, {static_cast<uint8_t>(30 * i), 90, 200}),
+                  i % 3 ? "level " + std::to_string(i) : "a caption far longer than the tile is wide, " + std::to_string(i));
+    for (const auto& captions : {font, std::shared_ptr<stage::FontFile>()}) {
+        const std::vector<uint8_t> whole = stage::encodePng(sheet.compose(captions));
+        ASSERT_FALSE(whole.empty());
+        EXPECT_TRUE(sheet.composePng(captions, &error) == whole) << error;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include "engine/io/PngWriter.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 using namespace stage;
 using namespace rendertest;
 
@@ -103,4 +108,68 @@ TEST(PngWriter, RefusesImagesItCannotEncode)
         EXPECT_FALSE(writePng(c.image, "/tmp/never-written.png"));
         EXPECT_EQ(log.errors.size(), 1u);
     }
+}
+
+namespace {
+
+// The rows `top` to `top + height - 1` of `image`.
+Image rowsOf(const Image& image, int top, int height)
+{
+    Image band{image.width, height, {}};
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    band.rgba.assign(image.rgba.begin() + static_cast<std::ptrdiff_t>(top * stride),
+                     image.rgba.begin() + static_cast<std::ptrdiff_t>((top + height) * stride));
+    return band;
+}
+
+}  // namespace
+
+// A picture given in bands of rows makes the file encodePng makes of the whole, however it is cut.
+TEST(OpaquePngBuilder, BandsOfRowsMakeTheSameFileAsTheWholePicture)
+{
+    uint32_t seed = 777;
+    const Image picture = makeImage(123, 97, [&](int x, int y) {
+        seed = seed * 1103515245u + 12345u;
+        return Color4B{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y + (seed >> 28)), static_cast<uint8_t>(seed >> 16),
+                       255};
+    });
+    const std::vector<uint8_t> whole = encodePng(picture);
+    ASSERT_FALSE(whole.empty());
+    for (const int band : {97, 50, 32, 7, 1}) {
+        SCOPED_TRACE(band);
+        OpaquePngBuilder builder(picture.width, picture.height);
+        for (int top = 0; top < picture.height; top += band)
+            builder.addRows(rowsOf(picture, top, std::min(band, picture.height - top)));
+        std::string error;
+        EXPECT_TRUE(builder.finish(&error) == whole) << error;
+    }
+}
+
+TEST(OpaquePngBuilder, RefusesRowsThatDoNotFitAndMissingRows)
+{
+    const Image opaque = makeImage(8, 6, [](int x, int) { return Color4B{static_cast<uint8_t>(x), 0, 0, 255}; });
+    const Image translucent = makeImage(8, 2, [](int, int) { return Color4B{0, 0, 0, 128}; });
+    const Image narrow = makeImage(7, 2, [](int, int) { return kRed; });
+    struct Case {
+        const char* name;
+        std::vector<Image> bands;
+    };
+    const Case cases[] = {
+        {"rows missing", {rowsOf(opaque, 0, 4)}},
+        {"too many rows", {opaque, rowsOf(opaque, 0, 1)}},
+        {"a band of another width", {rowsOf(opaque, 0, 4), narrow}},
+        {"a translucent band", {rowsOf(opaque, 0, 4), translucent}},
+        {"an empty band", {rowsOf(opaque, 0, 4), Image{}, rowsOf(opaque, 4, 2)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpaquePngBuilder builder(opaque.width, opaque.height);
+        for (const Image& band : c.bands) builder.addRows(band);
+        std::string error;
+        EXPECT_TRUE(builder.finish(&error).empty());
+        EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    EXPECT_TRUE(OpaquePngBuilder(0, 5).finish(&error).empty());
+    EXPECT_FALSE(error.empty());
 }
