@@ -9,6 +9,7 @@
 #include "hosts/common/AdPlaceholders.h"
 #include "hosts/common/AppBootstrap.h"
 #include "hosts/common/Letterbox.h"
+#include "hosts/common/ResidentLibraries.h"
 #include "hosts/common/SceneQuery.h"
 #include "hosts/common/SoftwareRasterizer.h"
 #include "hosts/common/TextInput.h"
@@ -183,6 +184,7 @@ bool DesktopWindow::open()
              << "\nTry --headless, or check the Mesa drivers (libgl1-mesa-dri, libegl-mesa0).\n";
         return false;
     }
+    keepLibrariesResidentUnderSanitizers();
     const ScreenSize smallest = minimumWindowSize(_device);
     SDL_SetWindowMinimumSize(_window, smallest.width, smallest.height);
     SDL_GL_MakeCurrent(_window, _context);
