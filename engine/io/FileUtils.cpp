@@ -110,23 +110,15 @@ void FileUtils::setWritablePath(const std::string& path)
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath)
 {
-    const std::string partial = fullPath + ".partial";
-    std::unique_ptr<FileWriter> writer = _writerFactory ? _writerFactory() : makeDiskWriter();
-    std::string error = writer->open(partial);
-    if (error.empty()) {
-        error = writer->write(data.data(), data.size());
-        const std::string closeError = writer->close();
-        if (error.empty()) error = closeError;
-    }
-    std::error_code ec;
-    if (error.empty()) {
-        fs::rename(partial, fullPath, ec);
-        if (ec) error = ec.message();
-    }
+    const std::string error = writeWholeFile(*makeWriter(), data.data(), data.size(), fullPath);
     if (error.empty()) return true;
-    fs::remove(partial, ec);
     log::error("could not write \"" + fullPath + "\": " + error);
     return false;
+}
+
+std::unique_ptr<FileWriter> FileUtils::makeWriter() const
+{
+    return _writerFactory ? _writerFactory() : makeDiskWriter();
 }
 
 void FileUtils::setFileWriterFactory(FileWriterFactory factory) { _writerFactory = std::move(factory); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
     // What writeDataToFile writes with; null goes back to the disk (tests install failing ones).
     void setFileWriterFactory(FileWriterFactory factory);
+    // A writer of that kind, for writeWholeFile on another thread.
+    std::unique_ptr<FileWriter> makeWriter() const;
 
     // Back to no search paths, an empty cache and the disk writer (tests).
     void reset();

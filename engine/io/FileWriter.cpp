@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace stage {
 namespace {
 
@@ -54,5 +57,23 @@ private:
 }  // namespace
 
 std::unique_ptr<FileWriter> makeDiskWriter() { return std::make_unique<DiskWriter>(); }
+
+std::string writeWholeFile(FileWriter& writer, const uint8_t* data, size_t size, const std::string& fullPath)
+{
+    const std::string partial = fullPath + ".partial";
+    std::string error = writer.open(partial);
+    if (error.empty()) {
+        error = writer.write(data, size);
+        const std::string closeError = writer.close();
+        if (error.empty()) error = closeError;
+    }
+    std::error_code ec;
+    if (error.empty()) {
+        std::filesystem::rename(partial, fullPath, ec);
+        if (ec) error = ec.message();
+    }
+    if (!error.empty()) std::filesystem::remove(partial, ec);
+    return error;
+}
 
 }  // namespace stage

@@ -26,4 +26,10 @@ using FileWriterFactory = std::function<std::unique_ptr<FileWriter>()>;
 // The real writer, on the operating system's files.
 std::unique_ptr<FileWriter> makeDiskWriter();
 
+// Writes `size` bytes as `fullPath`, whole: with `writer` into "<fullPath>.partial" beside it, then
+// renamed over it, so a reader never sees half a file. On a failure anywhere the partial file is
+// removed and the old file stays as it was. Returns what went wrong, or "". Logs nothing, so any
+// thread may call it with its own writer.
+std::string writeWholeFile(FileWriter& writer, const uint8_t* data, size_t size, const std::string& fullPath);
+
 }  // namespace stage

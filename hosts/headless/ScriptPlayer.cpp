@@ -4,6 +4,7 @@
 #include "engine/base/FreedMemory.h"
 #include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/PngWriter.h"
 #include "engine/text/FontCache.h"
 #include "game/app/HostHooks.h"
@@ -15,9 +16,9 @@
 #include "platform/host/NativeMethods.h"
 #include "platform/sdkbox/SimulatedAdNetwork.h"
 
-#include <fstream>
 #include <future>
 #include <iomanip>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -47,24 +48,15 @@ bool isPixelVerb(Verb verb)
     return verb == Verb::PixelTap || verb == Verb::PixelDown || verb == Verb::PixelMove || verb == Verb::PixelUp;
 }
 
-// Writes `data` as `file`, whole: next to it first, then renamed, so a reader never sees half a file.
-// Returns what went wrong, or "".
-std::string writeWhole(const fs::path& file, std::string_view data)
+// Writes `data` as `file`, whole (see stage::writeWholeFile), with the folders it needs, through
+// `writer`. Returns what went wrong, or "".
+std::string writeWhole(stage::FileWriter& writer, const fs::path& file, std::string_view data)
 {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    const fs::path partial = fs::path(file).concat(".partial");
-    bool written = false;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        written = static_cast<bool>(out.flush());
-    }
-    if (written) fs::rename(partial, file, ec);
-    if (written && !ec) return "";
-    const std::string error = "cannot write " + file.string() + (ec ? ": " + ec.message() : "");
-    fs::remove(partial, ec);
-    return error;
+    const std::string error =
+        stage::writeWholeFile(writer, reinterpret_cast<const uint8_t*>(data.data()), data.size(), file.string());
+    return error.empty() ? "" : "cannot write " + file.string() + ": " + error;
 }
 
 // What tap-node taps: the first shown node that `selector` matches, if its centre is on the screen;
@@ -216,26 +208,31 @@ int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
     // The thumbnail and the PNG are most of a shot's cost: they are made beside the game, which
     // needs neither.
     const std::string whereText = where(script, cmd) + ": shot " + cmd.text + ": ";
-    _pendingShots.push_back(std::async(std::launch::async, [picture = std::move(picture), file = _outDir / cmd.text,
-                                                            whereText, caption = cmd.text2]() mutable {
-        ShotDone done{"", ContactSheet::tileOf(picture, std::move(caption))};
-        std::string encodeError;
-        // The encoder filters the screen in its own buffer and lets it go.
-        const std::vector<uint8_t> png = stage::encodePng(std::move(picture), &encodeError);
-        if (png.empty()) {
-            done.error = whereText + (encodeError.empty() ? "no picture" : encodeError);
-            return done;
-        }
-        const std::string writeError = writeWhole(file, {reinterpret_cast<const char*>(png.data()), png.size()});
-        if (!writeError.empty()) done.error = whereText + writeError;
-        return done;
-    }));
+    const fs::path file = _outDir / cmd.text;
+    std::unique_ptr<stage::FileWriter> writer = stage::FileUtils::getInstance()->makeWriter();
+    _pendingShots.push_back(
+        {file.lexically_normal(),
+         std::async(std::launch::async, [picture = std::move(picture), file, writer = std::move(writer), whereText,
+                                         caption = cmd.text2]() mutable {
+             ShotDone done{"", ContactSheet::tileOf(picture, std::move(caption))};
+             std::string encodeError;
+             // The encoder filters the screen in its own buffer and lets it go.
+             const std::vector<uint8_t> png = stage::encodePng(std::move(picture), &encodeError);
+             if (png.empty()) {
+                 done.error = whereText + (encodeError.empty() ? "no picture" : encodeError);
+                 return done;
+             }
+             const std::string writeError =
+                 writeWhole(*writer, file, {reinterpret_cast<const char*>(png.data()), png.size()});
+             if (!writeError.empty()) done.error = whereText + writeError;
+             return done;
+         })});
     return kExitOk;
 }
 
 int ScriptPlayer::finishOldestShot()
 {
-    ShotDone done = _pendingShots.front().get();
+    ShotDone done = _pendingShots.front().done.get();
     _pendingShots.pop_front();
     // The screen's copy and its encoding went on the worker, whose heap keeps them otherwise.
     stage::returnFreedMemory();
@@ -440,7 +437,15 @@ void ScriptPlayer::clearText(const std::string& whereText)
 
 bool ScriptPlayer::writeOutput(const std::string& name, std::string_view data, const std::string& whereText)
 {
-    const std::string error = writeWhole(_outDir / name, data);
+    // A shot still being written to the same file would write its partial file beside this one
+    // (the same name): it finishes first, and this later output then replaces it.
+    const fs::path file = _outDir / name;
+    for (const PendingShot& pending : _pendingShots)
+        if (pending.file == file.lexically_normal()) {
+            if (finishShots() != kExitOk) return false;  // its failure is said already
+            break;
+        }
+    const std::string error = writeWhole(*stage::FileUtils::getInstance()->makeWriter(), file, data);
     if (!error.empty()) _messages << whereText << ": " << error << "\n";
     return error.empty();
 }

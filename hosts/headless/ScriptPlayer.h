@@ -73,7 +73,11 @@ private:
         std::string error;  // what went wrong, or ""
         ContactSheet::Tile tile;
     };
-    std::deque<std::future<ShotDone>> _pendingShots;
+    struct PendingShot {
+        std::filesystem::path file;  // lexically normal
+        std::future<ShotDone> done;
+    };
+    std::deque<PendingShot> _pendingShots;
     stage::Vec2 _anchorShift;  // added to every design point since the last `anchor`
 };
 

@@ -1,5 +1,6 @@
 // The script player: design points reach the main layer at their own coordinates as real touches,
 // frames follow the fixed clock, expect stops the run, and an ended app takes no more input.
+#include "engine/FailingWriter.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventListener.h"
 #include "engine/render/Texture.h"
@@ -85,6 +86,7 @@ protected:
     void TearDown() override
     {
         stage::Director::getInstance()->reset();
+        stage::FileUtils::getInstance()->setFileWriterFactory(nullptr);
         fs::remove_all(outDir);
     }
 
@@ -615,4 +617,44 @@ TEST_F(Player, AShotThatCannotBeWrittenFailsTheRunNamingItsLine)
     EXPECT_NE(messages.str().find("p.script:2: shot taken/x.png: cannot write"), std::string::npos) << messages.str();
     EXPECT_TRUE(fs::is_regular_file(outDir / "fine.png"));
     EXPECT_FALSE(fs::exists(outDir / "taken/x.png.partial"));
+}
+
+TEST_F(Player, OutputThatFailsOnTheDiskFailsTheRunAndLeavesNoFile)
+{
+    // A full disk may only show when the file is closed; the shot is written on another thread.
+    struct Case {
+        const char* script;
+        const char* file;
+        const char* message;
+        FailingWriter::At at;
+    };
+    for (const Case& c : {
+             Case{"shot a.png\nwait 1", "a.png", "p.script:1: shot a.png: cannot write ", FailingWriter::At::Close},
+             Case{"dump a.json\nwait 1", "a.json", "p.script:1: cannot write ", FailingWriter::At::Close},
+             Case{"dump a.json\nwait 1", "a.json", "p.script:1: cannot write ", FailingWriter::At::Write},
+         }) {
+        SCOPED_TRACE(c.script);
+        messages.str("");
+        fs::remove_all(outDir);
+        FailingWriter::install(c.at);
+        EXPECT_EQ(play(c.script), hosts::kExitHostFailure);
+        const std::string said = messages.str();
+        EXPECT_NE(said.find(c.message + (outDir / c.file).string()), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(outDir / c.file));
+        EXPECT_FALSE(fs::exists(outDir / (std::string(c.file) + ".partial")));
+    }
+}
+
+TEST_F(Player, AnOutputNamedAsTheShotBeingWrittenReplacesIt)
+{
+    // The shot is encoded beside the game; a dump of the same name right after must not write
+    // into the same partial file at the same time, and the later output is the one kept.
+    nextShot = [] { return stage::Image{1080, 1920, std::vector<uint8_t>(1080 * 1920 * 4, 200)}; };
+    ASSERT_EQ(play("shot same.out\ndump same.out\nshot again.png\ndump ./again.png"), hosts::kExitOk) << messages.str();
+    for (const char* name : {"same.out", "again.png"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(outDir / name);
+        EXPECT_EQ(nlohmann::json::parse(in, nullptr, false)["scene"], "TapLayer");
+        EXPECT_FALSE(fs::exists(outDir / (std::string(name) + ".partial")));
+    }
 }
