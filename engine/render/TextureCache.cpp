@@ -73,6 +73,13 @@ void TextureCache::removeAllTextures()
     _preloader.dropAll();
 }
 
+void TextureCache::reset()
+{
+    removeAllTextures();
+    _loads = {};
+    _replacements = 0;
+}
+
 void TextureCache::removeUnusedTextures()
 {
     for (auto it = _textures.begin(); it != _textures.end();) {

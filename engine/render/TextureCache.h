@@ -44,6 +44,8 @@ public:
     void addTexture(const std::string& name, Texture* texture);
     Texture* getTextureForKey(const std::string& name) const;
     void removeAllTextures();
+    // Every texture gone and the counts from zero, as at launch (a relaunch in the same process).
+    void reset();
     // Drops textures no sprite holds any more; later requests reload them.
     void removeUnusedTextures();
     // The same for textures this cache loaded from files only (a texture registered by hand cannot

@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/HostHooks.h"
 #include "platform/CallLog.h"
 #include "platform/MessageBox.h"
@@ -81,8 +82,10 @@ void stepApp()
 void shutDownApp()
 {
     stage::Director* director = stage::Director::getInstance();
-    director->setEndHandler(nullptr);
-    director->setRenderer(nullptr);
+    // The scene goes (its exit may still stop sounds), then every texture and the counts of their
+    // loads: the next launch in this process may read other resources, and starts as a new process.
+    director->reset();
+    stage::TextureCache::getInstance()->reset();
     // Closes a sound device before the host's libraries go away.
     stage::AudioEngine::setInstance(nullptr);
 }

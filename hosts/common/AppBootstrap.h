@@ -46,7 +46,8 @@ void stepApp();
 // The engine clock as the dump and every record stamp it: frames so far / 60, correctly rounded.
 double appClock();
 
-// Undoes what prepareApp installed that points at the host (end handler, renderer, audio device).
+// Ends the run: the scene and every cached texture go (call while the GL context still exists),
+// then what prepareApp installed that points at the host (end handler, renderer, audio device).
 void shutDownApp();
 
 }  // namespace hosts

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/director/Director.h"
 #include "engine/io/PngWriter.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
 #include "game/app/GameState.h"
@@ -117,8 +116,6 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
         }
 
         // Textures and the scene go while their GL context still exists.
-        director->reset();
-        stage::TextureCache::getInstance()->removeAllTextures();
         shutDownApp();
 #ifdef __GLIBC__
         // Freed memory goes back to the system, so what stays resident is what the run still holds.

@@ -131,3 +131,24 @@ TEST_F(BrokenResources, WithoutTheSceneListsScenesLoadAsTheyBuild)
     EXPECT_EQ(TextureCache::getInstance()->loads().preloaded, 0u);
     EXPECT_EQ(warningsNaming(kSceneTexturesFile), 1);
 }
+
+// The app launched again in the same process on the good resources shows their pictures, not the
+// broken ones the run before cached (as --repeat, the Java host and these tests relaunch).
+TEST_F(BrokenResources, ARelaunchOnOtherResourcesShowsTheirPictures)
+{
+    breakFile("HomeTitle.png", {});
+    ASSERT_NO_FATAL_FAILURE(launch());
+    wait(2.1);
+    ASSERT_EQ(scene(), "MainScreen");
+    const auto titleFromFile = [] {
+        const Texture* title = TextureCache::getInstance()->getTextureForKey("HomeTitle.png");
+        return title && title->isFromFile();
+    };
+    EXPECT_FALSE(titleFromFile());
+    hosts::shutDownApp();
+    resourceDir = WEDDING_RESOURCE_DIR;
+    ASSERT_NO_FATAL_FAILURE(launch());
+    wait(2.1);
+    ASSERT_EQ(scene(), "MainScreen");
+    EXPECT_TRUE(titleFromFile());
+}
