@@ -167,7 +167,7 @@ HandPose rightHand()
     h.x = kRightWristX + 4;
     h.y = kRightWristY;
     h.angle = std::atan2(-(kRightWristX - kRightElbowX), kRightWristY - kRightElbowY) - 0.12;
-    h.length = 128;
+    h.length = 142;
     h.thumbSide = -1;
     h.nails = hex(0xC8102E);
     h.wristWidth = kArmWidth * 0.62;
