@@ -486,6 +486,31 @@ void paintBangles(cairo_t* cr, int n)
 
 // ---- room, tabs, thumbnails --------------------------------------------------------------------
 
+// A brass urn heaped with marigolds and leaves, standing at (x, base). Drawn squat, as the
+// picture is stretched up to 1.6 times in height on tall screens.
+void flowerUrn(cairo_t* cr, double x, double base)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, base);
+    cairo_scale(cr, 1, 0.75);
+    for (int i = 0; i < 7; ++i) leaf(cr, 0, -118, -kPi / 2 + (i - 3) * 0.42, 62, i % 2 ? hex(0x2E7D32) : hex(0x43A047));
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30, -120);
+    cairo_curve_to(cr, -62, -90, -58, -20, -26, 0);
+    cairo_line_to(cr, 26, 0);
+    cairo_curve_to(cr, 58, -20, 62, -90, 30, -120);
+    cairo_close_path(cr);
+    setGold(cr, -60, 0, 60, 0);
+    fillOutlined(cr, goldDark(), 2);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -36, -128, 72, 10);
+    setGold(cr, -36, -128, 36, -118);
+    fillOutlined(cr, goldDark(), 1.5);
+    const double blooms[][2] = {{-24, -132}, {0, -140}, {24, -132}, {-12, -150}, {12, -150}, {0, -164}};
+    for (int i = 0; i < 6; ++i) marigold(cr, blooms[i][0], blooms[i][1], 15, i % 2 ? marigold() : hex(0xFFC233));
+    cairo_restore(cr);
+}
+
 void dressRoom(cairo_t* cr, int w, int h)
 {
     BackdropStyle style;
@@ -509,11 +534,13 @@ void dressRoom(cairo_t* cr, int w, int h)
     cairo_set_line_width(cr, 14);
     cairo_stroke(cr);
     for (double side : {x0 - 40, x1 + 40})
-        for (int i = 0; i < 8; ++i) garlandString(cr, side, 120 + i * 2, 520, 12);
+        for (int i = 0; i < 8; ++i) garlandString(cr, side, 120 + i * 2, 600, 12);
     cairo_new_path(cr);
     ellipse(cr, w / 2.0, h - 40, 330, 70);
     setRadial(cr, w / 2.0, h - 40, 20, 330, {{0, withAlpha(hex(0x8E1648), 0.55)}, {1, withAlpha(hex(0x8E1648), 0)}});
     cairo_fill(cr);
+    // A brass urn of marigolds at each foot of the arch, for the lower corners tall screens show.
+    for (double x : {x0 + 10, x1 - 10}) flowerUrn(cr, x, h - 6);
 }
 
 void dressThumbnail(cairo_t* cr, int w, int h, int n)
