@@ -50,13 +50,15 @@ void skinLimb(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b, double width, double taper)
 
 void neck(cairo_t* cr, double halfWidth)
 {
+    // Slightly slimmer in the middle, rounded across by the light from the front.
+    const double w = halfWidth;
     cairo_new_path(cr);
-    cairo_move_to(cr, -halfWidth, 40);
-    cairo_line_to(cr, -halfWidth - 1, 112);
-    cairo_line_to(cr, halfWidth + 1, 112);
-    cairo_line_to(cr, halfWidth, 40);
+    cairo_move_to(cr, -w, 40);
+    cairo_curve_to(cr, -w + 1.5, 70, -w + 1, 92, -w - 2, 112);
+    cairo_line_to(cr, w + 2, 112);
+    cairo_curve_to(cr, w - 1, 92, w - 1.5, 70, w, 40);
     cairo_close_path(cr);
-    setSkin(cr);
+    setLinear(cr, -w, 0, w, 0, {{0, skinShadow()}, {0.3, skin()}, {0.6, lighter(skin(), 0.08)}, {1, skinShadow()}});
     fillOutlined(cr, withAlpha(skinLine(), 0.8), 1.2);
     cairo_new_path(cr);
     cairo_rectangle(cr, -halfWidth, 55, halfWidth * 2, 30);
