@@ -20,6 +20,7 @@ struct Room {
     Rgba wallTop, wallBottom, curtain;
     double windowX;  // left edge of the window
     bool skyline;    // city lights outside, else trees
+    double tableX;   // the side table's centre, on the side the figure leaves free
     const char* seed;
 };
 
@@ -149,6 +150,84 @@ void fairyLights(cairo_t* cr, int w, double y, const char* seed)
     (void)rng;
 }
 
+// A rug across the floor, seen at a slant: deep red with a gold border and a row of medallions.
+// Flat shapes, as tall screens stretch the picture up to 1.6 times in height.
+void rug(cairo_t* cr, int w, int h)
+{
+    auto outline = [&](double inset) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 70 + inset * 1.6, 880 + inset * 0.4);
+        cairo_line_to(cr, w - 70 - inset * 1.6, 880 + inset * 0.4);
+        cairo_line_to(cr, w + 20 - inset * 1.6, h + 4);
+        cairo_line_to(cr, -20 + inset * 1.6, h + 4);
+        cairo_close_path(cr);
+    };
+    outline(-3);
+    setColor(cr, withAlpha(hex(0x2A0A04), 0.35));
+    cairo_fill(cr);
+    outline(0);
+    setGold(cr, 0, 880, w, 880);
+    cairo_fill(cr);
+    outline(8);
+    setLinear(cr, 0, 880, 0, h, {{0, hex(0x7A0E20)}, {1, hex(0xA0162C)}});
+    cairo_fill(cr);
+    outline(22);
+    setColor(cr, withAlpha(goldLight(), 0.7));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (i + 0.5) / 5, y = 955;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.35);
+        MandalaStyle m;
+        m.line = withAlpha(goldLight(), 0.55);
+        m.lineWidth = 2;
+        m.petals = 10;
+        m.hatched = false;
+        mandala(cr, 0, 0, 44, m);
+        cairo_restore(cr);
+    }
+}
+
+// A small round table with a brass vase of roses and marigolds, standing on the floor at y.
+void sideTable(cairo_t* cr, double x, double y, Rgba accent)
+{
+    cairo_new_path(cr);
+    ellipse(cr, x, y + 4, 70, 12);
+    setColor(cr, withAlpha(hex(0x2A0A04), 0.35));
+    cairo_fill(cr);
+    for (double lx : {x - 40, x + 40}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, lx - 5, y - 100, 10, 100);
+        setLinear(cr, lx - 5, 0, lx + 5, 0, {{0, hex(0x5A2A14)}, {0.5, hex(0x9A5A34)}, {1, hex(0x4A200C)}});
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    ellipse(cr, x, y - 104, 62, 14);
+    setLinear(cr, 0, y - 118, 0, y - 90, {{0, hex(0xB06A3E)}, {1, hex(0x6A3418)}});
+    fillOutlined(cr, hex(0x4A200C), 1.5);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - 62, y - 104, 124, 8);
+    setGold(cr, x - 62, y - 104, x + 62, y - 96);
+    cairo_fill(cr);
+    // The vase.
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - 12, y - 170);
+    cairo_curve_to(cr, x - 34, y - 150, x - 30, y - 112, x - 16, y - 106);
+    cairo_line_to(cr, x + 16, y - 106);
+    cairo_curve_to(cr, x + 30, y - 112, x + 34, y - 150, x + 12, y - 170);
+    cairo_close_path(cr);
+    setGold(cr, x - 34, 0, x + 34, 0);
+    fillOutlined(cr, goldDark(), 1.5);
+    for (int i = 0; i < 5; ++i) leaf(cr, x, y - 172, -kPi / 2 + (i - 2) * 0.5, 40, i % 2 ? hex(0x2E7D32) : hex(0x43A047));
+    const double blooms[][2] = {{-18, -182}, {0, -196}, {18, -182}, {-8, -212}, {10, -208}};
+    for (int i = 0; i < 5; ++i) {
+        if (i % 2) rose(cr, x + blooms[i][0], y + blooms[i][1], 11, accent);
+        else marigold(cr, x + blooms[i][0], y + blooms[i][1], 12, i == 2 ? hex(0xFFC233) : marigold());
+    }
+}
+
 void room(cairo_t* cr, int w, int h, const Room& r)
 {
     setLinear(cr, 0, 0, 0, h, {{0, r.wallTop}, {1, r.wallBottom}});
@@ -165,10 +244,20 @@ void room(cairo_t* cr, int w, int h, const Room& r)
     cairo_rectangle(cr, 0, 840, w, h - 840);
     setLinear(cr, 0, 840, 0, h, {{0, hex(0x8A4A2A)}, {1, hex(0x5A2A14)}});
     cairo_fill(cr);
+    for (int i = -8; i <= 8; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, w / 2.0 + i * 60, 844);
+        cairo_line_to(cr, w / 2.0 + i * 110, h);
+        setColor(cr, withAlpha(hex(0x3A1A0A), 0.3));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 832, w, 12);
     setGold(cr, 0, 832, 0, 844);
     cairo_fill(cr);
+    rug(cr, w, h);
+    sideTable(cr, r.tableX, 930, r.curtain);
     fairyLights(cr, w, 40, r.seed);
     Rng rng(std::string(r.seed) + "-bokeh");
     bokeh(cr, rng, 0, 0, w, h * 0.8, 24, withAlpha(hex(0xFFE6B0), 0.2), 8, 26);
@@ -216,8 +305,8 @@ void bubble(cairo_t* cr, int w, int h)
     }
 }
 
-const Room kBoyRoom = {hex(0x2E5A8A), hex(0x6A3A6A), hex(0x1F8A9A), 440, true, "boy-room"};
-const Room kGirlRoom = {hex(0xB8407A), hex(0xE0806A), hex(0xC2185B), 80, false, "girl-room"};
+const Room kBoyRoom = {hex(0x2E5A8A), hex(0x6A3A6A), hex(0x1F8A9A), 440, true, 600, "boy-room"};
+const Room kGirlRoom = {hex(0xB8407A), hex(0xE0806A), hex(0xC2185B), 80, false, 190, "girl-room"};
 
 const Recipes recipes([] {
     // The game sets the girl's room beside the boy's: each goes on into the other at their seam.
