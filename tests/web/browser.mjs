@@ -91,6 +91,20 @@ export async function openGame({ autoplay = false, phone = PHONE, site = SITE, q
   return game;
 }
 
+// Runs `body` with a fresh page (openGame's options) and closes it after; when `body` fails, the
+// error carries the page's last 40 log lines.
+export async function withGame(options, body) {
+  const game = await openGame(options);
+  try {
+    return await body(game);
+  } catch (error) {
+    error.message += '\n--- the page said:\n' + game.log.slice(-40).join('\n');
+    throw error;
+  } finally {
+    await game.close();
+  }
+}
+
 export function waitFirstFrame(page) {
   return page.waitForFunction(() => window.weddingPage && weddingPage.firstFrameAt > 0, null, { timeout: 60000 });
 }

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openGame, playScript, writeJson } from './browser.mjs';
+import { playScript, withGame, writeJson } from './browser.mjs';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = join(process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out'), 'story');
@@ -38,8 +38,7 @@ function countFramesByScene(page) {
 test('the whole demo, to the ceremony\'s end, checked as the headless demo is', { timeout: 3600 * 1000 }, async () => {
   mkdirSync(OUT, { recursive: true });
   // Interstitials close themselves after 2 s, as the headless host's do.
-  const game = await openGame({ query: '&interstitial=2' });
-  try {
+  await withGame({ query: '&interstitial=2' }, async (game) => {
     await countFramesByScene(game.page);
     const started = Date.now();
     await playScript(game, join(ROOT, 'hosts/headless/demo.script'), OUT, {
@@ -63,10 +62,5 @@ test('the whole demo, to the ceremony\'s end, checked as the headless demo is', 
 
     const check = spawnSync('python3', [join(ROOT, 'tests/e2e/demo.check.py'), OUT], { encoding: 'utf8' });
     assert.equal(check.status, 0, `demo.check.py:\n${check.stdout}${check.stderr}`);
-  } catch (error) {
-    error.message += '\n--- the page said:\n' + game.log.slice(-40).join('\n');
-    throw error;
-  } finally {
-    await game.close();
-  }
+  });
 });

@@ -3,23 +3,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openGame, playScript } from './browser.mjs';
+import { playScript, withGame } from './browser.mjs';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out');
-
-// Runs `body` with a fresh page; the page's log is shown when it fails.
-async function withGame(options, body) {
-  const game = await openGame(options);
-  try {
-    await body(game);
-  } catch (error) {
-    error.message += '\n--- the page said:\n' + game.log.slice(-40).join('\n');
-    throw error;
-  } finally {
-    await game.close();
-  }
-}
 
 test('from the home screen into level 1, through the chat, to level 2 on level selection', () =>
   withGame({}, async (game) => {

@@ -7,24 +7,12 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { SITE, openGame, playScript, waitFirstFrame } from './browser.mjs';
+import { SITE, playScript, waitFirstFrame, withGame } from './browser.mjs';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out');
 // What the service worker keeps: the four files of the game, the manifest and its icons, the page's address.
 const CACHED = 9;
-
-async function withGame(options, body) {
-  const game = await openGame(options);
-  try {
-    await body(game);
-  } catch (error) {
-    error.message += '\n--- the page said:\n' + game.log.slice(-40).join('\n');
-    throw error;
-  } finally {
-    await game.close();
-  }
-}
 
 // The game's cache once the worker controls the page and one cache (not `notNamed`) holds every file.
 async function waitForOfflineCopy(game, notNamed = '') {

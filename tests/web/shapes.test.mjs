@@ -4,22 +4,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { DESKTOP, TALL_PHONE, openGame, playScript } from './browser.mjs';
+import { DESKTOP, TALL_PHONE, playScript, withGame } from './browser.mjs';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out');
-
-async function withGame(options, body) {
-  const game = await openGame(options);
-  try {
-    await body(game);
-  } catch (error) {
-    error.message += '\n--- the page said:\n' + game.log.slice(-40).join('\n');
-    throw error;
-  } finally {
-    await game.close();
-  }
-}
 
 // Home, Play, two pages on, the invitation's picture: the details popup.
 async function toTheInvitation(game) {
