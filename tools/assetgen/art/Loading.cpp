@@ -182,16 +182,20 @@ void levelBackground(cairo_t* cr, int w, int h)
                 withAlpha(gold(), 0.08), 2);
     }
     // Below the level pictures and the name form, which tall screens stretch into the lower
-    // third: warm light on the floor, a rangoli framed by diyas, the lotus row at the edge.
+    // third: warm light on the floor, a rangoli framed by diyas and lotuses. On squat screens the
+    // level picture hides the rangoli's far edge, as a thing standing on the floor would.
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h - 60);
     cairo_scale(cr, 1, 0.45);
     setRadial(cr, 0, 0, 20, 440, {{0, withAlpha(hex(0xFFB060), 0.35)}, {1, withAlpha(hex(0xFFB060), 0)}});
     cairo_paint(cr);
     cairo_restore(cr);
-    rangoli(cr, w / 2.0, h - 112, 190, 0.3);
-    for (double x : {70.0, 150.0, w - 150.0, w - 70.0}) diya(cr, x, h - 92, 34);
-    for (int i = 0; i < 9; ++i) lotus(cr, 42 + i * 86, h - 26, 34, hex(0xF48FB1), hex(0xFFD54F));
+    rangoli(cr, w / 2.0, h - 70, 190, 0.25);
+    for (double x : {70.0, w - 70.0}) diya(cr, x, h - 84, 34);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 42 + i * 86;
+        if (std::abs(x - w / 2.0) > 200) lotus(cr, x, h - 26, 34, hex(0xF48FB1), hex(0xFFD54F));
+    }
 }
 
 const Recipes recipes([] {
