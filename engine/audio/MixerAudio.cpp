@@ -60,7 +60,16 @@ Uint8 panLevel(float level) { return static_cast<Uint8>(std::lround(clampVolume(
 
 }  // namespace
 
-MixerAudio::MixerAudio() { _open = openDevice(); }
+MixerAudio::MixerAudio() = default;
+
+bool MixerAudio::isDeviceOpen()
+{
+    if (!_tried) {
+        _tried = true;
+        _open = openDevice();
+    }
+    return _open;
+}
 
 bool MixerAudio::openDevice()
 {
@@ -144,7 +153,7 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float pitch,
 {
     const unsigned id = ++_lastId;
     const std::string path = AudioEngine::resolveSoundFile(file);
-    if (!_open || path.empty()) return id;
+    if (path.empty() || !isDeviceOpen()) return id;
     Mix_Chunk* chunk = effectFor(path);
     if (!chunk) return id;
     const int channel = freeChannel();
@@ -208,7 +217,7 @@ void MixerAudio::playBackgroundMusic(const std::string& file, bool loop)
 {
     stopBackgroundMusic();
     const std::string path = AudioEngine::resolveSoundFile(file);
-    if (!_open || path.empty()) return;
+    if (path.empty() || !isDeviceOpen()) return;
     _music = Mix_LoadMUS(path.c_str());
     if (!_music) {
         log::warnOnce("undecodable:" + path, "cannot decode music \"" + path + "\": " + Mix_GetError());

@@ -1,4 +1,6 @@
 // Real playback through SDL2_mixer; silent (ids still given out) when no audio device opens.
+// The device opens with the first sound, not at launch: finding it (a sound server, or ALSA's
+// devices one by one) took longer than opening the window, and the first picture waited for it.
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
@@ -23,8 +25,9 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    // False when the device could not open and every call is silent.
-    bool isDeviceOpen() const { return _open; }
+    // Opens the device unless that was tried already; false when it could not open and every
+    // call is silent.
+    bool isDeviceOpen();
 
     // SDL_mixer cannot resample per channel, so `pitch` is ignored.
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
@@ -53,6 +56,7 @@ private:
     int channelOf(unsigned id) const;
     void applyChannelVolume(int channel);
 
+    bool _tried = false;  // to open the device: once
     bool _open = false;
     bool _ownsAudioSubsystem = false;
     std::map<std::string, Mix_Chunk*> _effects;  // by full path; null once a file failed to decode

@@ -181,3 +181,46 @@ TEST_F(MixerTest, EmptyAndCutFilesWarnOnceEachAndNothingBreaks)
     EXPECT_LE(warningsMentioning("cut.mp3"), 1);  // a cut frame may still decode to a click
     EXPECT_EQ(warningsMentioning("empty.mp3"), 1);
 }
+
+// The device opens with the first sound: a launch that plays none never looks for it, and one
+// that cannot open is looked for once.
+class MixerOpeningTest : public AudioTest {};
+
+TEST_F(MixerOpeningTest, TheDeviceOpensWithTheFirstSoundAndIsTriedOnce)
+{
+    writeTone("tone.wav", 1.0);
+    const struct {
+        const char* driver;
+        bool opens;
+    } cases[] = {{"dummy", true}, {"no-such-driver", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        warnings.clear();
+        stage::log::resetOnce();
+        ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        {
+            MixerAudio mixer;
+            // Nothing that starts no sound looks for the device, nor does a sound with no file.
+            mixer.setEffectsVolume(0.5f);
+            mixer.setBackgroundMusicVolume(0.5f);
+            mixer.pauseAllEffects();
+            mixer.resumeAllEffects();
+            mixer.stopAllEffects();
+            mixer.stopBackgroundMusic();
+            EXPECT_FALSE(mixer.isEffectPlaying(mixer.playEffect("missing.wav", false, 1, 0, 1)));
+            EXPECT_FALSE(mixer.isBackgroundMusicPlaying());
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+            for (int i = 0; i < 3; ++i) {
+                const unsigned id = mixer.playEffect("tone.wav", true, 1, 0, 1);
+                EXPECT_EQ(mixer.isEffectPlaying(id), c.opens);
+                mixer.playBackgroundMusic("tone.wav", true);
+                EXPECT_EQ(mixer.isBackgroundMusicPlaying(), c.opens);
+            }
+            EXPECT_EQ(mixer.isDeviceOpen(), c.opens);
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, c.opens);
+            EXPECT_EQ(warningsMentioning("no audio device"), c.opens ? 0 : 1);
+        }
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+}
