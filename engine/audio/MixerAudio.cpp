@@ -60,7 +60,14 @@ Uint8 panLevel(float level) { return static_cast<Uint8>(std::lround(clampVolume(
 
 }  // namespace
 
-MixerAudio::MixerAudio() = default;
+MixerAudio::MixerAudio()
+{
+#ifdef __EMSCRIPTEN__
+    // The page unlocks the audio it finds at the first touch; there it is made at launch, as
+    // the browser tests play it.
+    isDeviceOpen();
+#endif
+}
 
 bool MixerAudio::isDeviceOpen()
 {

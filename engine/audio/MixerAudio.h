@@ -1,6 +1,7 @@
 // Real playback through SDL2_mixer; silent (ids still given out) when no audio device opens.
-// The device opens with the first sound, not at launch: finding it (a sound server, or ALSA's
-// devices one by one) took longer than opening the window, and the first picture waited for it.
+// On the desktop the device opens with the first sound, not at launch: finding it (a sound
+// server, or ALSA's devices one by one) took about as long as opening the window, and the first
+// picture waited for it. The browser opens it at launch.
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
