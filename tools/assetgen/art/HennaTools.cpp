@@ -25,88 +25,239 @@ using Painter = std::function<void(cairo_t*, int, int)>;
 
 void cone(cairo_t* cr, int w, int h);
 
-// What lies below the hands and feet, seen more the taller the screen (the game stretches this
-// picture by bgS in height, so round things are drawn flat): a silk cloth on the floor with a
-// gold border, a brass tray of henna cones and a bowl of paste, two lit diyas and petals.
-void floorCloth(cairo_t* cr, int w, int h)
+// What lies below the hands and feet, seen more the taller the screen. The game stretches this
+// picture by bgS in height (1 on 4:3, 1.33 on 16:9, 1.63 on 19.5:9), so what stands or lies is
+// drawn flattened for the middle of that range. Rows 415 on: a silk cushion the hands and feet
+// rest on (its back edge under the fingertips on the tallest screens), its embroidered front and
+// tassels at rows 690-735, then a terracotta floor with a rangoli ringed by diyas and a brass
+// tray of cones and paste. What stands is kept clear of the feet on 4:3 (toes down to row 940)
+// and out of the middle above row 800, which the selection shows between the thumbs.
+constexpr double kSeatBack = 415, kSeatFront = 692, kFaceDepth = 40;
+constexpr double kFlat = 0.75;  // what stands is drawn this much lower, the stretch gives it back
+
+double seatBackAt(double x, double w)
 {
-    // High enough that the fingertips, hung from the top edge, touch the cloth on 16:9 and only a
-    // narrow band stays open on the tallest screens; on 4:3 the hands lie on it.
-    const double top = 540;
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, top + 30);
-    cairo_curve_to(cr, w * 0.3, top - 8, w * 0.7, top - 8, w, top + 30);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    setLinear(cr, 0, top, 0, h, {{0, hex(0x8E1A3A)}, {0.5, hex(0x6E0E2A)}, {1, hex(0x4A0818)}});
-    cairo_fill_preserve(cr);
-    setGold(cr, 0, top - 8, 0, top + 30);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-    // A printed border a little inside the cloth's edge, and a faint mandala on it.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, top + 52);
-    cairo_curve_to(cr, w * 0.3, top + 16, w * 0.7, top + 16, w, top + 52);
-    setColor(cr, withAlpha(goldLight(), 0.55));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    for (int i = 0; i < 13; ++i) {
-        const double x = 30 + i * 59, t = x / w, y = top + 38 + 4 * (1 - 4 * t * (1 - t)) * 8;
-        paisley(cr, x, y, 10, i % 2 ? 0.3 : kPi - 0.3, withAlpha(goldLight(), 0.6), withAlpha(gold(), 0.25), 1, false);
+    const double t = x / w;
+    return kSeatBack + 34 * (1 - 4 * t * (1 - t));
+}
+
+double seatFrontAt(double x, double w)
+{
+    const double t = x / w;
+    return kSeatFront + 14 * (1 - 4 * t * (1 - t));
+}
+
+void edgeCurve(cairo_t* cr, double w, const std::function<double(double, double)>& at, double dy, bool move)
+{
+    for (int i = 0; i <= 32; ++i) {
+        const double x = w * i / 32;
+        if (i == 0 && move)
+            cairo_move_to(cr, x, at(x, w) + dy);
+        else
+            cairo_line_to(cr, x, at(x, w) + dy);
     }
+}
+
+void tiledFloor(cairo_t* cr, int w, int h)
+{
+    const double top = kSeatFront + kFaceDepth - 20;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, top, w, h - top);
+    setLinear(cr, 0, top, 0, h, {{0, hex(0x5A1E10)}, {0.35, hex(0x8A3A1E)}, {1, hex(0xA24A24)}});
+    cairo_fill(cr);
+    // Square tiles in perspective: rows widening towards the player, joints running to the middle.
+    cairo_save(cr);
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, withAlpha(hex(0x3A1006), 0.35));
+    for (double k = 0, y = top + 30; y < h; k += 1, y += 34 + k * 10) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+        cairo_stroke(cr);
+    }
+    for (int i = -8; i <= 8; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, w / 2.0 + i * 60, top);
+        cairo_line_to(cr, w / 2.0 + i * 130, h);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // The diyas' warm light on the floor.
+    setRadial(cr, w / 2.0, 880, 20, 360, {{0, withAlpha(hex(0xFFB050), 0.35)}, {1, withAlpha(hex(0xFFB050), 0)}});
+    cairo_rectangle(cr, 0, top, w, h - top);
+    cairo_fill(cr);
+    // The cushion's shadow on the floor.
+    setLinear(cr, 0, top, 0, top + 50, {{0, withAlpha(ink(), 0.55)}, {1, withAlpha(ink(), 0)}});
+    cairo_rectangle(cr, 0, top, w, 50);
+    cairo_fill(cr);
+}
+
+void seat(cairo_t* cr, int w)
+{
+    const auto back = [](double x, double ww) { return seatBackAt(x, ww); };
+    const auto front = [](double x, double ww) { return seatFrontAt(x, ww); };
+    // The top, from its back edge to its front edge.
+    cairo_new_path(cr);
+    edgeCurve(cr, w, back, 0, true);
+    cairo_line_to(cr, w, seatFrontAt(w, w));
+    for (int i = 32; i >= 0; --i) cairo_line_to(cr, w * i / 32.0, seatFrontAt(w * i / 32.0, w));
+    cairo_close_path(cr);
+    setLinear(cr, 0, kSeatBack, 0, kSeatFront, {{0, hex(0x7A1232)}, {0.4, hex(0x961C40)}, {1, hex(0x84163A)}});
+    cairo_fill(cr);
+    // Gold piping round the back edge; a printed border of paisleys inside it and along the front.
+    cairo_new_path(cr);
+    edgeCurve(cr, w, back, 0, true);
+    setGold(cr, 0, kSeatBack - 8, 0, kSeatBack + 30);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    for (double dy : {24.0, 60.0}) {
+        cairo_new_path(cr);
+        edgeCurve(cr, w, back, dy, true);
+        setColor(cr, withAlpha(goldLight(), 0.5));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    for (double dy : {-24.0, -58.0}) {
+        cairo_new_path(cr);
+        edgeCurve(cr, w, front, dy, true);
+        setColor(cr, withAlpha(goldLight(), 0.5));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double x = 27 + i * 55.0;
+        paisley(cr, x, seatBackAt(x, w) + 42, 11, i % 2 ? 0.3 : kPi - 0.3, withAlpha(goldLight(), 0.6),
+                withAlpha(gold(), 0.25), 1, false);
+        paisley(cr, x, seatFrontAt(x, w) - 41, 11, i % 2 ? kPi - 0.3 : 0.3, withAlpha(goldLight(), 0.6),
+                withAlpha(gold(), 0.25), 1, false);
+    }
+    // A woven medallion in the middle of the top.
     scoped(cr, [&] {
-        cairo_translate(cr, w / 2.0, 840);
-        cairo_scale(cr, 1, 0.45);
+        cairo_translate(cr, w / 2.0, (kSeatBack + kSeatFront) / 2 + 10);
+        cairo_scale(cr, 1, 0.42);
         MandalaStyle m;
-        m.line = withAlpha(goldLight(), 0.18);
+        m.line = withAlpha(goldLight(), 0.22);
         m.lineWidth = 2;
-        mandala(cr, 0, 0, 300, m);
+        m.petals = 20;
+        mandala(cr, 0, 0, 250, m);
     });
-    // The brass tray, seen at a slant, with cones and a bowl of paste.
-    const double tx = 230, ty = 860;
-    scoped(cr, [&] {
-        dropShadow(cr, [&](cairo_t* c) { ellipse(c, tx, ty + 6, 150, 44); }, 10, 0, 6, withAlpha(ink(), 0.5));
+    // The front: a band of zari, a row of gold flowers, the lower piping and tassels.
+    cairo_new_path(cr);
+    edgeCurve(cr, w, front, 0, true);
+    for (int i = 32; i >= 0; --i) cairo_line_to(cr, w * i / 32.0, seatFrontAt(w * i / 32.0, w) + kFaceDepth);
+    cairo_close_path(cr);
+    setLinear(cr, 0, kSeatFront, 0, kSeatFront + kFaceDepth + 14,
+              {{0, hex(0x5A0A22)}, {0.5, hex(0x6E1030)}, {1, hex(0x3E0616)}});
+    cairo_fill(cr);
+    for (double dy : {0.0, kFaceDepth}) {
         cairo_new_path(cr);
-        ellipse(cr, tx, ty, 150, 44);
-        setGold(cr, tx - 150, ty - 44, tx + 150, ty + 44);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        ellipse(cr, tx, ty - 2, 128, 35);
-        setLinear(cr, 0, ty - 37, 0, ty + 33, {{0, hex(0xB07A20)}, {1, hex(0xE8C060)}});
-        cairo_fill(cr);
-        for (int i = 0; i < 12; ++i) {
-            const double a = 2 * kPi * i / 12;
+        edgeCurve(cr, w, front, dy, true);
+        setGold(cr, 0, kSeatFront + dy - 4, 0, kSeatFront + dy + 4);
+        cairo_set_line_width(cr, dy == 0 ? 5 : 4);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const double x = 16 + i * 32.0, y = seatFrontAt(x, w) + kFaceDepth / 2;
+        scoped(cr, [&] {
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1, kFlat);
+            for (int k = 0; k < 4; ++k) {
+                cairo_new_path(cr);
+                petal(cr, 0, 0, k * kPi / 2 + kPi / 4, 9, 4.5);
+                setColor(cr, withAlpha(goldLight(), 0.85));
+                cairo_fill(cr);
+            }
             cairo_new_path(cr);
-            circle(cr, tx + 139 * std::cos(a), ty + 40 * std::sin(a), 3);
-            setColor(cr, i % 2 ? hex(0xC8102E) : hex(0x1E9E6A));
+            circle(cr, 0, 0, 2.6);
+            setColor(cr, red());
             cairo_fill(cr);
-        }
-        // The bowl of paste.
+        });
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double x = 24 + i * 48.0, y = seatFrontAt(x, w) + kFaceDepth;
         cairo_new_path(cr);
-        ellipse(cr, tx + 54, ty - 8, 40, 14);
-        setColor(cr, hex(0x8A5A20));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y + 10);
+        setColor(cr, goldDark());
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        teardrop(cr, x, y + 14, 4.5, 9);
+        setGold(cr, x - 5, y + 8, x + 5, y + 24);
+        cairo_fill(cr);
+    }
+}
+
+// The brass tray lying on the floor, seen at a slant: cones lying on it, a bowl of paste.
+void tray(cairo_t* cr, double tx, double ty)
+{
+    const double rx = 128, ry = 30;
+    dropShadow(cr, [&](cairo_t* c) { ellipse(c, tx, ty + 5, rx, ry); }, 10, 0, 5, withAlpha(ink(), 0.55));
+    cairo_new_path(cr);
+    ellipse(cr, tx, ty, rx, ry);
+    setGold(cr, tx - rx, ty - ry, tx + rx, ty + ry);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    ellipse(cr, tx, ty - 1.5, rx * 0.86, ry * 0.8);
+    setLinear(cr, 0, ty - ry, 0, ty + ry, {{0, hex(0xB07A20)}, {1, hex(0xE8C060)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 14; ++i) {
+        const double a = 2 * kPi * i / 14;
+        cairo_new_path(cr);
+        ellipse(cr, tx + rx * 0.93 * std::cos(a), ty + ry * 0.9 * std::sin(a), 3, 2.4);
+        setColor(cr, i % 2 ? hex(0xC8102E) : hex(0x1E9E6A));
+        cairo_fill(cr);
+    }
+    // The bowl of paste.
+    scoped(cr, [&] {
+        const double bx = tx + 58, by = ty - 4;
+        cairo_new_path(cr);
+        cairo_move_to(cr, bx - 32, by - 4);
+        cairo_curve_to(cr, bx - 30, by + 10, bx + 30, by + 10, bx + 32, by - 4);
+        cairo_close_path(cr);
+        setLinear(cr, 0, by - 4, 0, by + 10, {{0, hex(0xC89040)}, {1, hex(0x7A5018)}});
         cairo_fill(cr);
         cairo_new_path(cr);
-        ellipse(cr, tx + 54, ty - 10, 32, 9);
-        setLinear(cr, 0, ty - 19, 0, ty - 1, {{0, hex(0x6A7A22)}, {1, hex(0x3E4A10)}});
+        ellipse(cr, bx, by - 4, 32, 8);
+        setGold(cr, bx - 32, by - 12, bx + 32, by + 4);
         cairo_fill(cr);
-        // Cones lying on the tray, drawn from the tool itself.
-        for (int i = 0; i < 3; ++i)
-            scoped(cr, [&] {
-                cairo_translate(cr, tx - 80 + i * 34, ty - 4 + i * 3);
-                cairo_rotate(cr, -1.25 + i * 0.12);
-                cairo_scale(cr, 0.42, 0.3);
-                cairo_translate(cr, -80, -120);
-                cone(cr, 160, 240);
-            });
+        cairo_new_path(cr);
+        ellipse(cr, bx, by - 4.5, 26, 5.5);
+        setLinear(cr, 0, by - 10, 0, by + 1, {{0, hex(0x6A7A22)}, {1, hex(0x3E4A10)}});
+        cairo_fill(cr);
     });
-    for (double x : {560.0, 650.0}) diya(cr, x, 850 + (x - 560) * 0.2, 52);
+    // Three cones lying side by side, tips towards the player's right, drawn from the tool.
+    constexpr double kConeAxis = -1.0949;  // the tool's axis in its own picture (tip to top)
+    for (int i = 0; i < 3; ++i)
+        scoped(cr, [&] {
+            cairo_translate(cr, tx - 50 + i * 8, ty - 14 + i * 12);
+            cairo_scale(cr, 1, kFlat * 0.8);
+            cairo_rotate(cr, kPi - kConeAxis + 0.16 - i * 0.1);
+            cairo_scale(cr, 0.5, 0.62);
+            cairo_translate(cr, -69, -125);
+            cone(cr, 160, 240);
+        });
+}
+
+void seatAndFloor(cairo_t* cr, int w, int h)
+{
+    tiledFloor(cr, w, h);
+    seat(cr, w);
+    // The rangoli between the feet and below the fingertips, diyas round it, petals strewn.
+    rangoli(cr, w / 2.0, 905, 160, 0.34);
+    tray(cr, 215, 985);
+    for (const auto& [x, y] : {std::pair{52.0, 860.0}, std::pair{716.0, 860.0}, std::pair{540.0, 992.0}})
+        scoped(cr, [&] {
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1, kFlat);
+            diya(cr, 0, 0, 54);
+        });
     Rng rng("henna-floor");
-    for (int i = 0; i < 46; ++i) {
-        const double x = rng.range(0, w), y = rng.range(top + 70, h - 10);
+    for (int i = 0; i < 60; ++i) {
+        const double x = rng.range(0, w), y = rng.range(kSeatBack + 50, h - 6);
+        if (y > kSeatFront - 10 && y < kSeatFront + kFaceDepth + 30) continue;  // not on the cushion's front
         cairo_new_path(cr);
-        petal(cr, x, y, rng.range(0, 2 * kPi), rng.range(10, 16), rng.range(4, 6));
+        petal(cr, x, y, rng.range(0, 2 * kPi), rng.range(9, 14), rng.range(4, 6));
         setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.85));
         cairo_fill(cr);
     }
@@ -131,7 +282,7 @@ void background(cairo_t* cr, int w, int h)
         paisley(cr, x, y, 90, i % 2 ? kPi * 0.8 : kPi * 0.2, withAlpha(goldLight(), 0.14), withAlpha(white(), 0.03), 2.5);
     }
     vignette(cr, w, h, 0.25);
-    floorCloth(cr, w, h);
+    seatAndFloor(cr, w, h);
 }
 
 void panel(cairo_t* cr, int w, int h)
