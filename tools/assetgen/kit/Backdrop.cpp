@@ -45,7 +45,8 @@ void mirroredMargin(cairo_t* cr, cairo_surface_t* picture, double seam, double o
     cairo_scale(cr, -1, 1);
     cairo_set_source_surface(cr, picture, kWideMargin, 0);
     cairo_paint(cr);
-    setLinear(cr, seam, 0, 2 * seam - outer, 0, {{0, withAlpha(palette::ink(), 0)}, {1, withAlpha(palette::ink(), 0.3)}});
+    setLinear(cr, seam, 0, 2 * seam - outer, 0,
+              {{0, withAlpha(palette::ink(), 0)}, {1, withAlpha(palette::ink(), 0.3)}});
     cairo_mask_surface(cr, picture, kWideMargin, 0);
 }
 
@@ -64,7 +65,8 @@ void addWidePicture(const std::string& folder, const std::string& file, int heig
         const struct {
             double seam, outer;
             const PicturePainter& neighbour;
-        } sides[] = {{kWideMargin, 0, leftNeighbour}, {kWideMargin + inner, static_cast<double>(width), rightNeighbour}};
+        } sides[] = {{kWideMargin, 0, leftNeighbour},
+                     {kWideMargin + inner, static_cast<double>(width), rightNeighbour}};
         for (const auto& side : sides) {
             cairo_save(cr);
             cairo_rectangle(cr, std::min(side.seam, side.outer), 0, kWideMargin, h);
