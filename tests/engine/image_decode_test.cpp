@@ -1,6 +1,7 @@
 // Decoding PNG and JPEG bytes: exact pixels for good files, and for broken ones an empty image
 // with a reason of its own, never a crash.
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Image.h"
 #include "engine/io/PngWriter.h"
@@ -233,6 +234,7 @@ TEST(ImageDecode, AJpegCutToHalfItsLengthIsKeptAndWarnsOnce)
     const bool againKept = !Image::load("DoliBg.jpg").empty();
     log::setSink(previous);
     cache->removeAllTextures();
+    AutoreleasePool::instance().drain();  // no frame follows to release the texture
     files->reset();
     files->setResourceRoot("");
     EXPECT_TRUE(preloadedKept && loadedKept && againKept);
