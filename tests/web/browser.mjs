@@ -105,6 +105,23 @@ export async function withGame(options, body) {
   }
 }
 
+// Home, Play, two pages on, the invitation's picture: the details popup.
+export async function toTheInvitation(game) {
+  await game.waitScene('MainScreen', 5);
+  await game.waitFrames(90);
+  await game.tapNode('image=HomePlay.png');
+  await game.waitScene('LevelScreen', 8);
+  await game.waitFrames(90);
+  for (let page = 1; page <= 2; ++page) {
+    await game.drag(await game.designToCanvas(650, 460), await game.designToCanvas(150, 460), 18);
+    await game.waitFrames(72);
+  }
+  const turned = await game.expectNode('type=PageView page 2');
+  if (turned) throw new Error(`the drags did not turn two pages: ${turned}`);
+  await game.tapNode('image=Level3.jpg');
+  await game.waitScene('NamePopup', 8);
+}
+
 export function waitFirstFrame(page) {
   return page.waitForFunction(() => window.weddingPage && weddingPage.firstFrameAt > 0, null, { timeout: 60000 });
 }

@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { playScript, withGame } from './browser.mjs';
+import { playScript, toTheInvitation, withGame } from './browser.mjs';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out');
@@ -42,17 +42,7 @@ test('names typed into the invitation popup with the keyboard, and the card shar
 
 test('the keyboard types UTF-8, deletes and pastes into an edit box', () =>
   withGame({}, async (game) => {
-    await game.waitScene('MainScreen', 5);
-    await game.waitFrames(60);
-    await game.tapNode('image=HomePlay.png');
-    await game.waitScene('LevelScreen', 8);
-    await game.waitFrames(90);
-    for (let page = 1; page <= 2; ++page) {
-      await game.drag(await game.designToCanvas(650, 460), await game.designToCanvas(150, 460), 18);
-      await game.waitFrames(72);
-    }
-    await game.tapNode('image=Level3.jpg');
-    await game.waitScene('NamePopup', 8);
+    await toTheInvitation(game);
     await game.tapNode('type=EditBox tag=1');
     await game.type('Arjuné');
     assert.equal(await game.expectNode('type=EditBox tag=1 text Arjuné'), '');

@@ -4,26 +4,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { DESKTOP, TALL_PHONE, playScript, withGame } from './browser.mjs';
+import { DESKTOP, TALL_PHONE, playScript, toTheInvitation, withGame } from './browser.mjs';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUT = process.env.WEDDING_WEB_OUT || join(ROOT, 'build-web', 'web-out');
-
-// Home, Play, two pages on, the invitation's picture: the details popup.
-async function toTheInvitation(game) {
-  await game.waitScene('MainScreen', 5);
-  await game.waitFrames(90);
-  await game.tapNode('image=HomePlay.png');
-  await game.waitScene('LevelScreen', 8);
-  await game.waitFrames(90);
-  for (let page = 1; page <= 2; ++page) {
-    await game.drag(await game.designToCanvas(650, 460), await game.designToCanvas(150, 460), 18);
-    await game.waitFrames(72);
-  }
-  assert.equal(await game.expectNode('type=PageView page 2'), '', 'the drags did not turn two pages');
-  await game.tapNode('image=Level3.jpg');
-  await game.waitScene('NamePopup', 8);
-}
 
 const key = async (game, name) => {
   await game.page.keyboard.press(name);
