@@ -257,6 +257,19 @@ void drawCounter(cairo_t* cr, int w, int)
     m.lineWidth = 1.6;
     m.petals = 12;
     for (double cx : {96.0, w - 96.0}) mandala(cr, cx, lip + 110, 62, m);
+    // Between them a carved oval with a gold lotus, and a gold inlay over the doors.
+    cairo_new_path(cr);
+    ellipse(cr, w / 2.0, lip + 110, 92, 56);
+    setColor(cr, withAlpha(hex(0xFFFFFF), 0.18));
+    cairo_fill_preserve(cr);
+    setGold(cr, w / 2.0 - 92, 0, w / 2.0 + 92, 0);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    lotus(cr, w / 2.0, lip + 124, 58, withAlpha(hex(0xE88AA0), 0.9), palette::gold());
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 24, lip + 196, w - 48, 3);
+    setGold(cr, 24, 0, w - 24, 0);
+    cairo_fill(cr);
     // Cabinet doors, three to a row and centred, each with a carved inset, a lotus and a gold pull.
     const double doorW = 216, gap = 24, left = (w - 3 * doorW - 2 * gap) / 2;
     for (double y = lip + 220; y < bottom; y += 150) {
@@ -264,9 +277,9 @@ void drawCounter(cairo_t* cr, int w, int)
             const double x = left + i * (doorW + gap);
             cairo_new_path(cr);
             roundedRect(cr, x, y, doorW, 120, 16);
-            setColor(cr, withAlpha(hex(0xFFFFFF), 0.12));
+            setColor(cr, withAlpha(hex(0xFFFFFF), 0.16));
             cairo_fill_preserve(cr);
-            setColor(cr, withAlpha(hex(0xA8646A), 0.35));
+            setColor(cr, withAlpha(hex(0xA8646A), 0.45));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
             cairo_new_path(cr);
