@@ -1,6 +1,8 @@
 // Small story pictures, one per level, built from the kit's people and ornaments.
 #include "art/LevelScenes.h"
 
+#include "art/HennaBody.h"
+#include "art/HennaDesigns.h"
 #include "art/SacredFire.h"
 #include "kit/Blur.h"
 #include "kit/Characters.h"
@@ -9,6 +11,7 @@
 #include "kit/Text.h"
 
 #include <cmath>
+#include <functional>
 
 namespace assetgen::art {
 
@@ -96,29 +99,6 @@ void cushion(cairo_t* cr, double x, double y, double w, double h)
         setGold(cr, x + s * w / 2 - 7, y, x + s * w / 2 + 7, y + 24);
         cairo_fill(cr);
     }
-}
-
-// An open palm with fingers, y down, wrist at the bottom.
-void palmPath(cairo_t* cr)
-{
-    roundedRect(cr, -70, -30, 140, 150, 60);
-    const double fx[4] = {-52, -18, 16, 50}, fl[4] = {112, 136, 132, 104};
-    for (int i = 0; i < 4; ++i) roundedRect(cr, fx[i] - 16, -fl[i], 32, fl[i] + 20, 16);
-    cairo_save(cr);
-    cairo_translate(cr, -62, 40);
-    cairo_rotate(cr, -0.9);
-    roundedRect(cr, -16, -90, 32, 100, 16);
-    cairo_restore(cr);
-    roundedRect(cr, -48, 100, 96, 90, 30);
-}
-
-void hennaLines(cairo_t* cr, double lineWidth)
-{
-    MandalaStyle m;
-    m.line = hennaStained();
-    m.lineWidth = lineWidth;
-    m.petals = 12;
-    mandala(cr, 0, 40, 62, m);
 }
 
 }  // namespace
@@ -389,46 +369,44 @@ void spaScene(cairo_t* cr)
     }
 }
 
+namespace {
+
+// The henna levels' own body drawn by `paint` in design units, `scale`d round (cx, cy), faded
+// out where the picture cuts it: from `fadeFrom` (still opaque) to `fadeTo` in its y, down.
+void hennaBodyPicture(cairo_t* cr, double scale, double cx, double cy, double fadeFrom, double fadeTo,
+                      const std::function<void()>& paint)
+{
+    cairo_push_group(cr);
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -cx, -cy);
+    paint();
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade =
+        cairo_pattern_create_linear(0, (fadeFrom - cy) * scale, 0, (fadeTo - cy) * scale);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+
+}  // namespace
+
 void hennaHandScene(cairo_t* cr)
 {
-    cairo_save(cr);
-    cairo_translate(cr, 0, 10);
-    cairo_scale(cr, 1.1, 1.1);
-    dropShadow(cr, palmPath, 8, 0, 6, withAlpha(ink(), 0.35));
-    // Outline first, then the fill over it: only the outer edge of the joined shapes shows.
-    cairo_new_path(cr);
-    palmPath(cr);
-    setColor(cr, skinLine());
-    cairo_set_line_width(cr, 3);
-    cairo_stroke_preserve(cr);
-    setLinear(cr, -80, -140, 80, 180, {{0, lighter(skin(), 0.2)}, {1, skinShadow()}});
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    palmPath(cr);
-    cairo_clip(cr);
-    hennaLines(cr, 2.2);
-    const double fx[4] = {-52, -18, 16, 50}, fl[4] = {112, 136, 132, 104};
-    for (int i = 0; i < 4; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, fx[i] - 12, -fl[i] + 30 + k * 24);
-            cairo_curve_to(cr, fx[i] - 4, -fl[i] + 36 + k * 24, fx[i] + 4, -fl[i] + 36 + k * 24, fx[i] + 12, -fl[i] + 30 + k * 24);
-            setColor(cr, hennaStained());
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
+    // The left hand, palm up and fingers up, with the palm mandala in stained henna.
+    hennaBodyPicture(cr, 0.62, 210, 620, 860, 960, [&] {
         cairo_new_path(cr);
-        roundedRect(cr, fx[i] - 12, -fl[i] - 2, 24, 18, 9);
-        setColor(cr, hennaStained());
-        cairo_fill(cr);
-    }
-    vine(cr, -30, 120, 30, 180, 8, hennaStained(), 2, 4, withAlpha(hennaStained(), 0.3));
-    cairo_restore(cr);
-    cairo_restore(cr);
-    // A henna cone.
+        cairo_rectangle(cr, 0, 0, 384, 1024);
+        cairo_clip(cr);
+        henna::paintHands(cr);
+        henna::onHands(cr, 0, [&] { henna::handDesign(cr, 1, hennaStained(), 1.6); });
+        henna::paintNails(cr);
+    });
+    // A henna cone, its tip at the hand's edge.
     cairo_save(cr);
-    cairo_translate(cr, 160, -40);
+    cairo_translate(cr, 168, -40);
     cairo_rotate(cr, 0.6);
     cairo_new_path(cr);
     polygon(cr, {{-22, -90}, {22, -90}, {2, 40}, {-2, 40}});
@@ -443,55 +421,28 @@ void hennaHandScene(cairo_t* cr)
 
 void hennaFeetScene(cairo_t* cr)
 {
-    for (double s : {-1.0, 1.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, s * 80, 20);
-        cairo_scale(cr, s, 1);
-        auto foot = [](cairo_t* c) {
-            cairo_move_to(c, -30, -200);
-            cairo_line_to(c, 30, -200);
-            cairo_curve_to(c, 34, -120, 40, -60, 52, 20);
-            cairo_curve_to(c, 64, 100, 50, 170, 0, 176);
-            cairo_curve_to(c, -40, 178, -56, 130, -52, 60);
-            cairo_curve_to(c, -48, 0, -38, -100, -30, -200);
-            cairo_close_path(c);
-            for (int i = 0; i < 5; ++i) circle(c, -34 + i * 18 - i * i * 0.6, 176 - (i == 0 ? -8 : std::abs(i - 1) * 5), i == 0 ? 13 : 9);
-        };
-        dropShadow(cr, foot, 8, 0, 6, withAlpha(ink(), 0.35));
-        cairo_new_path(cr);
-        foot(cr);
-        setColor(cr, skinLine());
-        cairo_set_line_width(cr, 3);
-        cairo_stroke_preserve(cr);
-        setLinear(cr, -50, -200, 50, 180, {{0, lighter(skin(), 0.15)}, {1, skinShadow()}});
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        foot(cr);
-        cairo_clip(cr);
-        MandalaStyle m;
-        m.line = hennaStained();
-        m.lineWidth = 1.8;
-        m.petals = 10;
-        mandala(cr, 0, 60, 44, m);
-        paisley(cr, 4, -40, 40, -kPi / 2, hennaStained(), withAlpha(hennaStained(), 0.15), 1.8);
-        vine(cr, 0, -190, 0, -100, 10, hennaStained(), 1.8, 4, withAlpha(hennaStained(), 0.3));
-        cairo_restore(cr);
-        // Anklet of gold and bells.
-        cairo_new_path(cr);
-        cairo_move_to(cr, -36, -150);
-        cairo_curve_to(cr, -10, -140, 10, -140, 36, -150);
-        setColor(cr, gold());
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-        for (int i = 0; i < 5; ++i) {
-            cairo_new_path(cr);
-            circle(cr, -28 + i * 14, -140 + (i == 2 ? 4 : 2), 4.5);
-            setGold(cr, -34 + i * 14, -146, -22 + i * 14, -134);
-            cairo_fill(cr);
-        }
-        cairo_restore(cr);
-    }
+    // Both feet, toes towards the player, in stained henna, with gold anklets.
+    hennaBodyPicture(cr, 0.56, 384, 490, 170, 90, [&] {
+        cairo_translate(cr, 0, 940);
+        cairo_scale(cr, 1, -1);  // the feet are drawn y up
+        henna::paintFeet(cr);
+        henna::onFeet(cr, [&] { henna::footDesign(cr, 1, hennaStained(), 1.6); });
+        henna::bothSides(cr, [&] {
+            for (int i = 0; i < 9; ++i) {
+                const double t = i / 8.0, x = 200 + t * 112, y = 578 - 14 * std::sin(kPi * t);
+                cairo_new_path(cr);
+                circle(cr, x, y, 6);
+                setGold(cr, x - 6, y + 6, x + 6, y - 6);
+                cairo_fill(cr);
+                if (i % 2 == 0) {
+                    cairo_new_path(cr);
+                    teardrop(cr, x, y - 14, 5, 8);
+                    setGold(cr, x - 5, y - 4, x + 5, y - 22);
+                    cairo_fill(cr);
+                }
+            }
+        });
+    });
 }
 
 void makeupScene(cairo_t* cr)
