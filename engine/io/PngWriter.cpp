@@ -252,7 +252,8 @@ size_t builderRowBytes(int width) { return static_cast<size_t>(width) * 4; }
 
 void addBuilderRows(std::vector<uint8_t>& rows, const Image& band, int firstRow)
 {
-    std::copy(band.rgba.begin(), band.rgba.end(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow) * band.width * 4);
+    std::copy(band.rgba.begin(), band.rgba.end(),
+              rows.begin() + static_cast<std::ptrdiff_t>(firstRow) * band.width * 4);
 }
 
 std::vector<uint8_t> finishBuilderRows(std::vector<uint8_t>& rows, int width, int height, std::string& error)

@@ -116,7 +116,8 @@ TEST(ContactSheet, ThePngMadeRowByRowIsTheWholeSheetsFile)
     // Seven tiles of two shapes (the shorter ones centred), long captions shrunk to fit: three rows.
     for (int i = 0; i < 7; ++i)
         sheet.add(filled(540, i % 2 ? 960 : 700, {static_cast<uint8_t>(30 * i), 90, 200}),
-                  i % 3 ? "level " + std::to_string(i) : "a caption far longer than the tile is wide, " + std::to_string(i));
+                  i % 3 ? "level " + std::to_string(i)
+                        : "a caption far longer than the tile is wide, " + std::to_string(i));
     for (const auto& captions : {font, std::shared_ptr<stage::FontFile>()}) {
         const std::vector<uint8_t> whole = stage::encodePng(sheet.compose(captions));
         ASSERT_FALSE(whole.empty());

@@ -130,8 +130,8 @@ TEST(OpaquePngBuilder, BandsOfRowsMakeTheSameFileAsTheWholePicture)
     uint32_t seed = 777;
     const Image picture = makeImage(123, 97, [&](int x, int y) {
         seed = seed * 1103515245u + 12345u;
-        return Color4B{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y + (seed >> 28)), static_cast<uint8_t>(seed >> 16),
-                       255};
+        return Color4B{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y + (seed >> 28)),
+                       static_cast<uint8_t>(seed >> 16), 255};
     });
     const std::vector<uint8_t> whole = encodePng(picture);
     ASSERT_FALSE(whole.empty());

@@ -45,7 +45,8 @@ void limb(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b, double width, Rgba fill, Rgba o
 void skinLimb(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b, double width, double taper)
 {
     const std::vector<Joint> joints = limbJoints(a, c1, c2, b, width, taper);
-    paintSkinShape(cr, [&](cairo_t* c) { limbPath(c, joints); }, 1.2);
+    paintSkinShape(
+        cr, [&](cairo_t* c) { limbPath(c, joints); }, 1.2);
 }
 
 void neck(cairo_t* cr, double halfWidth)
@@ -163,14 +164,16 @@ void phoneInHand(cairo_t* cr, double x, double y, double tilt)
     for (int i = 0; i < 4; ++i) {
         const double fy = fingerY[i], w = fingerW[i];
         const std::vector<Joint> finger = {{20, fy - 1, w * 1.05}, {14, fy, w}, {9.5, fy + 1, w * 0.9}};
-        paintSkinShape(cr, [&](cairo_t* c) { limbPath(c, finger); }, 0.9);
+        paintSkinShape(
+            cr, [&](cairo_t* c) { limbPath(c, finger); }, 0.9);
         cairo_new_path(cr);
         ellipse(cr, 10.5, fy + 0.9, 2.2, w * 0.3);
         setColor(cr, withAlpha(hex(0xF6D6D0), 0.9));
         fillOutlined(cr, withAlpha(skinLine(), 0.5), 0.5);
     }
     const std::vector<Joint> thumb = {{-19, 20, 9.5}, {-16, 10, 8.6}, {-12, 2, 7.6}};
-    paintSkinShape(cr, [&](cairo_t* c) { limbPath(c, thumb); }, 0.9);
+    paintSkinShape(
+        cr, [&](cairo_t* c) { limbPath(c, thumb); }, 0.9);
     cairo_new_path(cr);
     ellipse(cr, -12.4, 3.6, 2.6, 2.1);
     setColor(cr, withAlpha(hex(0xF6D6D0), 0.9));

@@ -136,13 +136,17 @@ void paintLips(cairo_t* cr, const HeadShape& head, const Rgba& c, double smile, 
     cairo_new_path(cr);
     upperLipPath(cr, head, smile);
     setLinear(cr, 0, top, 0, under, {{0, lighter(c, 0.1)}, {1, darker(c, 0.25)}});
-    if (line > 0) fillOutlined(cr, edge, line);
-    else cairo_fill(cr);
+    if (line > 0)
+        fillOutlined(cr, edge, line);
+    else
+        cairo_fill(cr);
     cairo_new_path(cr);
     lowerLipPath(cr, head, smile);
     setLinear(cr, 0, mid, 0, bottom, {{0, darker(c, 0.15)}, {0.5, c}, {1, darker(c, 0.3)}});
-    if (line > 0) fillOutlined(cr, edge, line);
-    else cairo_fill(cr);
+    if (line > 0)
+        fillOutlined(cr, edge, line);
+    else
+        cairo_fill(cr);
     cairo_new_path(cr);
     lipSeamPath(cr, head, smile);
     setColor(cr, withAlpha(darker(c, 0.6), 0.9));
@@ -205,7 +209,8 @@ void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength)
     const double hollow = lipBottom + (chin - lipBottom) * 0.22;
     cairo_new_path(cr);
     ellipse(cr, 0, hollow, 24 * k, 7 * k);
-    setRadial(cr, 0, hollow, 0, 24 * k, {{0, withAlpha(skinShadow(), 0.55 * strength)}, {1, withAlpha(skinShadow(), 0)}});
+    setRadial(cr, 0, hollow, 0, 24 * k,
+              {{0, withAlpha(skinShadow(), 0.55 * strength)}, {1, withAlpha(skinShadow(), 0)}});
     cairo_fill(cr);
     const double lit = lipBottom + (chin - lipBottom) * 0.6;
     cairo_new_path(cr);
@@ -217,8 +222,10 @@ void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength)
 void hairlinePath(cairo_t* cr, const HeadShape& head, double s, bool start)
 {
     const auto& h = head.hairline;
-    if (start) cairo_move_to(cr, s * h[0].x, h[0].y);
-    else cairo_line_to(cr, s * h[0].x, h[0].y);
+    if (start)
+        cairo_move_to(cr, s * h[0].x, h[0].y);
+    else
+        cairo_line_to(cr, s * h[0].x, h[0].y);
     cairo_curve_to(cr, s * h[1].x, h[1].y, s * h[2].x, h[2].y, s * h[3].x, h[3].y);
 }
 
