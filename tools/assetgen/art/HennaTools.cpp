@@ -246,7 +246,7 @@ void seatAndFloor(cairo_t* cr, int w, int h)
     // The rangoli between the feet and below the fingertips, diyas round it, petals strewn.
     rangoli(cr, w / 2.0, 905, 160, 0.34);
     tray(cr, 215, 985);
-    for (const auto& [x, y] : {std::pair{52.0, 860.0}, std::pair{716.0, 860.0}, std::pair{540.0, 992.0}})
+    for (const auto& [x, y] : {std::pair{52.0, 800.0}, std::pair{716.0, 800.0}, std::pair{540.0, 992.0}})
         scoped(cr, [&] {
             cairo_translate(cr, x, y);
             cairo_scale(cr, 1, kFlat);
@@ -282,6 +282,14 @@ void background(cairo_t* cr, int w, int h)
         paisley(cr, x, y, 90, i % 2 ? kPi * 0.8 : kPi * 0.2, withAlpha(goldLight(), 0.14), withAlpha(white(), 0.03), 2.5);
     }
     vignette(cr, w, h, 0.25);
+    // A toran of marigolds across the top, shown above the hands while a design is chosen; the
+    // tool panel covers it while one is drawn.
+    scoped(cr, [&] {
+        cairo_scale(cr, 1, kFlat);
+        const double xs[] = {24, 200, 384, 568, 744};
+        for (int i = 0; i < 4; ++i) garlandSwag(cr, xs[i], 8, xs[i + 1], 8, 46, 12);
+        for (int i = 0; i < 5; ++i) garlandString(cr, xs[i], 12, i == 2 ? 280 : i % 2 ? 170 : 250, 11);
+    });
     seatAndFloor(cr, w, h);
 }
 
