@@ -16,10 +16,10 @@ using namespace kit;
 using namespace kit::palette;
 
 const Digit kFingers[5] = {
-    {56, 560, 50, 410, 40, -0.10},    // little
-    {111, 560, 105, 338, 47, -0.06},  // ring
+    {56, 560, 50, 410, 40, -0.2},    // little
+    {111, 560, 105, 338, 47, -0.12},  // ring
     {168, 560, 167, 302, 50, 0},      // middle
-    {228, 560, 231, 322, 48, 0.07},   // index
+    {228, 560, 231, 322, 48, 0.12},   // index
     {280, 652, 346, 458, 57, -0.10},  // thumb
 };
 
@@ -83,10 +83,11 @@ void palmPath(cairo_t* cr)
     cairo_curve_to(cr, 330, 660, 326, 636, 318, 618);   // the thumb's outer edge
     cairo_curve_to(cr, 306, 596, 290, 578, 276, 566);   // (under the thumb) to the web
     cairo_curve_to(cr, 268, 556, 262, 546, 256, 530);   // between thumb and index
-    cairo_curve_to(cr, 240, 512, 214, 506, 200, 512);   // index and middle finger bases
-    cairo_curve_to(cr, 186, 496, 154, 492, 140, 502);
-    cairo_curve_to(cr, 128, 502, 98, 504, 84, 524);     // ring and little finger bases
-    cairo_curve_to(cr, 66, 520, 40, 530, 36, 560);
+    // Under the finger bases, each web between two fingers a soft level curve.
+    cairo_curve_to(cr, 246, 512, 206, 508, 198, 508);
+    cairo_curve_to(cr, 190, 508, 147, 500, 139, 500);
+    cairo_curve_to(cr, 131, 500, 90, 520, 82, 520);
+    cairo_curve_to(cr, 74, 520, 40, 530, 36, 560);
     cairo_curve_to(cr, 30, 610, 28, 660, 36, 720);      // the heel of the hand, outer edge
     cairo_curve_to(cr, 44, 780, 58, 820, 60, 860);      // outer side of the wrist
     cairo_curve_to(cr, 62, 920, 62, 960, 62, 1010);
@@ -232,6 +233,19 @@ void roundDigit(cairo_t* cr, const Digit& d, const std::function<void(cairo_t*)>
     cairo_restore(cr);
 }
 
+// `paint` fading out from y0 (still whole) to y1.
+void fadedBelow(cairo_t* cr, double y0, double y1, const std::function<void()>& paint)
+{
+    cairo_push_group(cr);
+    paint();
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+
 void lightAlong(cairo_t* cr, const Digit& d, double t0, double t1, double alpha)
 {
     const Section a = section(d, t0), b = section(d, t1), m = section(d, (t0 + t1) / 2);
@@ -259,8 +273,12 @@ void paintHands(cairo_t* cr)
             glow(cr, 70, 690, 44, 90, withAlpha(hex(0xFFE8D4), 0.4));
             for (int i = 0; i < 4; ++i) glow(cr, kFingers[i].x0, 540, 26, 18, withAlpha(hex(0xFFE8D4), 0.35));
             glow(cr, 176, 650, 70, 60, withAlpha(skinShadow(), 0.22));  // the hollow of the palm
+            // The fingers' rounding fades out over their roots; the thumb's stops at its mound.
+            fadedBelow(cr, 500, 548, [&] {
+                for (int i = 0; i < 4; ++i) roundDigit(cr, kFingers[i], [](cairo_t*) {});
+            });
+            roundDigit(cr, kFingers[4], palmPath);
             for (int i = 0; i < 5; ++i) {
-                roundDigit(cr, kFingers[i], palmPath);
                 const Digit& f = kFingers[i];
                 lightAlong(cr, f, 0.16, 0.42, 0.5);
                 lightAlong(cr, f, 0.48, 0.72, 0.5);
@@ -283,7 +301,7 @@ void paintHands(cairo_t* cr)
             cairo_new_path(cr);
             {
                 const Digit& t = kFingers[4];
-                const Section a = section(t, 0.1), b = section(t, 0.32);
+                const Section a = section(t, 0.16), b = section(t, 0.34);
                 const double angle = std::atan2(t.y1 - t.y0, t.x1 - t.x0);
                 const double nx = -std::sin(angle), ny = std::cos(angle);
                 cairo_move_to(cr, a.x - nx * a.width * 0.42, a.y - ny * a.width * 0.42);
@@ -299,10 +317,10 @@ void paintHands(cairo_t* cr)
             cairo_new_path(cr);
             cairo_move_to(cr, 34, 590);
             cairo_curve_to(cr, 90, 600, 160, 590, 206, 548);
-            cairo_move_to(cr, 262, 566);
-            cairo_curve_to(cr, 200, 590, 110, 620, 66, 666);
-            cairo_move_to(cr, 266, 568);
-            cairo_curve_to(cr, 230, 620, 214, 700, 226, 800);
+            cairo_move_to(cr, 258, 572);
+            cairo_curve_to(cr, 200, 594, 110, 622, 66, 666);
+            cairo_move_to(cr, 256, 578);
+            cairo_curve_to(cr, 226, 626, 214, 700, 226, 800);
             cairo_stroke(cr);
             setColor(cr, withAlpha(skinLine(), 0.16));
             cairo_new_path(cr);
@@ -412,14 +430,9 @@ void paintFeet(cairo_t* cr)
             glow(cr, 240, 330, 70, 80, withAlpha(hex(0xFFE8D4), 0.35));
             // Toes: each rounded, its own edge where it meets its neighbours, a fold over its
             // joint, a pad at its tip and its nail.
-            cairo_push_group(cr);
-            for (const Digit& t : kToes) roundDigit(cr, t, [](cairo_t*) {});
-            cairo_pop_group_to_source(cr);
-            cairo_pattern_t* roots = cairo_pattern_create_linear(0, 180, 0, 240);
-            cairo_pattern_add_color_stop_rgba(roots, 0, 0, 0, 0, 1);
-            cairo_pattern_add_color_stop_rgba(roots, 1, 0, 0, 0, 0);
-            cairo_mask(cr, roots);
-            cairo_pattern_destroy(roots);
+            fadedBelow(cr, 180, 240, [&] {
+                for (const Digit& t : kToes) roundDigit(cr, t, [](cairo_t*) {});
+            });
             for (const Digit& t : kToes) lightAlong(cr, t, 0.3, 0.6, 0.45);
             cairo_save(cr);
             cairo_new_path(cr);
