@@ -246,7 +246,7 @@ void seatAndFloor(cairo_t* cr, int w, int h)
     // The rangoli between the feet and below the fingertips, diyas round it, petals strewn.
     rangoli(cr, w / 2.0, 905, 160, 0.34);
     tray(cr, 215, 985);
-    for (const auto& [x, y] : {std::pair{52.0, 800.0}, std::pair{716.0, 800.0}, std::pair{540.0, 992.0}})
+    for (const auto& [x, y] : {std::pair{30.0, 800.0}, std::pair{738.0, 800.0}, std::pair{540.0, 992.0}})
         scoped(cr, [&] {
             cairo_translate(cr, x, y);
             cairo_scale(cr, 1, kFlat);
