@@ -8,6 +8,7 @@
 #include "kit/Paint.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace assetgen::henna {

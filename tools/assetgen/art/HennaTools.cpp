@@ -246,9 +246,10 @@ void seatAndFloor(cairo_t* cr, int w, int h)
     // The rangoli between the feet and below the fingertips, diyas round it, petals strewn.
     rangoli(cr, w / 2.0, 905, 160, 0.34);
     tray(cr, 215, 985);
-    for (const auto& [x, y] : {std::pair{30.0, 800.0}, std::pair{738.0, 800.0}, std::pair{540.0, 992.0}})
+    const double diyas[][2] = {{30, 800}, {738, 800}, {540, 992}};
+    for (const auto& at : diyas)
         scoped(cr, [&] {
-            cairo_translate(cr, x, y);
+            cairo_translate(cr, at[0], at[1]);
             cairo_scale(cr, 1, kFlat);
             diya(cr, 0, 0, 54);
         });
