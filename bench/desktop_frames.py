@@ -5,8 +5,8 @@ Plays a script (default: the built-in demo, every level) in the real window on a
 (Xvfb), pinned to the given cores as a low-end phone would be, at 60 frames a second, and reports
 per scene the frames shown, the frame rate (mean, median and 5th percentile of 1 / interval), the
 median and 95th percentile of each frame's work (update, draw, swap), the frames that drew (the
-others kept the previous picture) and the overdraw (pixels covered per drawn frame / screen
-pixels); then the same for the whole story and the peak memory of the process.
+others kept the previous picture), those of them whose still layers came from the kept picture,
+and the overdraw (pixels covered per drawn frame / screen pixels); then the same for the whole story and the peak memory of the process.
 
     bench/desktop_frames.py [--cores 0,1] [--screen 540x960] [--script FILE] [--binary build/wedding]
                             [--load N]
@@ -75,12 +75,12 @@ def main():
 
     scenes = {}
     order = []
-    story = {"work": [], "interval": [], "drew": 0, "pixels": 0}
+    story = {"work": [], "interval": [], "drew": 0, "pixels": 0, "still": 0}
     with open(times) as f:
         for row in csv.DictReader(f):
             scene = row["scene"]
             if scene not in scenes:
-                scenes[scene] = {"work": [], "interval": [], "drew": 0, "pixels": 0}
+                scenes[scene] = {"work": [], "interval": [], "drew": 0, "pixels": 0, "still": 0}
                 order.append(scene)
             for stats in (scenes[scene], story):
                 stats["work"].append(float(row["work_ms"]))
@@ -89,19 +89,20 @@ def main():
                 # Without the column (an older build) every frame drew.
                 stats["drew"] += int(row.get("drew") or 1)
                 stats["pixels"] += int(row.get("pixels") or 0)
+                stats["still"] += int(row.get("still") or 0)
 
     screen = width * height
     load_text = f", {args.load} busy loop{'s' if args.load != 1 else ''} on the same cores" if args.load else ""
     print(f"{args.screen} on cores {args.cores or 'all'}{load_text}: {os.path.basename(args.script)}")
     print(f"{'scene':<18}{'frames':>7}{'fps':>7}{'p50':>7}{'p5':>7}{'work p50':>9}{'p95':>7}{'max':>7}"
-          f"{'over 16.7':>10}{'drawn':>7}{'overdraw':>9}")
+          f"{'over 16.7':>10}{'drawn':>7}{'still':>7}{'overdraw':>9}")
     for scene, stats in [(s, scenes[s]) for s in order] + [("(whole story)", story)]:
         work = stats["work"]
         mean, median, low = rates(stats["interval"])
         over = sum(1 for w in work if w > 1000 / 60)
         overdraw = stats["pixels"] / stats["drew"] / screen if stats["drew"] and stats["pixels"] else 0.0
         print(f"{scene:<18}{len(work):>7}{mean:>7.1f}{median:>7.1f}{low:>7.1f}{statistics.median(work):>9.2f}"
-              f"{percentile(work, 0.95):>7.2f}{max(work):>7.1f}{over:>10}{stats['drew']:>7}{overdraw:>9.2f}")
+              f"{percentile(work, 0.95):>7.2f}{max(work):>7.1f}{over:>10}{stats['drew']:>7}{stats['still']:>7}{overdraw:>9.2f}")
     peak = re.search(r"peak (\d+) KB", run.stderr)
     summary = [line for line in run.stdout.splitlines() if " fps; " in line]
     if summary:

@@ -31,7 +31,9 @@ void Director::reset()
     _overlay = nullptr;
     _frame.clear();
     _shown.clear();
+    _stillLayers = StillLayers();
     _drawOnlyChanges = false;
+    _keepStillLayers = false;
     _needsRedraw = true;
     _drewLastFrame = false;
     _framesDrawn = 0;
@@ -143,11 +145,13 @@ void Director::drawFrame()
             _drewLastFrame = false;
             return;
         }
-        // Where the screen still holds the last frame, only the part that changed is drawn again
-        // (what moves costs its own area, not the screen's).
-        if (!whole && renderer.keepsLastPicture() && _frame.changedAreas(_shown, _changed))
-            renderer.limitFrameTo(_changed);
-        _frame.replay(renderer);
+        if (!_keepStillLayers || !_stillLayers.draw(_frame, _shown, renderer)) {
+            // Where the screen still holds the last frame, only the part that changed is drawn
+            // again (what moves costs its own area, not the screen's).
+            if (!whole && renderer.keepsLastPicture() && _frame.changedAreas(_shown, _changed))
+                renderer.limitFrameTo(_changed);
+            _frame.replay(renderer);
+        }
         std::swap(_frame, _shown);
         _frame.clear();
     }

@@ -8,6 +8,7 @@
 #include "engine/director/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/render/FrameRecord.h"
+#include "engine/render/StillLayers.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,9 +62,18 @@ public:
     void mainLoop(double dt);
     // Draws the running scene now, whatever the last frame showed (shots, tests).
     void drawScene();
+    // Draws the running scene as a frame does (only a change, still layers from their picture), with
+    // no time passing: the picture a window would show now.
+    void drawFrameNow()
+    {
+        if (_renderer) drawFrame();
+    }
     void setRenderer(Renderer* renderer)
     {
-        if (renderer != _renderer) _needsRedraw = true;
+        if (renderer != _renderer) {
+            _needsRedraw = true;
+            _stillLayers.forget();
+        }
         _renderer = renderer;
     }
     Renderer* getRenderer() const { return _renderer; }
@@ -75,6 +85,11 @@ public:
     // for hosts that present what is drawn. Off: every frame draws.
     void setDrawOnlyChanges(bool on) { _drawOnlyChanges = on; }
     bool isDrawingOnlyChanges() const { return _drawOnlyChanges; }
+    // With drawing only changes: the bottom of the frame that stays still is drawn once into a
+    // picture the renderer keeps and shown from there (see StillLayers). Off: every layer is drawn.
+    void setKeepStillLayers(bool on) { _keepStillLayers = on; }
+    bool isKeepingStillLayers() const { return _keepStillLayers; }
+    const StillLayers& getStillLayers() const { return _stillLayers; }
     // The next frame draws whatever it shows (the window was uncovered, its pixels are lost).
     void setNeedsRedraw() { _needsRedraw = true; }
     // Whether the last frame drew (a window then presents it, otherwise keeps the previous one).
@@ -109,7 +124,9 @@ private:
     FrameRecord _frame;  // this frame's drawing, then the one on screen
     FrameRecord _shown;
     std::vector<Rect> _changed;  // where this frame differs from the one shown
+    StillLayers _stillLayers;
     bool _drawOnlyChanges = false;
+    bool _keepStillLayers = false;
     bool _needsRedraw = true;
     bool _drewLastFrame = false;
     uint64_t _framesDrawn = 0;

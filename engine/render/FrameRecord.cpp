@@ -1,6 +1,7 @@
 // Frame lists and their comparison.
 #include "engine/render/FrameRecord.h"
 
+#include "engine/render/QuadCover.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -104,10 +105,128 @@ bool FrameRecord::changedAreas(const FrameRecord& previous, std::vector<Rect>& a
     return include(a, quadsA, previous._vertices, a.size() - tail) && include(b, quadsB, _vertices, b.size() - tail);
 }
 
-void FrameRecord::replay(Renderer& renderer) const
+size_t FrameRecord::quadsBefore(size_t index) const
 {
-    const QuadVertex* quad = _vertices.data();
-    for (const Command& command : _commands) {
+    return static_cast<size_t>(std::count_if(_commands.begin(), _commands.begin() + static_cast<ptrdiff_t>(index),
+                                             [](const Command& c) { return c.kind == Command::Kind::Quad; }));
+}
+
+size_t FrameRecord::sameStart(const FrameRecord& other) const
+{
+    const size_t common = std::min(_commands.size(), other._commands.size());
+    size_t cut = 0, quads = 0;
+    int openClips = 0;
+    for (size_t i = 0; i < common; ++i) {
+        const Command& command = _commands[i];
+        if (!same(command, other._commands[i])) break;
+        if (command.kind == Command::Kind::Quad) {
+            // Bit for bit, as sameAs().
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+            if (std::memcmp(&_vertices[quads * 4], &other._vertices[quads * 4], 4 * sizeof(QuadVertex)) != 0) break;
+            ++quads;
+        }
+        if (command.kind == Command::Kind::PushClip) ++openClips;
+        if (command.kind == Command::Kind::PopClip) --openClips;
+        if (openClips == 0) cut = i + 1;
+    }
+    return cut;
+}
+
+void FrameRecord::assignStart(const FrameRecord& other, size_t count)
+{
+    count = std::min(count, other._commands.size());
+    _commands.assign(other._commands.begin(), other._commands.begin() + static_cast<ptrdiff_t>(count));
+    _vertices.assign(other._vertices.begin(),
+                     other._vertices.begin() + static_cast<ptrdiff_t>(other.quadsBefore(count) * 4));
+}
+
+double FrameRecord::fillOf(size_t from, size_t to, const Size& screen) const
+{
+    to = std::min(to, _commands.size());
+    if (from >= to || screen.width <= 0 || screen.height <= 0) return 0;
+    double area = 0;
+    size_t quad = quadsBefore(to);
+    for (size_t i = to; i-- > from;) {
+        const Command& command = _commands[i];
+        if (command.kind != Command::Kind::Quad) continue;
+        const QuadVertex* v = &_vertices[--quad * 4];
+        float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+        for (int k = 1; k < 4; ++k)
+            x0 = std::min(x0, v[k].x), x1 = std::max(x1, v[k].x), y0 = std::min(y0, v[k].y), y1 = std::max(y1, v[k].y);
+        const double w = std::min(double{x1}, double{screen.width}) - std::max(double{x0}, 0.0);
+        const double h = std::min(double{y1}, double{screen.height}) - std::max(double{y0}, 0.0);
+        if (!(w > 0 && h > 0)) continue;
+        area += w * h;
+        const bool opaque = command.texture->isOpaque() && command.blend == BlendFunc::normal() &&
+                            v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 && v[3].color.a == 255;
+        if (opaque && isAxisAligned(v) && x0 <= 0 && y0 <= 0 && x1 >= screen.width && y1 >= screen.height) break;
+    }
+    return area / (double{screen.width} * double{screen.height});
+}
+
+namespace {
+
+// GL's last blend factor, a source factor only.
+constexpr int kSrcAlphaSaturate = 0x0308;
+
+bool knownFactor(int factor)
+{
+    return factor == blend::ZERO || factor == blend::ONE || (factor >= blend::SRC_COLOR && factor <= kSrcAlphaSaturate);
+}
+
+bool hiddenWhole(const QuadVertex quad[4])
+{
+    return quad[1].x == quad[0].x && quad[2].x == quad[0].x && quad[3].x == quad[0].x && quad[1].y == quad[0].y &&
+           quad[2].y == quad[0].y && quad[3].y == quad[0].y;
+}
+
+}  // namespace
+
+bool FrameRecord::mayTrimAcross(size_t cut, size_t end, const Size& screen) const
+{
+    end = std::min(end, _commands.size());
+    if (cut >= end) return false;
+    // The renderer's own trimming, played on copies: the quads as it queues them (cut to the
+    // screen), trimmed by each cover as it comes.
+    std::vector<QuadVertex> queued;
+    std::vector<bool> below;  // per queued quad: before `cut`
+    const QuadVertex* v = _vertices.data();
+    int openClips = 0;
+    for (size_t i = 0; i < end; ++i) {
+        const Command& command = _commands[i];
+        if (command.kind == Command::Kind::PushClip) ++openClips;
+        if (command.kind == Command::Kind::PopClip) --openClips;
+        if (command.kind != Command::Kind::Quad) continue;
+        QuadVertex quad[4] = {v[0], v[1], v[2], v[3]};
+        v += 4;
+        if (command.texture->isEmpty()) continue;
+        const bool aligned = isAxisAligned(quad);
+        if (aligned && !keepInside(quad, screen.width, screen.height)) continue;
+        // Drawn without blending, so trimming what lies below: opaque, at full opacity, with the
+        // normal blend (or one the renderer does not know, which it draws as the normal one).
+        const bool normal = command.blend == BlendFunc::normal() || !knownFactor(command.blend.src) ||
+                            !knownFactor(command.blend.dst) || command.blend.dst == kSrcAlphaSaturate;
+        const bool covers = aligned && openClips == 0 && normal && command.texture->isOpaque() &&
+                            quad[0].color.a == 255 && quad[1].color.a == 255 && quad[2].color.a == 255 &&
+                            quad[3].color.a == 255;
+        for (size_t q = 0; covers && q < below.size(); ++q) {
+            QuadVertex* under = &queued[q * 4];
+            if (!isAxisAligned(under) || !trimUnder(under, quad)) continue;
+            // Hidden whole it shows nothing either way; trimmed in part, the rest shows.
+            if (below[q] && i >= cut && !hiddenWhole(under)) return true;
+        }
+        queued.insert(queued.end(), quad, quad + 4);
+        below.push_back(i < cut);
+    }
+    return false;
+}
+
+void FrameRecord::replay(Renderer& renderer, size_t from, size_t to) const
+{
+    to = std::min(to, _commands.size());
+    const QuadVertex* quad = _vertices.data() + quadsBefore(from) * 4;
+    for (size_t i = from; i < to; ++i) {
+        const Command& command = _commands[i];
         switch (command.kind) {
         case Command::Kind::Quad:
             renderer.drawQuad(command.texture, quad, command.blend);

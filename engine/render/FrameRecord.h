@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,27 @@ public:
     bool changedAreas(const FrameRecord& previous, std::vector<Rect>& areas) const;
     // Draws the recorded frame into `renderer` (the textures must still be alive: replay it in
     // the frame it was recorded in).
-    void replay(Renderer& renderer) const;
+    void replay(Renderer& renderer) const { replay(renderer, 0, _commands.size()); }
+    // Commands [from, to) only: a part of the frame.
+    void replay(Renderer& renderer, size_t from, size_t to) const;
+
+    // --- parts of frames ---------------------------------------------------------------
+    size_t size() const { return _commands.size(); }
+    // How many commands from the start are the same as `other`'s (quads bit for bit), cut back to
+    // a point where no clip is open: a start that can be drawn on its own.
+    size_t sameStart(const FrameRecord& other) const;
+    // This record becomes the first `count` commands of `other`, to compare later frames with (its
+    // textures may die: never replay it).
+    void assignStart(const FrameRecord& other, size_t count);
+    // About how many screens of fill the commands [from, to) cost, for a screen of `screen` design
+    // units: the area of their quads on it, from the last opaque quad covering it all (what lies
+    // below that is trimmed away). Needs the textures alive, as replay().
+    double fillOf(size_t from, size_t to, const Size& screen) const;
+    // Whether an opaque quad among the commands [cut, end) trims a quad before `cut` and leaves
+    // part of it to show, on a screen of `screen` design units. Drawn in one go, the renderer cuts
+    // away what such a quad hides, and the rest samples its texture a rounding apart; drawn as two
+    // parts (the start from a kept picture) nothing is cut, and the last bits may differ.
+    bool mayTrimAcross(size_t cut, size_t end, const Size& screen) const;
 
 private:
     struct Command {
@@ -46,6 +67,8 @@ private:
         Rect clip;
     };
     static bool same(const Command& a, const Command& b);
+    // Quad commands before command `index`: where its vertices start, four per quad.
+    size_t quadsBefore(size_t index) const;
 
     Renderer* _offscreen;
     std::vector<Command> _commands;

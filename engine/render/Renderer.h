@@ -50,9 +50,24 @@ public:
     // design space); the rest keeps the last frame's pixels. Until finishFrame() or keepLastFrame().
     // False when the renderer draws the whole screen anyway (the areas cover most of it).
     virtual bool limitFrameTo(const std::vector<Rect>& designAreas) { return false; }
-    // Pixels covered by the quads sent to the screen since this renderer was made: the fill a
-    // rasteriser does (overdraw included).
+    // The screen's design space (what quads are cut to); empty when unknown.
+    virtual Size getScreenSize() const { return {}; }
+    // Pixels covered by the quads sent to the screen (and to the still picture) since this
+    // renderer was made: the fill a rasteriser does (overdraw included).
     virtual uint64_t getScreenPixels() const { return 0; }
+
+    // --- the still picture: a frame's still bottom layers, kept between frames ---------------
+    // Later quads go into a picture of the screen's size that this renderer keeps, instead of the
+    // screen, until endStillPicture(). `fresh` starts it anew as a frame starts the screen (its
+    // clear colour); otherwise they land on what it holds. False when there is no such picture
+    // (then nothing changes): a renderer that keeps none, or whose screen is not drawn.
+    virtual bool beginStillPicture(bool fresh) { return false; }
+    virtual void endStillPicture() {}
+    // The kept picture still fits the screen: not resized since, nor cleared with another colour.
+    virtual bool hasStillPicture() const { return false; }
+    // Draws the kept picture onto the screen pixel for pixel, as the bottom of this frame: the
+    // same pixels drawing its quads there again would give.
+    virtual void drawStillPicture() {}
 
     // Tint colour with the opacity folded in, as premultiplied-alpha textures need.
     static Color4B premultipliedTint(const Color3B& color, uint8_t opacity)

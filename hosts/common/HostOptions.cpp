@@ -108,6 +108,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             if (!takeValue(value)) return result;
             if (value.empty()) return fail("--frame-times wants a file name");
             o.frameTimes = value;
+        } else if (name == "--draw-frames") {
+            if (!flag()) return result;
+            o.drawFrames = true;
         } else if (name == "--out") {
             if (!takeValue(value)) return result;
             if (value.empty()) return fail("--out wants a folder");
@@ -133,6 +136,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
     }
     if (o.frameTimes && o.headless) return fail("--frame-times needs a window (no --headless)");
     if (o.repeat != 1 && !o.headless) return fail("--repeat needs --headless");
+    if (o.drawFrames && !o.headless) return fail("--draw-frames needs --headless");
     return result;
 }
 
@@ -140,7 +144,7 @@ std::string usageText()
 {
     return "Usage: wedding [--headless] [--screen WxH] [--seed N] [--script FILE|-] [--out DIR]\n"
            "               [--writable DIR] [--ads LIST] [--resources DIR] [--repeat N]\n"
-           "               [--frame-times FILE] [--help]\n"
+           "               [--frame-times FILE] [--draw-frames] [--help]\n"
            "\n"
            "Without --headless the game opens a window (mouse = finger, Escape or Backspace = back key).\n"
            "  --headless       play a script on a fixed 1/60 s clock with no window or sound device\n"
@@ -158,6 +162,9 @@ std::string usageText()
            "                   printing the memory in use after each play (default 1)\n"
            "  --frame-times FILE  window: at exit, write each frame's work time and scene there (CSV)\n"
            "                   and print the frame rate and peak memory\n"
+           "  --draw-frames    headless: draw every frame on the screen as a window does (only what\n"
+           "                   changed, still layers from a kept picture) and take each shot from the\n"
+           "                   screen so drawn: the shots must equal those of a run without it\n"
            "\n"
            "Exit status: 0 done, 1 an expect failed, 2 bad command line or script, 3 the host could not run.\n"
            "The script language and the state dump are described in docs/automation.md.\n";

@@ -48,6 +48,7 @@ struct FrameTime {
     double intervalMs = 0;
     bool drew = false;    // false: nothing changed, the window kept the previous picture
     uint64_t pixels = 0;  // screen pixels the frame's quads covered
+    bool still = false;   // its still bottom came from the kept picture
 };
 
 class DesktopWindow {
@@ -117,11 +118,11 @@ bool writeFrameTimes(const std::vector<FrameTime>& frames, const std::string& fi
                      std::ostream& err)
 {
     std::ofstream csv(file);
-    csv << "frame,scene,work_ms,interval_ms,drew,pixels\n" << std::fixed << std::setprecision(3);
+    csv << "frame,scene,work_ms,interval_ms,drew,pixels,still\n" << std::fixed << std::setprecision(3);
     std::vector<double> work, intervals;
     for (size_t i = 0; i < frames.size(); ++i) {
         csv << i << ',' << frames[i].scene << ',' << frames[i].workMs << ',' << frames[i].intervalMs << ','
-            << (frames[i].drew ? 1 : 0) << ',' << frames[i].pixels << '\n';
+            << (frames[i].drew ? 1 : 0) << ',' << frames[i].pixels << ',' << (frames[i].still ? 1 : 0) << '\n';
         work.push_back(frames[i].workMs);
         if (i > 0) intervals.push_back(frames[i].intervalMs);
     }
@@ -214,6 +215,8 @@ bool DesktopWindow::open()
     director->setRenderer(_renderer.get());
     // A still screen costs nothing: the window keeps showing the last picture drawn.
     director->setDrawOnlyChanges(true);
+    // Still layers cost their fill once, then one screen a frame.
+    director->setKeepStillLayers(true);
     director->setOverlay([this](stage::Renderer& renderer) {
         _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(),
                     stage::Director::getInstance()->getFrameSize());
@@ -304,7 +307,8 @@ void DesktopWindow::drawFrame()
     if (_logFrames) {
         _frameTimes.push_back({runningSceneClass(), millisecondsBetween(start, end),
                                _lastStart ? millisecondsBetween(_lastStart, start) : 0.0, drew,
-                               director->getPixelsDrawn() - pixelsBefore});
+                               director->getPixelsDrawn() - pixelsBefore,
+                               drew && director->getStillLayers().getCommandsFromPicture() > 0});
     }
     _lastStart = start;
 }

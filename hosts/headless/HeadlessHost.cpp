@@ -83,8 +83,8 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
         return kExitHostFailure;
     }
     // Frames are laid out and counted but the screen is only rasterised for shots; render textures
-    // are drawn for real.
-    renderer.setScreenDiscarded(true);
+    // are drawn for real. Drawing frames, the screen gets each one as a window's would.
+    renderer.setScreenDiscarded(!options.drawFrames);
 
     for (int round = 1; round <= options.repeat && status == kExitOk; ++round) {
         if (round > 1) {
@@ -96,17 +96,25 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
         const WrittenFiles written(config.writableDir);
         director->setRenderer(&renderer);
         director->setDrawOnlyChanges(true);
+        director->setKeepStillLayers(options.drawFrames);
         if (!launchApp()) {
             err << "wedding: the game failed to launch\n";
             status = kExitHostFailure;
         } else {
             PlayerHost host;
-            host.stepFrame = [] {
+            host.stepFrame = [&] {
+                if (options.drawFrames) {
+                    renderer.setDesignSize(stage::Director::getInstance()->getDesignSize());
+                    renderer.beginFrame();
+                }
                 stepApp();
                 // The frame's end, as a swap would be: the driver runs what render textures queued.
                 glFlush();
             };
-            host.screenshot = [&](std::string& shotError) { return drawAndReadScreen(renderer, renderer, shotError); };
+            host.screenshot = [&](std::string& shotError) {
+                return options.drawFrames ? drawFrameAndReadScreen(renderer, shotError)
+                                          : drawAndReadScreen(renderer, renderer, shotError);
+            };
             DumpMarks marks;
             host.dumpJson = [&](bool sinceLast) {
                 return stateDumpJson({screen, &written, &*messages, &marks, sinceLast});

@@ -51,6 +51,19 @@ std::optional<ParsedScript> loadScript(const std::string& file, std::ostream& er
     return parseScript(text, file);
 }
 
+namespace {
+
+// The screen as a phone shows it: opaque, whatever alpha the drawing left behind.
+stage::Image readOpaqueScreen(stage::GLRenderer& screen, std::string& error)
+{
+    stage::Image image = screen.readScreen();
+    if (image.empty()) error = "the window could not be read";
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace
+
 // Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
 // opaque, whatever alpha the drawing left behind.
 stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
@@ -63,11 +76,18 @@ stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frame
     director->setRenderer(&screen);
     director->drawScene();
     director->setRenderer(&frameRenderer);
-    stage::Image image = screen.readScreen();
+    stage::Image image = readOpaqueScreen(screen, error);
     screen.setScreenDiscarded(discarded);
-    if (image.empty()) error = "the window could not be read";
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;
+}
+
+stage::Image drawFrameAndReadScreen(stage::GLRenderer& screen, std::string& error)
+{
+    auto* director = stage::Director::getInstance();
+    screen.setDesignSize(director->getDesignSize());
+    screen.beginFrame();
+    director->drawFrameNow();
+    return readOpaqueScreen(screen, error);
 }
 
 std::string memoryInUse()

@@ -128,6 +128,8 @@ bool WebHost::open(ScreenSize device, ScreenSize css)
     director->setRenderer(_renderer.get());
     // A frame that draws nothing leaves the canvas alone, and the page keeps showing the last picture.
     director->setDrawOnlyChanges(true);
+    // Still layers cost their fill once, then one screen a frame.
+    director->setKeepStillLayers(true);
     director->setOverlay([this](stage::Renderer& renderer) {
         _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(),
                     stage::Director::getInstance()->getFrameSize());

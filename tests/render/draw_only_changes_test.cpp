@@ -1,6 +1,7 @@
 // Frames that would show the picture already on screen draw nothing, and every kind of change
 // draws again, with the same pixels a full redraw gives; the counters the dump reports.
 #include "RenderFixture.h"
+#include "SceneChanges.h"
 
 #include "engine/action/Intervals.h"
 #include "engine/render/RenderTexture.h"
@@ -63,54 +64,7 @@ TEST_F(DrawOnlyChanges, EveryKindOfChangeDrawsOneFrame)
     RenderTexture* canvas = RenderTexture::create(64, 64);
     canvas->setPosition({600, 200});
     scene->addChild(canvas);
-    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"position",
-         [&] {
-             badge->setPosition({210, 300});
-         }},
-        {"scale", [&] { badge->setScale(1.5f); }},
-        {"rotation", [&] { badge->setRotation(30); }},
-        {"hidden (a blinking caret)", [&] { badge->setVisible(false); }},
-        {"shown again", [&] { badge->setVisible(true); }},
-        {"opacity", [&] { badge->setOpacity(128); }},
-        {"colour",
-         [&] {
-             badge->setColor({0, 255, 0});
-         }},
-        {"z order", [&] { badge->setLocalZOrder(-1); }},
-        {"child added", [&] { scene->addChild(extra.get()); }},
-        {"child removed", [&] { extra->removeFromParent(); }},
-        {"new texture", [&] { badge->setTexture(solidTexture(32, 32, kWhite, "badge2")); }},
-        {"pixels changed in place",
-         [&] {
-             Image& pixels = badge->getTexture()->mutableImage();
-             for (size_t i = 0; i < pixels.rgba.size(); i += 4) pixels.rgba[i + 1] = 0;
-             badge->getTexture()->markImageChanged();
-         }},
-        {"drawn into the render texture",
-         [&] {
-             Sprite* dot = Sprite::createWithTexture(solidTexture(8, 8, kWhite, "dot"));
-             dot->setPosition({32, 32});
-             canvas->begin();
-             canvas->draw(dot);
-             canvas->end();
-         }},
-        {"render texture cleared", [&] { canvas->clear(1, 0, 0, 1); }},
-        // Its shown part stays as it was: only its pixels tell the frames apart.
-        {"drawn into the render texture again",
-         [&] {
-             Sprite* dot = Sprite::createWithTexture(solidTexture(8, 8, kBlue, "dot2"));
-             dot->setPosition({32, 32});
-             canvas->begin();
-             canvas->draw(dot);
-             canvas->end();
-         }},
-        {"told to redraw (window uncovered)", [&] { director()->setNeedsRedraw(); }},
-        {"design size",
-         [&] {
-             renderer->setDesignSize({768, 1000});
-         }},
-    };
+    const std::vector<SceneChange> changes = everyKindOfChange(badge, canvas, extra.get(), scene, renderer.get());
     frame();
     for (const auto& [name, change] : changes) {
         const uint64_t before = drawn();

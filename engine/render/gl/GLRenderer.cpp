@@ -97,9 +97,10 @@ GLRenderer::~GLRenderer()
     const GLuint buffers[2] = {_vertexBuffer, _indexBuffer};
     glDeleteBuffers(2, buffers);
     dropCanvas();
+    dropStillPicture();
 }
 
-void GLRenderer::makeCanvas()
+GLRenderer::Canvas GLRenderer::makeCopyTarget(int width, int height)
 {
     GLuint texture = 0, framebuffer = 0;
     glGenTextures(1, &texture);
@@ -109,34 +110,119 @@ void GLRenderer::makeCanvas()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _options.viewportWidth, _options.viewportHeight, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    Canvas canvas{texture, framebuffer};
+    if (!complete) dropCopyTarget(canvas);
+    return canvas;
+}
+
+void GLRenderer::dropCopyTarget(Canvas& canvas)
+{
+    const GLuint framebuffer = canvas.framebuffer, texture = canvas.texture;
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (texture) glDeleteTextures(1, &texture);
+    canvas = {};
+}
+
+void GLRenderer::makeCanvas()
+{
+    _canvas = makeCopyTarget(_options.viewportWidth, _options.viewportHeight);
+    if (!_canvas.framebuffer) {
         // Drawn straight to the screen then, every frame whole.
         log::warn("GL renderer: no offscreen picture of " + std::to_string(_options.viewportWidth) + "x" +
                   std::to_string(_options.viewportHeight) + "; frames are drawn whole");
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &texture);
         return;
     }
-    _canvas = {texture, framebuffer};
-    _targets.front().target.framebuffer = framebuffer;
+    _targets.front().target.framebuffer = _canvas.framebuffer;
     _screenChanged = true;
 }
 
 void GLRenderer::dropCanvas()
 {
     if (!_canvas.framebuffer) return;
-    const GLuint framebuffer = _canvas.framebuffer, texture = _canvas.texture;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &texture);
-    _canvas = {};
+    dropCopyTarget(_canvas);
     _targets.front().target.framebuffer = _options.screenFramebuffer;
+}
+
+bool GLRenderer::hasStillPicture() const
+{
+    if (!_still.made || _screenDiscarded) return false;
+    const Target& screen = _targets.front().target;
+    const Target& still = _still.target;
+    return still.pixelsWide == screen.pixelsWide && still.pixelsHigh == screen.pixelsHigh &&
+           still.originX == screen.originX && still.originY == screen.originY && still.size == screen.size &&
+           _still.clearColor.r == _clearColor.r && _still.clearColor.g == _clearColor.g &&
+           _still.clearColor.b == _clearColor.b && _still.clearColor.a == _clearColor.a;
+}
+
+bool GLRenderer::beginStillPicture(bool fresh)
+{
+    if (!ok() || _screenDiscarded || _targets.size() != 1 || _damaged) return false;
+    if (!fresh && !hasStillPicture()) return false;
+    flush();
+    if (fresh) {
+        // As large as the screen's framebuffer up to the screen's far corner, so the screen's
+        // pixels sit at the same place in it: the same viewport, the same rasterisation.
+        const Target& screen = _targets.front().target;
+        const int wide = screen.originX + screen.pixelsWide, high = screen.originY + screen.pixelsHigh;
+        if (!_still.canvas.framebuffer || wide != _still.textureWide || high != _still.textureHigh) {
+            dropStillPicture();
+            _still.canvas = makeCopyTarget(wide, high);
+            if (!_still.canvas.framebuffer) {
+                log::warnOnce("still-picture", "GL renderer: no still picture of " + std::to_string(wide) + "x" +
+                                                   std::to_string(high) + "; every layer is drawn every frame");
+                return false;
+            }
+            _still.textureWide = wide;
+            _still.textureHigh = high;
+        }
+        _still.target = screen;
+        _still.target.framebuffer = _still.canvas.framebuffer;
+        _still.clearColor = _clearColor;
+        _still.made = true;
+    }
+    _targets.push_back({_still.target, false, {}, true});
+    if (fresh) clearNow(_still.clearColor);
+    return true;
+}
+
+void GLRenderer::endStillPicture()
+{
+    if (_targets.size() < 2 || !_targets.back().still) {
+        log::warn("GL renderer: endStillPicture without a matching beginStillPicture");
+        return;
+    }
+    flush();
+    _targets.pop_back();
+}
+
+void GLRenderer::drawStillPicture()
+{
+    if (_targets.size() != 1 || !hasStillPicture()) return;
+    const Target& screen = _targets.front().target;
+    const Size size = screen.size;
+    const auto u = [&](int x) { return static_cast<float>(x) / static_cast<float>(_still.textureWide); };
+    const auto v = [&](int y) { return static_cast<float>(y) / static_cast<float>(_still.textureHigh); };
+    const float u0 = u(screen.originX), u1 = u(screen.originX + screen.pixelsWide);
+    const float v0 = v(screen.originY), v1 = v(screen.originY + screen.pixelsHigh);
+    const Color4B white{255, 255, 255, 255};
+    // Rows bottom first in both, so no flip; every pixel centre samples its own texel's centre.
+    const QuadVertex quad[4] = {{0, 0, u0, v0, white},
+                                {size.width, 0, u1, v0, white},
+                                {0, size.height, u0, v1, white},
+                                {size.width, size.height, u1, v1, white}};
+    queueQuad(_still.canvas.texture, quad, kReplace);
+}
+
+void GLRenderer::dropStillPicture()
+{
+    dropCopyTarget(_still.canvas);
+    _still = {};
 }
 
 void GLRenderer::copyCanvasToScreen()
@@ -292,6 +378,11 @@ void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const Blen
     if (checked == BlendFunc::normal() && texture->isOpaque() && quad[0].color.a == 255 && quad[1].color.a == 255 &&
         quad[2].color.a == 255 && quad[3].color.a == 255)
         checked = kReplace;
+    queueQuad(handle, quad, checked);
+}
+
+void GLRenderer::queueQuad(uint32_t handle, const QuadVertex quad[4], const BlendFunc& checked)
+{
     if (_vertices.size() / 4 >= kMaxQuads) flush();
     // Everything queued on this target (one clip, one flush) is drawn before this quad, so what it
     // replaces need not be filled at all.
@@ -349,7 +440,7 @@ void GLRenderer::flush()
     if (_runs.empty()) return;
     const bool onScreen = _targets.size() == 1;
     const bool limited = onScreen && _damaged;
-    if (onScreen) {
+    if (onScreen || _targets.back().still) {
         uint64_t pixels = 0;
         for (const Run& run : _runs) {
             if (!limited) pixels += pixelsOf(run, run.clip);
@@ -358,7 +449,7 @@ void GLRenderer::flush()
         }
         _stats.screenPixels += pixels;
         _screenPixelsTotal += pixels;
-        applyPendingClear();
+        if (onScreen) applyPendingClear();
     }
     if (onScreen && _screenDiscarded) {
         _vertices.clear();

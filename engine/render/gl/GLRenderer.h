@@ -66,6 +66,7 @@ public:
     void keepLastFrame() override;
     void finishFrame() override;
     bool screenChanged() const override { return _screenChanged; }
+    Size getScreenSize() const override { return _targets.front().target.size; }
     bool keepsLastPicture() const override { return _canvas.framebuffer != 0 || _options.screenFramebuffer != 0; }
     bool limitFrameTo(const std::vector<Rect>& designAreas) override;
     uint64_t getScreenPixels() const override { return _screenPixelsTotal; }
@@ -73,6 +74,11 @@ public:
     // headless frames that no shot looks at. Render textures are still drawn.
     void setScreenDiscarded(bool discarded);
     bool isScreenDiscarded() const { return _screenDiscarded; }
+
+    bool beginStillPicture(bool fresh) override;
+    void endStillPicture() override;
+    bool hasStillPicture() const override;
+    void drawStillPicture() override;
 
     void drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend) override;
     void flush() override;
@@ -106,6 +112,11 @@ public:
     void resetStats() { _stats = {}; }
 
 private:
+    // An offscreen picture: a texture and the framebuffer drawing into it.
+    struct Canvas {
+        uint32_t texture = 0;
+        uint32_t framebuffer = 0;
+    };
     struct Scissor {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1/y1 exclusive
     };
@@ -123,6 +134,7 @@ private:
         Target target;
         bool rowsTopFirst;  // render textures: row 0 is the top, like images
         std::vector<Scissor> clips;
+        bool still = false;  // the still picture: its fill counts as the screen's
     };
     struct Run {
         uint32_t texture;
@@ -133,6 +145,8 @@ private:
     };
 
     void releaseTexture(uint32_t handle);
+    // Queues a quad of the GPU texture `handle` with a supported blend, trimming what an opaque one hides.
+    void queueQuad(uint32_t handle, const QuadVertex quad[4], const BlendFunc& checked);
     void applyPendingClear();
     // Clears the current target (or the frame's damaged parts of the screen) without sending what
     // is queued.
@@ -141,6 +155,10 @@ private:
     static Clip limitedClip(const Clip& clip, const Scissor& part);
     void bindTarget(const TargetState& state) const;
     static Clip currentClip(const TargetState& state);
+    // A texture of `width` x `height` pixels, sampled nearest, with a framebuffer drawing into it;
+    // empty when the driver cannot make one.
+    static Canvas makeCopyTarget(int width, int height);
+    static void dropCopyTarget(Canvas& canvas);
     void makeCanvas();
     void dropCanvas();
     void copyCanvasToScreen();
@@ -164,10 +182,17 @@ private:
     bool _screenDiscarded = false;
     bool _damaged = false;         // this frame redraws only _damage of the screen
     std::vector<Scissor> _damage;  // disjoint
-    struct Canvas {
-        uint32_t texture = 0;
-        uint32_t framebuffer = 0;
-    } _canvas;
+    Canvas _canvas;
+    // The still picture: drawn like the screen (same pixels, same place in its framebuffer, rows
+    // bottom first), so its pixels are those the screen would get.
+    struct StillPicture {
+        Canvas canvas;
+        int textureWide = 0, textureHigh = 0;
+        Target target;
+        Color4F clearColor{0, 0, 0, 0};
+        bool made = false;
+    } _still;
+    void dropStillPicture();
 };
 
 }  // namespace stage

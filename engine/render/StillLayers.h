@@ -1,0 +1,44 @@
+// The bottom of a frame that stays the same from frame to frame (backgrounds, frames, still
+// decoration) is drawn once into a picture the renderer keeps, then shown as one quad until one of
+// its quads changes: four still full-screen layers under a pulsing button cost about one a frame.
+// The picture holds the pixels those quads give on the screen itself (same size, same
+// rasterisation, copied back pixel for pixel), so a frame drawn over it is the frame drawn whole.
+#pragma once
+
+#include "engine/base/Types.h"
+#include "engine/render/FrameRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace stage {
+
+class Renderer;
+
+class StillLayers {
+public:
+    // Below this much fill (in screens) the bottom is drawn as it is: showing the picture costs a
+    // screen itself, and making it a screen more.
+    static constexpr double kWorthScreens = 1.5;
+
+    // Draws `frame` into `renderer` with its still bottom taken from the kept picture, making or
+    // growing the picture where a part has stayed the same since the two frames drawn before it
+    // (`previous` is the last one). False, having drawn nothing, where no picture pays off: the
+    // frame is then drawn as it is.
+    bool draw(const FrameRecord& frame, const FrameRecord& previous, Renderer& renderer);
+    // The kept picture tells nothing of the next frame (another renderer, a reset).
+    void forget();
+
+    // Commands of the last frame drawn that came from the picture (0: drawn without it).
+    size_t getCommandsFromPicture() const { return _fromPicture; }
+    // Times the picture was drawn anew or grew: what it costs beyond the frames themselves.
+    uint64_t getPictureDraws() const { return _pictureDraws; }
+
+private:
+    FrameRecord _kept;         // what the picture holds, to compare frames with
+    size_t _sameAsBefore = 0;  // commands the previous frame shared with the one before it
+    size_t _fromPicture = 0;
+    uint64_t _pictureDraws = 0;
+};
+
+}  // namespace stage

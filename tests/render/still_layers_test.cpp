@@ -1,0 +1,224 @@
+// Still layers under something that moves are drawn once into a kept picture and shown from it:
+// every frame so drawn equals the frame drawn whole, every kind of change below shows at once,
+// and the fill per frame drops to about one screen.
+#include "RenderFixture.h"
+#include "SceneChanges.h"
+
+#include "engine/action/Intervals.h"
+#include "engine/render/FrameRecord.h"
+#include "engine/render/RenderTexture.h"
+
+using namespace stage;
+using namespace rendertest;
+
+namespace {
+
+constexpr uint64_t kScreenPixels = uint64_t{kFrameWidth} * kFrameHeight;
+
+// Noise, so a texel sampled a rounding apart shows in the pixels; premultiplied.
+Texture* noiseTexture(int width, int height, uint8_t alpha, uint32_t seed)
+{
+    return Texture::createWithImage(
+        makeImage(width, height,
+                  [alpha, &seed](int, int) {
+                      seed = seed * 1664525u + 1013904223u;
+                      const auto shade = [alpha](uint32_t v) { return static_cast<uint8_t>((v & 255) * alpha / 255); };
+                      return Color4B{shade(seed >> 24), shade(seed >> 16), shade(seed >> 8), alpha};
+                  }),
+        "noise" + std::to_string(seed));
+}
+
+}  // namespace
+
+class StillLayersTest : public RenderTest {
+protected:
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        if (HasFatalFailure()) return;
+        director()->setDrawOnlyChanges(true);
+        director()->setKeepStillLayers(true);
+    }
+
+    // An opaque background and `layers` half-transparent full-screen layers, then a group of
+    // still decoration (a badge and a render texture); a mover on top keeps frames drawing.
+    void build(int layers)
+    {
+        addScreenLayer(noiseTexture(64, 64, 255, 1));
+        for (int i = 0; i < layers; ++i) addScreenLayer(noiseTexture(768 - 100 * i, 1024 - 100 * i, 128, 2 + i));
+        decoration = Node::create();
+        scene->addChild(decoration);
+        badge = addSprite(solidTexture(32, 32, kRed, "badge"), {200, 300}, decoration);
+        canvas = RenderTexture::create(64, 64);
+        canvas->setPosition({600, 200});
+        decoration->addChild(canvas);
+        mover = addSprite(solidTexture(24, 24, kWhite, "mover"), {100, 900});
+        mover->runAction(MoveBy::create(100, {600, -800}));
+    }
+
+    void addScreenLayer(Texture* texture)
+    {
+        Sprite* layer = addSprite(texture, {384, 512});
+        // Not a whole number of pixels per texel: filtered between texels everywhere.
+        layer->setScale(768.0f / texture->getPixelsWide() * 1.013f, 1024.0f / texture->getPixelsHigh() * 1.007f);
+    }
+
+    Image fullRedraw()
+    {
+        renderer->beginFrame({0, 0, 0, 1});
+        director()->drawScene();
+        return renderer->readScreen();
+    }
+
+    const StillLayers& still() const { return director()->getStillLayers(); }
+
+    // Pixels the next frame fills, and its picture.
+    uint64_t frameFill(Image* shown = nullptr)
+    {
+        const uint64_t before = director()->getPixelsDrawn();
+        Image image = frame();
+        if (shown) *shown = std::move(image);
+        return director()->getPixelsDrawn() - before;
+    }
+
+    Node* decoration = nullptr;
+    Sprite* badge = nullptr;
+    RenderTexture* canvas = nullptr;
+    Sprite* mover = nullptr;
+};
+
+TEST_F(StillLayersTest, AStillBottomIsDrawnOnceThenShownAsOneQuad)
+{
+    build(3);
+    const uint64_t wholeFill = frameFill();
+    EXPECT_GT(wholeFill, 3 * kScreenPixels) << "an opaque background and three layers over it";
+    for (int i = 0; i < 2; ++i) frame();
+    EXPECT_EQ(still().getPictureDraws(), 1u) << "the picture is made once the bottom has stood still";
+    for (int i = 0; i < 20; ++i) {
+        Image shown;
+        const uint64_t fill = frameFill(&shown);
+        ASSERT_GT(still().getCommandsFromPicture(), 0u) << "frame " << i << " was drawn whole";
+        EXPECT_LT(fill, kScreenPixels * 11 / 10) << "frame " << i << ": the still layers were filled again";
+        if (i % 5 == 0) {
+            ASSERT_EQ(shown.rgba, fullRedraw().rgba) << "frame " << i << " differs from a full redraw";
+        }
+    }
+    EXPECT_EQ(still().getPictureDraws(), 1u) << "the picture was drawn again with nothing below changed";
+}
+
+// A change below the mover shows in the very frame it is made (the picture is not shown stale),
+// and the picture is made again once things stand still.
+TEST_F(StillLayersTest, EveryKindOfChangeBelowShowsExactly)
+{
+    build(3);
+    RefPtr<Sprite> extra = Sprite::createWithTexture(solidTexture(16, 16, kGreen, "extra"));
+    extra->setPosition({500, 700});
+    const std::vector<SceneChange> changes = everyKindOfChange(badge, canvas, extra.get(), decoration, renderer.get());
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_GT(still().getCommandsFromPicture(), 0u);
+    for (const auto& [name, change] : changes) {
+        change();
+        const Image shown = frame();
+        EXPECT_EQ(shown.rgba, fullRedraw().rgba) << name << ": the frame after it differs from a full redraw";
+        for (int i = 0; i < 3; ++i) frame();
+        Image later;
+        const uint64_t fill = frameFill(&later);
+        EXPECT_GT(still().getCommandsFromPicture(), 0u) << "no picture again after " << name;
+        EXPECT_LT(fill, kScreenPixels * 11 / 10) << name;
+        EXPECT_EQ(later.rgba, fullRedraw().rgba) << "after " << name << ", from the picture made anew";
+    }
+}
+
+// Showing the picture costs a screen: a bottom that costs less is drawn as it is.
+TEST_F(StillLayersTest, APictureOnlyWhereItPaysOff)
+{
+    const struct {
+        int layers;
+        bool picture;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.layers) + " layers over the background");
+        scene->removeAllChildren();
+        build(c.layers);
+        for (int i = 0; i < 5; ++i) frame();
+        EXPECT_EQ(still().getCommandsFromPicture() > 0, c.picture);
+    }
+}
+
+// An opaque quad on top that hides part of a still layer would be trimmed with it when drawn whole
+// (the rest sampled a rounding apart): while it lies over the picture's layers, frames are drawn
+// whole; moved off them, the picture is back.
+TEST_F(StillLayersTest, AnOpaquePanelOnTopPartlyOverTheLayersDrawsFramesWhole)
+{
+    build(2);
+    Sprite* panel = addSprite(noiseTexture(64, 64, 255, 9), {384, 1000});
+    panel->setScale(14.0f, 1.1f);  // across the screen, over its top
+    for (int i = 0; i < 5; ++i) {
+        Image shown;
+        frameFill(&shown);
+        EXPECT_EQ(still().getCommandsFromPicture(), 0u) << "frame " << i;
+        EXPECT_EQ(shown.rgba, fullRedraw().rgba) << "frame " << i;
+    }
+    panel->setPosition({384, -500});
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_GT(still().getCommandsFromPicture(), 0u);
+}
+
+// Which quads on top the renderer trims a quad below with, leaving part of it to show.
+TEST(FrameRecordTrim, OnlyAnOpaqueUnclippedQuadAcrossPartOfOneBelow)
+{
+    RefPtr<Texture> opaque = solidTexture(4, 4, kRed, "opaque");
+    RefPtr<Texture> clear = solidTexture(4, 4, {0, 0, 0, 128}, "translucent");
+    using Quad = std::vector<QuadVertex>;
+    auto quad = [](float x0, float y0, float x1, float y1, uint8_t alpha = 255) {
+        const Color4B c{alpha, alpha, alpha, alpha};
+        return Quad{{x0, y0, 0, 1, c}, {x1, y0, 1, 1, c}, {x0, y1, 0, 0, c}, {x1, y1, 1, 0, c}};
+    };
+    const Quad square = quad(0, 0, 100, 100);
+    const struct {
+        const char* name;
+        std::vector<Quad> below;  // opaque, in order
+        Quad top;
+        Texture* texture;
+        BlendFunc blend;
+        bool clipped;
+        bool trims;
+    } cases[] = {
+        {"across its lower half", {square}, quad(0, 0, 100, 50), opaque.get(), BlendFunc::normal(), false, true},
+        {"over a corner only", {square}, quad(50, 50, 150, 150), opaque.get(), BlendFunc::normal(), false, false},
+        {"across its middle", {square}, quad(-10, 40, 110, 60), opaque.get(), BlendFunc::normal(), false, false},
+        {"over all of it", {square}, quad(-10, -10, 110, 110), opaque.get(), BlendFunc::normal(), false, false},
+        {"beside it", {square}, quad(100, 0, 200, 100), opaque.get(), BlendFunc::normal(), false, false},
+        {"of a translucent texture", {square}, quad(0, 0, 100, 50), clear.get(), BlendFunc::normal(), false, false},
+        {"at half opacity", {square}, quad(0, 0, 100, 50, 128), opaque.get(), BlendFunc::normal(), false, false},
+        {"added on", {square}, quad(0, 0, 100, 50), opaque.get(), BlendFunc::additive(), false, false},
+        {"inside a clip", {square}, quad(0, 0, 100, 50), opaque.get(), BlendFunc::normal(), true, false},
+        // Cut to the screen first, the quad below is only as wide as the screen.
+        {"across the screen over a wider one",
+         {quad(-100, 0, 868, 100)},
+         quad(0, 0, 768, 50),
+         opaque.get(),
+         BlendFunc::normal(),
+         false,
+         true},
+        // Only what an earlier cover left of it reaches across.
+        {"across what an earlier one left",
+         {square, quad(0, 0, 100, 50)},
+         quad(0, 40, 60, 120),
+         opaque.get(),
+         BlendFunc::normal(),
+         false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameRecord frame;
+        for (const Quad& below : c.below) frame.drawQuad(opaque.get(), below.data(), BlendFunc::normal());
+        const size_t cut = frame.size();
+        if (c.clipped) frame.pushClip({0, 0, 768, 1024});
+        frame.drawQuad(c.texture, c.top.data(), c.blend);
+        if (c.clipped) frame.popClip();
+        EXPECT_EQ(frame.mayTrimAcross(cut, frame.size(), {768, 1024}), c.trims);
+        EXPECT_FALSE(frame.mayTrimAcross(0, frame.size(), {768, 1024})) << "nothing lies below the start";
+    }
+}
