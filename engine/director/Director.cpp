@@ -122,8 +122,23 @@ void Director::drawScene()
     if (!_renderer || !_runningScene) return;
     // This picture has no overlay: the next frame draws the whole screen again.
     if (_overlay) _needsRedraw = true;
-    drawTree(*_renderer, _runningScene.get(), Affine());
+    // Through a list trimmed as frames are, so a shot has the pixels a frame shows.
+    FrameRecord shot;
+    record(shot, false);
+    _renderer->setQuadsTrimmed(shot.isTrimmed());
+    shot.replay(*_renderer);
+    _renderer->setQuadsTrimmed(false);
     _renderer->flush();
+}
+
+void Director::record(FrameRecord& frame, bool withOverlay)
+{
+    frame.clear();
+    frame.setOffscreen(_renderer);
+    if (_runningScene) drawTree(frame, _runningScene.get(), Affine());
+    if (withOverlay && _overlay) _overlay(frame);
+    const Size screen = _renderer->getScreenSize();
+    if (screen.width > 0 && screen.height > 0) frame.trimHidden(screen);
 }
 
 void Director::drawFrame()
@@ -135,16 +150,14 @@ void Director::drawFrame()
         if (_overlay) _overlay(renderer);
     } else {
         // Drawn into a list first: only a picture different from the one shown reaches the renderer.
-        _frame.clear();
-        _frame.setOffscreen(&renderer);
-        if (_runningScene) drawTree(_frame, _runningScene.get(), Affine());
-        if (_overlay) _overlay(_frame);
+        record(_frame, true);
         const bool whole = _needsRedraw || renderer.screenChanged();
         if (!whole && _frame.sameAs(_shown)) {
             renderer.keepLastFrame();
             _drewLastFrame = false;
             return;
         }
+        renderer.setQuadsTrimmed(_frame.isTrimmed());
         if (!_keepStillLayers || !_stillLayers.draw(_frame, _shown, renderer)) {
             // Where the screen still holds the last frame, only the part that changed is drawn
             // again (what moves costs its own area, not the screen's).
@@ -152,6 +165,7 @@ void Director::drawFrame()
                 renderer.limitFrameTo(_changed);
             _frame.replay(renderer);
         }
+        renderer.setQuadsTrimmed(false);
         std::swap(_frame, _shown);
         _frame.clear();
     }

@@ -111,6 +111,8 @@ private:
     Director() = default;
     void setNextScene();
     void drawFrame();
+    // The running scene (and the overlay) drawn into `frame`, trimmed for the renderer's screen.
+    void record(FrameRecord& frame, bool withOverlay);
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;

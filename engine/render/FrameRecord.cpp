@@ -14,6 +14,7 @@ void FrameRecord::drawQuad(Texture* texture, const QuadVertex quad[4], const Ble
 {
     if (!texture) return;
     _commands.push_back({Command::Kind::Quad,
+                         false,
                          texture,
                          texture->getSerial(),
                          texture->getGpuDraws(),
@@ -25,10 +26,10 @@ void FrameRecord::drawQuad(Texture* texture, const QuadVertex quad[4], const Ble
 
 void FrameRecord::pushClip(const Rect& rect)
 {
-    _commands.push_back({Command::Kind::PushClip, nullptr, 0, 0, 0, {}, rect});
+    _commands.push_back({Command::Kind::PushClip, false, nullptr, 0, 0, 0, {}, rect});
 }
 
-void FrameRecord::popClip() { _commands.push_back({Command::Kind::PopClip, nullptr, 0, 0, 0, {}, {}}); }
+void FrameRecord::popClip() { _commands.push_back({Command::Kind::PopClip, false, nullptr, 0, 0, 0, {}, {}}); }
 
 std::unique_ptr<RenderTarget> FrameRecord::createRenderTarget(Texture* texture, int pixelsWide, int pixelsHigh,
                                                               const Size& designSize)
@@ -38,6 +39,7 @@ std::unique_ptr<RenderTarget> FrameRecord::createRenderTarget(Texture* texture, 
 
 void FrameRecord::clear()
 {
+    _trimmed = false;
     _commands.clear();
     _vertices.clear();
 }
@@ -135,6 +137,7 @@ size_t FrameRecord::sameStart(const FrameRecord& other) const
 void FrameRecord::assignStart(const FrameRecord& other, size_t count)
 {
     count = std::min(count, other._commands.size());
+    _trimmed = other._trimmed;
     _commands.assign(other._commands.begin(), other._commands.begin() + static_cast<ptrdiff_t>(count));
     _vertices.assign(other._vertices.begin(),
                      other._vertices.begin() + static_cast<ptrdiff_t>(other.quadsBefore(count) * 4));
@@ -174,51 +177,40 @@ bool knownFactor(int factor)
     return factor == blend::ZERO || factor == blend::ONE || (factor >= blend::SRC_COLOR && factor <= kSrcAlphaSaturate);
 }
 
-bool hiddenWhole(const QuadVertex quad[4])
-{
-    return quad[1].x == quad[0].x && quad[2].x == quad[0].x && quad[3].x == quad[0].x && quad[1].y == quad[0].y &&
-           quad[2].y == quad[0].y && quad[3].y == quad[0].y;
-}
-
 }  // namespace
 
-bool FrameRecord::mayTrimAcross(size_t cut, size_t end, const Size& screen) const
+void FrameRecord::trimHidden(const Size& screen)
 {
-    end = std::min(end, _commands.size());
-    if (cut >= end) return false;
-    // The renderer's own trimming, played on copies: the quads as it queues them (cut to the
-    // screen), trimmed by each cover as it comes.
-    std::vector<QuadVertex> queued;
-    std::vector<bool> below;  // per queued quad: before `cut`
-    const QuadVertex* v = _vertices.data();
+    _trimmed = true;
+    std::vector<size_t> aligned;  // quads that may be trimmed, by their first vertex
     int openClips = 0;
-    for (size_t i = 0; i < end; ++i) {
-        const Command& command = _commands[i];
+    size_t first = 0;
+    for (Command& command : _commands) {
         if (command.kind == Command::Kind::PushClip) ++openClips;
         if (command.kind == Command::Kind::PopClip) --openClips;
         if (command.kind != Command::Kind::Quad) continue;
-        QuadVertex quad[4] = {v[0], v[1], v[2], v[3]};
-        v += 4;
+        QuadVertex* quad = &_vertices[first];
+        first += 4;
         if (command.texture->isEmpty()) continue;
-        const bool aligned = isAxisAligned(quad);
-        if (aligned && !keepInside(quad, screen.width, screen.height)) continue;
-        // Drawn without blending, so trimming what lies below: opaque, at full opacity, with the
+        if (!isAxisAligned(quad)) continue;
+        QuadVertex inside[4] = {quad[0], quad[1], quad[2], quad[3]};
+        if (!keepInside(inside, screen.width, screen.height)) {
+            command.offScreen = true;
+            continue;
+        }
+        std::copy(inside, inside + 4, quad);
+        // Drawn without blending, so hiding what lies below: opaque, at full opacity, with the
         // normal blend (or one the renderer does not know, which it draws as the normal one).
         const bool normal = command.blend == BlendFunc::normal() || !knownFactor(command.blend.src) ||
                             !knownFactor(command.blend.dst) || command.blend.dst == kSrcAlphaSaturate;
-        const bool covers = aligned && openClips == 0 && normal && command.texture->isOpaque() &&
-                            quad[0].color.a == 255 && quad[1].color.a == 255 && quad[2].color.a == 255 &&
-                            quad[3].color.a == 255;
-        for (size_t q = 0; covers && q < below.size(); ++q) {
-            QuadVertex* under = &queued[q * 4];
-            if (!isAxisAligned(under) || !trimUnder(under, quad)) continue;
-            // Hidden whole it shows nothing either way; trimmed in part, the rest shows.
-            if (below[q] && i >= cut && !hiddenWhole(under)) return true;
+        const bool covers = openClips == 0 && normal && command.texture->isOpaque() && quad[0].color.a == 255 &&
+                            quad[1].color.a == 255 && quad[2].color.a == 255 && quad[3].color.a == 255;
+        for (size_t under = 0; covers && under < aligned.size(); ++under) {
+            QuadVertex* below = &_vertices[aligned[under]];
+            if (isAxisAligned(below)) trimUnder(below, quad);
         }
-        queued.insert(queued.end(), quad, quad + 4);
-        below.push_back(i < cut);
+        aligned.push_back(first - 4);
     }
-    return false;
 }
 
 void FrameRecord::replay(Renderer& renderer, size_t from, size_t to) const
@@ -229,7 +221,7 @@ void FrameRecord::replay(Renderer& renderer, size_t from, size_t to) const
         const Command& command = _commands[i];
         switch (command.kind) {
         case Command::Kind::Quad:
-            renderer.drawQuad(command.texture, quad, command.blend);
+            if (!command.offScreen) renderer.drawQuad(command.texture, quad, command.blend);
             quad += 4;
             break;
         case Command::Kind::PushClip: renderer.pushClip(command.clip); break;

@@ -26,6 +26,12 @@ public:
 
     void clear();
     bool empty() const { return _commands.empty(); }
+    // Cuts each quad to a screen of `screen` design units, and away what later opaque quads hide,
+    // as a renderer drawing the frame in one go trims it (see QuadCover.h); quads off the screen
+    // are dropped. Replayed into a renderer told its quads come trimmed, the frame then gives the
+    // same pixels however it is split: a start drawn earlier into a kept picture and the rest.
+    void trimHidden(const Size& screen);
+    bool isTrimmed() const { return _trimmed; }
     // Same quads with the same pixels, clips and blending, in the same order: the same picture.
     bool sameAs(const FrameRecord& other) const;
     // Design-space boxes outside which this frame shows the same pixels as `previous`: those of the
@@ -50,15 +56,11 @@ public:
     // units: the area of their quads on it, from the last opaque quad covering it all (what lies
     // below that is trimmed away). Needs the textures alive, as replay().
     double fillOf(size_t from, size_t to, const Size& screen) const;
-    // Whether an opaque quad among the commands [cut, end) trims a quad before `cut` and leaves
-    // part of it to show, on a screen of `screen` design units. Drawn in one go, the renderer cuts
-    // away what such a quad hides, and the rest samples its texture a rounding apart; drawn as two
-    // parts (the start from a kept picture) nothing is cut, and the last bits may differ.
-    bool mayTrimAcross(size_t cut, size_t end, const Size& screen) const;
 
 private:
     struct Command {
         enum class Kind : uint8_t { Quad, PushClip, PopClip } kind;
+        bool offScreen;    // a quad trimHidden() found outside the screen: not drawn
         Texture* texture;  // only for replay; compared by serial and revisions
         uint64_t serial;
         uint64_t gpuDraws;
@@ -71,6 +73,7 @@ private:
     size_t quadsBefore(size_t index) const;
 
     Renderer* _offscreen;
+    bool _trimmed = false;
     std::vector<Command> _commands;
     std::vector<QuadVertex> _vertices;  // four per quad command, in order
 };

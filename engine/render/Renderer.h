@@ -52,6 +52,9 @@ public:
     virtual bool limitFrameTo(const std::vector<Rect>& designAreas) { return false; }
     // The screen's design space (what quads are cut to); empty when unknown.
     virtual Size getScreenSize() const { return {}; }
+    // Quads come already trimmed of what later opaque ones hide (a recorded frame, see
+    // FrameRecord::trimHidden()): the renderer trims nothing itself until told otherwise.
+    virtual void setQuadsTrimmed(bool trimmed) {}
     // Pixels covered by the quads sent to the screen (and to the still picture) since this
     // renderer was made: the fill a rasteriser does (overdraw included).
     virtual uint64_t getScreenPixels() const { return 0; }

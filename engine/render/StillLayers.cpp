@@ -18,10 +18,7 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
     _fromPicture = 0;
 
     if (_kept.size() > 0 && (!renderer.hasStillPicture() || frame.sameStart(_kept) != _kept.size())) _kept.clear();
-    // A quad on top that would trim part of one in the picture makes the frame a rounding apart
-    // from the frame drawn whole: such a frame is drawn whole, such a part is not taken in.
-    if (_kept.size() > 0 && steady > _kept.size() && !frame.mayTrimAcross(_kept.size(), steady, screen) &&
-        !frame.mayTrimAcross(steady, frame.size(), screen)) {
+    if (_kept.size() > 0 && steady > _kept.size()) {
         // More has come to rest on top: it goes into the picture instead of onto the screen,
         // which costs no more than drawing it there.
         if (renderer.beginStillPicture(false)) {
@@ -34,15 +31,12 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
         }
     }
     if (_kept.size() == 0) {
-        if (steady == 0 || frame.fillOf(0, steady, screen) < kWorthScreens ||
-            frame.mayTrimAcross(steady, frame.size(), screen) || !renderer.beginStillPicture(true))
+        if (steady == 0 || frame.fillOf(0, steady, screen) < kWorthScreens || !renderer.beginStillPicture(true))
             return false;
         frame.replay(renderer, 0, steady);
         renderer.endStillPicture();
         _kept.assignStart(frame, steady);
         ++_pictureDraws;
-    } else if (frame.mayTrimAcross(_kept.size(), frame.size(), screen)) {
-        return false;
     }
     renderer.drawStillPicture();
     frame.replay(renderer, _kept.size(), frame.size());

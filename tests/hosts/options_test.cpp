@@ -27,9 +27,9 @@ TEST(HostOptions, DefaultsFollowTheHost)
 
 TEST(HostOptions, EveryOptionInBothSpellings)
 {
-    const auto parsed =
-        parseCommandLine({"--headless", "--screen", "1440x3120", "--seed=42", "--script", "-", "--out=/tmp/o",
-                          "--writable", "/tmp/w", "--ads", "home,gameover", "--resources", "/tmp/r", "--repeat=20"});
+    const auto parsed = parseCommandLine({"--headless", "--screen", "1440x3120", "--seed=42", "--script", "-",
+                                          "--out=/tmp/o", "--writable", "/tmp/w", "--ads", "home,gameover",
+                                          "--resources", "/tmp/r", "--repeat=20", "--draw-frames"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.screenOrDefault(), (hosts::ScreenSize{1440, 3120}));
@@ -40,7 +40,9 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     EXPECT_EQ(o.adPlacements, (std::set<std::string>{"home", "gameover"}));
     EXPECT_EQ(o.resourceDir, "/tmp/r");
     EXPECT_EQ(o.repeat, 20);
+    EXPECT_TRUE(o.drawFrames);
     EXPECT_EQ(parseCommandLine({"--headless"}).options.repeat, 1);
+    EXPECT_FALSE(parseCommandLine({"--headless"}).options.drawFrames);
 
     const auto none = parseCommandLine({"--headless", "--ads", "none"});
     ASSERT_TRUE(none.ok()) << none.error;
@@ -80,6 +82,8 @@ TEST(HostOptions, MistakesAreUsageErrors)
         {{"--headless", "--repeat", "1001"}, "--repeat wants a whole number from 1 to 1000"},
         {{"--headless", "--repeat", "2.5"}, "--repeat wants a whole number"},
         {{"--repeat", "2"}, "--repeat needs --headless"},
+        {{"--draw-frames"}, "--draw-frames needs --headless"},
+        {{"--headless", "--draw-frames=1"}, "--draw-frames takes no value"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.args);

@@ -145,27 +145,44 @@ TEST_F(StillLayersTest, APictureOnlyWhereItPaysOff)
     }
 }
 
-// An opaque quad on top that hides part of a still layer would be trimmed with it when drawn whole
-// (the rest sampled a rounding apart): while it lies over the picture's layers, frames are drawn
-// whole; moved off them, the picture is back.
-TEST_F(StillLayersTest, AnOpaquePanelOnTopPartlyOverTheLayersDrawsFramesWhole)
+// An opaque panel on top hides part of the layers: drawn in one go they are trimmed under it, and
+// the picture holds them trimmed the same way, so frames from it are still the frames drawn whole.
+TEST_F(StillLayersTest, AnOpaquePanelOverPartOfTheLayersTrimsThePictureAsAFrame)
 {
     build(2);
     Sprite* panel = addSprite(noiseTexture(64, 64, 255, 9), {384, 1000});
     panel->setScale(14.0f, 1.1f);  // across the screen, over its top
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i) {
         Image shown;
         frameFill(&shown);
-        EXPECT_EQ(still().getCommandsFromPicture(), 0u) << "frame " << i;
+        EXPECT_GT(still().getCommandsFromPicture(), 0u) << "frame " << i;
         EXPECT_EQ(shown.rgba, fullRedraw().rgba) << "frame " << i;
     }
-    panel->setPosition({384, -500});
-    for (int i = 0; i < 4; ++i) frame();
-    EXPECT_GT(still().getCommandsFromPicture(), 0u);
+    // Sliding, it trims the layers differently each frame: they are not still any more.
+    panel->runAction(MoveBy::create(1, {0, -60}));
+    for (int i = 0; i < 3; ++i) {
+        Image shown;
+        frameFill(&shown);
+        EXPECT_EQ(still().getCommandsFromPicture(), 0u) << "sliding, frame " << i;
+        EXPECT_EQ(shown.rgba, fullRedraw().rgba) << "sliding, frame " << i;
+    }
 }
 
-// Which quads on top the renderer trims a quad below with, leaving part of it to show.
-TEST(FrameRecordTrim, OnlyAnOpaqueUnclippedQuadAcrossPartOfOneBelow)
+namespace {
+
+// Keeps the quads a replayed frame sends.
+class QuadList : public Renderer {
+public:
+    void drawQuad(Texture*, const QuadVertex quad[4], const BlendFunc&) override { quads.emplace_back(quad, quad + 4); }
+    void flush() override {}
+    std::vector<std::vector<QuadVertex>> quads;
+};
+
+}  // namespace
+
+// Which quads on top cut away part of one below, as the renderer would trim them drawing the frame.
+TEST(FrameRecordTrim, AnOpaqueUnclippedQuadCutsAwayWhatItHidesBelow)
 {
     RefPtr<Texture> opaque = solidTexture(4, 4, kRed, "opaque");
     RefPtr<Texture> clear = solidTexture(4, 4, {0, 0, 0, 128}, "translucent");
@@ -174,51 +191,79 @@ TEST(FrameRecordTrim, OnlyAnOpaqueUnclippedQuadAcrossPartOfOneBelow)
         const Color4B c{alpha, alpha, alpha, alpha};
         return Quad{{x0, y0, 0, 1, c}, {x1, y0, 1, 1, c}, {x0, y1, 0, 0, c}, {x1, y1, 1, 0, c}};
     };
+    auto box = [](const Quad& q) { return Rect(q[0].x, q[0].y, q[3].x - q[0].x, q[3].y - q[0].y); };
     const Quad square = quad(0, 0, 100, 100);
     const struct {
         const char* name;
-        std::vector<Quad> below;  // opaque, in order
+        Quad below;
         Quad top;
         Texture* texture;
         BlendFunc blend;
         bool clipped;
-        bool trims;
+        Rect left;  // what shows of the quad below
     } cases[] = {
-        {"across its lower half", {square}, quad(0, 0, 100, 50), opaque.get(), BlendFunc::normal(), false, true},
-        {"over a corner only", {square}, quad(50, 50, 150, 150), opaque.get(), BlendFunc::normal(), false, false},
-        {"across its middle", {square}, quad(-10, 40, 110, 60), opaque.get(), BlendFunc::normal(), false, false},
-        {"over all of it", {square}, quad(-10, -10, 110, 110), opaque.get(), BlendFunc::normal(), false, false},
-        {"beside it", {square}, quad(100, 0, 200, 100), opaque.get(), BlendFunc::normal(), false, false},
-        {"of a translucent texture", {square}, quad(0, 0, 100, 50), clear.get(), BlendFunc::normal(), false, false},
-        {"at half opacity", {square}, quad(0, 0, 100, 50, 128), opaque.get(), BlendFunc::normal(), false, false},
-        {"added on", {square}, quad(0, 0, 100, 50), opaque.get(), BlendFunc::additive(), false, false},
-        {"inside a clip", {square}, quad(0, 0, 100, 50), opaque.get(), BlendFunc::normal(), true, false},
+        {"across its lower half",
+         square,
+         quad(0, 0, 100, 50),
+         opaque.get(),
+         BlendFunc::normal(),
+         false,
+         {0, 50, 100, 50}},
+        {"over a corner only",
+         square,
+         quad(50, 50, 150, 150),
+         opaque.get(),
+         BlendFunc::normal(),
+         false,
+         {0, 0, 100, 100}},
+        {"over all of it", square, quad(-10, -10, 110, 110), opaque.get(), BlendFunc::normal(), false, {0, 0, 0, 0}},
+        {"of a translucent texture",
+         square,
+         quad(0, 0, 100, 50),
+         clear.get(),
+         BlendFunc::normal(),
+         false,
+         {0, 0, 100, 100}},
+        {"at half opacity",
+         square,
+         quad(0, 0, 100, 50, 128),
+         opaque.get(),
+         BlendFunc::normal(),
+         false,
+         {0, 0, 100, 100}},
+        {"added on", square, quad(0, 0, 100, 50), opaque.get(), BlendFunc::additive(), false, {0, 0, 100, 100}},
+        {"inside a clip", square, quad(0, 0, 100, 50), opaque.get(), BlendFunc::normal(), true, {0, 0, 100, 100}},
         // Cut to the screen first, the quad below is only as wide as the screen.
         {"across the screen over a wider one",
-         {quad(-100, 0, 868, 100)},
+         quad(-100, 0, 868, 100),
          quad(0, 0, 768, 50),
          opaque.get(),
          BlendFunc::normal(),
          false,
-         true},
-        // Only what an earlier cover left of it reaches across.
-        {"across what an earlier one left",
-         {square, quad(0, 0, 100, 50)},
-         quad(0, 40, 60, 120),
-         opaque.get(),
-         BlendFunc::normal(),
-         false,
-         true},
+         {0, 50, 768, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrameRecord frame;
-        for (const Quad& below : c.below) frame.drawQuad(opaque.get(), below.data(), BlendFunc::normal());
-        const size_t cut = frame.size();
+        frame.drawQuad(opaque.get(), c.below.data(), BlendFunc::normal());
         if (c.clipped) frame.pushClip({0, 0, 768, 1024});
         frame.drawQuad(c.texture, c.top.data(), c.blend);
         if (c.clipped) frame.popClip();
-        EXPECT_EQ(frame.mayTrimAcross(cut, frame.size(), {768, 1024}), c.trims);
-        EXPECT_FALSE(frame.mayTrimAcross(0, frame.size(), {768, 1024})) << "nothing lies below the start";
+        frame.trimHidden({768, 1024});
+        QuadList sent;
+        frame.replay(sent);
+        ASSERT_EQ(sent.quads.size(), 2u);
+        const Rect left = box(sent.quads[0]);
+        EXPECT_EQ(left.origin.x, c.left.origin.x);
+        EXPECT_EQ(left.origin.y, c.left.origin.y);
+        EXPECT_EQ(left.size.width, c.left.size.width);
+        EXPECT_EQ(left.size.height, c.left.size.height);
     }
+    // Off the screen, a quad is not sent at all.
+    FrameRecord frame;
+    frame.drawQuad(opaque.get(), quad(800, 0, 900, 100).data(), BlendFunc::normal());
+    frame.trimHidden({768, 1024});
+    QuadList sent;
+    frame.replay(sent);
+    EXPECT_TRUE(sent.quads.empty());
 }

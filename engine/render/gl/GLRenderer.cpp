@@ -397,7 +397,7 @@ void GLRenderer::queueQuad(uint32_t handle, const QuadVertex quad[4], const Blen
     }
     // Everything queued on this target is drawn before this quad, so what an unclipped replacing
     // quad covers need not be filled at all.
-    if (checked == kReplace && state.clips.empty() && isAxisAligned(quad))
+    if (!_quadsTrimmed && checked == kReplace && state.clips.empty() && isAxisAligned(quad))
         for (size_t i = 0; i < _vertices.size(); i += 4)
             if (isAxisAligned(&_vertices[i]) && trimUnder(&_vertices[i], quad)) ++_stats.quadsTrimmed;
 

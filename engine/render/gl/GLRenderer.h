@@ -67,6 +67,7 @@ public:
     void finishFrame() override;
     bool screenChanged() const override { return _screenChanged; }
     Size getScreenSize() const override { return _targets.front().target.size; }
+    void setQuadsTrimmed(bool trimmed) override { _quadsTrimmed = trimmed; }
     bool keepsLastPicture() const override { return _canvas.framebuffer != 0 || _options.screenFramebuffer != 0; }
     bool limitFrameTo(const std::vector<Rect>& designAreas) override;
     uint64_t getScreenPixels() const override { return _screenPixelsTotal; }
@@ -180,6 +181,7 @@ private:
     Color4F _clearColor{0, 0, 0, 1};
     bool _screenChanged = true;
     bool _screenDiscarded = false;
+    bool _quadsTrimmed = false;
     bool _damaged = false;         // this frame redraws only _damage of the screen
     std::vector<Scissor> _damage;  // disjoint
     Canvas _canvas;
