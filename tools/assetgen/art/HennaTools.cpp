@@ -27,18 +27,18 @@ void cone(cairo_t* cr, int w, int h);
 
 // What lies below the hands and feet, seen more the taller the screen. The game stretches this
 // picture by bgS in height (1 on 4:3, 1.33 on 16:9, 1.63 on 19.5:9), so what stands or lies is
-// drawn flattened for the middle of that range. Rows 415 on: a silk cushion the hands and feet
-// rest on (its back edge under the fingertips on the tallest screens), its embroidered front and
+// drawn flattened for the middle of that range. Rows 385 on: a silk cushion the hands and feet
+// rest on (its back edge under every fingertip on the tallest screens), its embroidered front and
 // tassels at rows 690-735, then a terracotta floor with a rangoli ringed by diyas and a brass
 // tray of cones and paste. What stands is kept clear of the feet on 4:3 (toes down to row 940)
 // and out of the middle above row 800, which the selection shows between the thumbs.
-constexpr double kSeatBack = 415, kSeatFront = 692, kFaceDepth = 40;
+constexpr double kSeatBack = 385, kSeatFront = 692, kFaceDepth = 40;
 constexpr double kFlat = 0.75;  // what stands is drawn this much lower, the stretch gives it back
 
 double seatBackAt(double x, double w)
 {
     const double t = x / w;
-    return kSeatBack + 34 * (1 - 4 * t * (1 - t));
+    return kSeatBack + 12 * (1 - 4 * t * (1 - t));
 }
 
 double seatFrontAt(double x, double w)
