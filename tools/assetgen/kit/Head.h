@@ -136,12 +136,34 @@ constexpr HeadShape scaled(const HeadShape& h, double k)
     return s;
 }
 
+// The same head with an oval lower face: the chin `drop` units lower and the jaw narrowed
+// towards it by up to `taper` of its width, the mouth keeping its third of the way from the
+// nose to the chin. Round faces read as moons when seen small.
+constexpr HeadShape oval(const HeadShape& head, double drop, double taper)
+{
+    HeadShape h = head;
+    auto& f = h.faceHalf;
+    f[5].x *= 1 - taper * 0.4;
+    f[6] = {f[6].x * (1 - taper * 0.7), f[6].y + drop * 0.35};
+    f[7] = {f[7].x * (1 - taper), f[7].y + drop * 0.7};
+    f[8] = {f[8].x * (1 - taper * 1.6), f[8].y + drop};
+    f[9].y += drop;
+    const double down = drop / 3;
+    auto lower = [down](Pt2& p) { p.y += down; };
+    lower(h.mouthCorner);
+    for (Pt2& p : h.upperLip) lower(p);
+    lower(h.upperLipBottom);
+    lower(h.seam);
+    for (Pt2& p : h.lowerLip) lower(p);
+    return h;
+}
+
 // The made-up bride at the makeup mirror and in the dress-up.
 inline constexpr HeadShape kCloseUpHead = kHead;
 
 // The story figures (home, chat, ceremony, level pictures) and the face spa: the same head with
-// a face about 100 units wide.
-inline constexpr HeadShape kStoryHead = scaled(kHead, 52.0 / 126);
+// a face about 100 units wide, its lower face a little longer.
+inline constexpr HeadShape kStoryHead = scaled(oval(kHead, 18, 0.18), 52.0 / 126);
 
 // The same head with the upper lids lowered by `amount` of their arch (0 .. 1): a calm,
 // relaxed look rather than a wide-eyed stare.
