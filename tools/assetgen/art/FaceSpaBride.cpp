@@ -294,6 +294,15 @@ void paintIrises(cairo_t* cr)
     }
 }
 
+// The soft shade on the lid above an eye, in the face and again on the closed lid over it.
+void lidShading(cairo_t* cr, double s)
+{
+    cairo_new_path(cr);
+    ellipse(cr, kEyeX * s, -7, 17, 9);
+    setRadial(cr, kEyeX * s, -6, 2, 17, {{0, withAlpha(hex(0xC98A7A), 0.35)}, {1, withAlpha(hex(0xC98A7A), 0)}});
+    cairo_fill(cr);
+}
+
 void paintFace(cairo_t* cr)
 {
     // Ears first, half behind the face.
@@ -329,10 +338,7 @@ void paintFace(cairo_t* cr)
         ellipse(cr, cx, cy, r * 0.85, r * 0.6);
         setRadial(cr, cx, cy, 0, r * 0.85, {{0, withAlpha(blush(), 0.4)}, {1, withAlpha(blush(), 0)}});
         cairo_fill(cr);
-        cairo_new_path(cr);
-        ellipse(cr, kEyeX * s, -7, 17, 9);
-        setRadial(cr, kEyeX * s, -6, 2, 17, {{0, withAlpha(hex(0xC98A7A), 0.35)}, {1, withAlpha(hex(0xC98A7A), 0)}});
-        cairo_fill(cr);
+        lidShading(cr, s);
     }
     const double noseMid = (kSpaHead.ridge[0].y + kSpaHead.ridge[3].y) / 2;
     cairo_new_path(cr);
@@ -529,10 +535,31 @@ void paintClosedEyes(cairo_t* cr)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double s : {-1.0, 1.0}) {
         const double ex = kEyeX * s;
+        // The face's skin and lid shade, solid over the open eye and its lashes and fading out
+        // beyond them, inside the face, so the lid has no edge on the skin or the hair.
+        const double cx = ex + 1.5 * s, cy = -1.5, rx = 25, ry = 13;
+        cairo_push_group(cr);
         cairo_new_path(cr);
-        ellipse(cr, ex + 1.5 * s, -1.5, 19.5, 10);
+        spaFace(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, -300, -300, 600, 600);
+        frontHairPath(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_new_path(cr);
+        ellipse(cr, cx, cy, rx, ry);
         setFaceSkin(cr);
         cairo_fill(cr);
+        lidShading(cr, s);
+        cairo_pop_group_to_source(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_pattern_t* feather = radial(0, 0, 0, 1, {{0, white()}, {0.78, white()}, {1, withAlpha(white(), 0)}});
+        cairo_mask(cr, feather);
+        cairo_restore(cr);
+        cairo_pattern_destroy(feather);
         cairo_new_path(cr);
         ellipse(cr, ex + 1 * s, -2.5, 16, 7.5);
         setRadial(cr, ex, -3, 2, 16, {{0, withAlpha(hex(0xC98A7A), 0.3)}, {1, withAlpha(hex(0xC98A7A), 0)}});
