@@ -155,7 +155,8 @@ HandPose leftHand()
     h.x = kLeftWristX;
     h.y = kLeftWristY - 4;
     h.angle = std::atan2(-(kLeftWristX - kLeftElbowX), kLeftWristY - kLeftElbowY) - 0.05;
-    h.length = 150;
+    h.length = 176;
+    h.breadth = 1.1;
     h.thumbSide = 1;
     h.nails = hex(0xC8102E);
     h.wristWidth = kArmWidth * 0.62;
@@ -167,7 +168,8 @@ HandPose rightHand()
     h.x = kRightWristX + 4;
     h.y = kRightWristY;
     h.angle = std::atan2(-(kRightWristX - kRightElbowX), kRightWristY - kRightElbowY) - 0.12;
-    h.length = 142;
+    h.length = 168;
+    h.breadth = 1.1;
     h.thumbSide = -1;
     h.nails = hex(0xC8102E);
     h.wristWidth = kArmWidth * 0.62;
@@ -414,8 +416,9 @@ const BangleSet kBangles[11] = {
     {{0x1CB5C4, 0, 0x1CB5C4, 0}, 6, true, false},                            // 10 turquoise and gold
 };
 
-// One wrist's bangles: rings round an arm whose direction is `angle` (radians, 0 = down).
-void wristBangles(cairo_t* cr, int n, double x, double y, double angle)
+// One wrist's bangles: rings round an arm whose direction is `angle` (radians, 0 = down); a
+// hand chain runs from them over the back of `hand`.
+void wristBangles(cairo_t* cr, int n, double x, double y, double angle, const HandPose& hand)
 {
     const BangleSet& set = kBangles[std::clamp(n, 1, 10)];
     cairo_save(cr);
@@ -454,8 +457,15 @@ void wristBangles(cairo_t* cr, int n, double x, double y, double angle)
             }
         }
     }
+    cairo_restore(cr);
     if (set.handChain) {
-        // Chains from the bracelet over the back of the hand to a ring.
+        // Chains from the bracelet over the back of the hand to a ring, which sits a third of
+        // the way from the wrist to the middle fingertip.
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, hand.angle);
+        const double k = hand.length / 150;
+        cairo_scale(cr, k, k);
         for (int c = -1; c <= 1; ++c) {
             cairo_new_path(cr);
             cairo_move_to(cr, c * 18, 0);
@@ -472,16 +482,17 @@ void wristBangles(cairo_t* cr, int n, double x, double y, double angle)
         circle(cr, 0, 50, 4);
         setColor(cr, red());
         cairo_fill(cr);
+        cairo_restore(cr);
     }
-    cairo_restore(cr);
 }
 
 void paintBangles(cairo_t* cr, int n)
 {
     // Each arm's bangles lie round its forearm, just above the wrist.
-    wristBangles(cr, n, kLeftWristX, kLeftWristY + 6, std::atan2(-(kLeftWristX - kLeftElbowX), kLeftWristY - kLeftElbowY));
+    wristBangles(cr, n, kLeftWristX, kLeftWristY + 6, std::atan2(-(kLeftWristX - kLeftElbowX), kLeftWristY - kLeftElbowY),
+                 leftHand());
     const double angle = std::atan2(-(kRightWristX - kRightElbowX), kRightWristY - kRightElbowY);
-    wristBangles(cr, n, kRightWristX + 16, kRightWristY - 5, angle + kPi);
+    wristBangles(cr, n, kRightWristX + 16, kRightWristY - 5, angle + kPi, rightHand());
 }
 
 // ---- room, tabs, thumbnails --------------------------------------------------------------------
@@ -569,7 +580,7 @@ void bangleThumbnail(cairo_t* cr, int w, int h, int n)
         hand.nails = hex(0xC8102E);
         hand.wristWidth = 52;
         paintHand(c, hand);
-        wristBangles(c, n, 0, 6, 0);
+        wristBangles(c, n, 0, 6, 0, hand);
         cairo_restore(c);
     });
 }

@@ -95,7 +95,7 @@ void handFrame(cairo_t* cr, const HandPose& h)
 {
     cairo_translate(cr, h.x, h.y);
     cairo_rotate(cr, h.angle);
-    cairo_scale(cr, h.length * h.thumbSide, h.length);
+    cairo_scale(cr, h.length * h.breadth * h.thumbSide, h.length);
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ void paintHand(cairo_t* cr, const HandPose& h)
         // Skin over the seam where the palm's edge crosses the arm's end, inside both outlines.
         cairo_translate(cr, h.x, h.y);
         cairo_rotate(cr, h.angle);
-        const double w = std::min(h.wristWidth, h.length * 0.39) - line * 5;
+        const double w = std::min(h.wristWidth, h.length * h.breadth * 0.39) - line * 5;
         const double into = h.wristWidth * 0.5 + line * 2;
         cairo_new_path(cr);
         roundedRect(cr, -w / 2, -h.length * 0.12, w, h.length * 0.12 + into, w * 0.3);

@@ -32,6 +32,7 @@ struct HandPose {
     double x = 0, y = 0;        // the wrist's middle
     double angle = 0;           // where the fingers point, radians: 0 = down (+y), pi/2 = towards -x
     double length = 100;        // wrist to the middle finger's tip
+    double breadth = 1;         // across the hand, times the usual for its length
     double thumbSide = 1;       // +1: the thumb on the hand's +x side (before turning), -1: on -x
     bool back = true;           // the back of the hand faces the viewer: nails and knuckles show
     Rgba nails = {0, 0, 0, 0};  // polish; transparent: natural nails
