@@ -14,7 +14,6 @@ void FrameRecord::drawQuad(Texture* texture, const QuadVertex quad[4], const Ble
 {
     if (!texture) return;
     _commands.push_back({Command::Kind::Quad,
-                         false,
                          texture,
                          texture->getSerial(),
                          texture->getGpuDraws(),
@@ -26,10 +25,10 @@ void FrameRecord::drawQuad(Texture* texture, const QuadVertex quad[4], const Ble
 
 void FrameRecord::pushClip(const Rect& rect)
 {
-    _commands.push_back({Command::Kind::PushClip, false, nullptr, 0, 0, 0, {}, rect});
+    _commands.push_back({Command::Kind::PushClip, nullptr, 0, 0, 0, {}, rect});
 }
 
-void FrameRecord::popClip() { _commands.push_back({Command::Kind::PopClip, false, nullptr, 0, 0, 0, {}, {}}); }
+void FrameRecord::popClip() { _commands.push_back({Command::Kind::PopClip, nullptr, 0, 0, 0, {}, {}}); }
 
 std::unique_ptr<RenderTarget> FrameRecord::createRenderTarget(Texture* texture, int pixelsWide, int pixelsHigh,
                                                               const Size& designSize)
@@ -183,19 +182,23 @@ void FrameRecord::trimHidden(const Size& screen)
 {
     _trimmed = true;
     std::vector<size_t> aligned;  // quads that may be trimmed, by their first vertex
+    std::vector<bool> gone(_commands.size(), false);
+    std::vector<size_t> commandOf;  // per quad
     int openClips = 0;
     size_t first = 0;
-    for (Command& command : _commands) {
+    for (size_t i = 0; i < _commands.size(); ++i) {
+        const Command& command = _commands[i];
         if (command.kind == Command::Kind::PushClip) ++openClips;
         if (command.kind == Command::Kind::PopClip) --openClips;
         if (command.kind != Command::Kind::Quad) continue;
+        commandOf.push_back(i);
         QuadVertex* quad = &_vertices[first];
         first += 4;
         if (command.texture->isEmpty()) continue;
         if (!isAxisAligned(quad)) continue;
         QuadVertex inside[4] = {quad[0], quad[1], quad[2], quad[3]};
         if (!keepInside(inside, screen.width, screen.height)) {
-            command.offScreen = true;
+            gone[i] = true;
             continue;
         }
         std::copy(inside, inside + 4, quad);
@@ -207,10 +210,29 @@ void FrameRecord::trimHidden(const Size& screen)
                             quad[1].color.a == 255 && quad[2].color.a == 255 && quad[3].color.a == 255;
         for (size_t under = 0; covers && under < aligned.size(); ++under) {
             QuadVertex* below = &_vertices[aligned[under]];
-            if (isAxisAligned(below)) trimUnder(below, quad);
+            if (isAxisAligned(below) && trimUnder(below, quad) && !isAxisAligned(below))
+                gone[commandOf[aligned[under] / 4]] = true;  // hidden whole
         }
         aligned.push_back(first - 4);
     }
+    // What shows nothing is no part of the picture: a frame that changes only under an opaque
+    // quad (a game behind a full-screen ad) is the same frame.
+    size_t kept = 0, keptVertices = 0, vertex = 0;
+    for (size_t i = 0; i < _commands.size(); ++i) {
+        const bool quad = _commands[i].kind == Command::Kind::Quad;
+        if (!gone[i]) {
+            if (quad) {
+                std::copy(_vertices.begin() + static_cast<ptrdiff_t>(vertex),
+                          _vertices.begin() + static_cast<ptrdiff_t>(vertex + 4),
+                          _vertices.begin() + static_cast<ptrdiff_t>(keptVertices));
+                keptVertices += 4;
+            }
+            _commands[kept++] = _commands[i];
+        }
+        if (quad) vertex += 4;
+    }
+    _commands.resize(kept);
+    _vertices.resize(keptVertices);
 }
 
 void FrameRecord::replay(Renderer& renderer, size_t from, size_t to) const
@@ -221,7 +243,7 @@ void FrameRecord::replay(Renderer& renderer, size_t from, size_t to) const
         const Command& command = _commands[i];
         switch (command.kind) {
         case Command::Kind::Quad:
-            if (!command.offScreen) renderer.drawQuad(command.texture, quad, command.blend);
+            renderer.drawQuad(command.texture, quad, command.blend);
             quad += 4;
             break;
         case Command::Kind::PushClip: renderer.pushClip(command.clip); break;

@@ -28,7 +28,7 @@ public:
     bool empty() const { return _commands.empty(); }
     // Cuts each quad to a screen of `screen` design units, and away what later opaque quads hide,
     // as a renderer drawing the frame in one go trims it (see QuadCover.h); quads off the screen
-    // are dropped. Replayed into a renderer told its quads come trimmed, the frame then gives the
+    // or hidden whole are dropped. Replayed into a renderer told its quads come trimmed, the frame then gives the
     // same pixels however it is split: a start drawn earlier into a kept picture and the rest.
     void trimHidden(const Size& screen);
     bool isTrimmed() const { return _trimmed; }
@@ -60,7 +60,6 @@ public:
 private:
     struct Command {
         enum class Kind : uint8_t { Quad, PushClip, PopClip } kind;
-        bool offScreen;    // a quad trimHidden() found outside the screen: not drawn
         Texture* texture;  // only for replay; compared by serial and revisions
         uint64_t serial;
         uint64_t gpuDraws;

@@ -54,16 +54,17 @@ void AdPlaceholders::update(const std::vector<std::string>& visiblePlacements, c
             break;
         }
         case platform::AdFormat::Interstitial:
+            // Opaque, as a real one covers the game whole: what moves behind it is never drawn.
             addPanel({0, 0, design.width, design.height}, {30, 30, 40},
                      "AD  interstitial \"" + placement + "\"\n\nclick to close", frame.width * 0.05f * unitsPerPixelX,
-                     textScaleY);
+                     textScaleY, 255);
             break;
         }
     }
 }
 
 void AdPlaceholders::addPanel(const stage::Rect& rect, const stage::Color3B& color, const std::string& text,
-                              float fontSize, float textScaleY)
+                              float fontSize, float textScaleY, uint8_t opacity)
 {
     if (!_pixel) _pixel = stage::Texture::createWithImage(stage::Image{1, 1, {255, 255, 255, 255}}, "(ad placeholder)");
     auto* panel = stage::Sprite::createWithTexture(_pixel.get());
@@ -71,7 +72,7 @@ void AdPlaceholders::addPanel(const stage::Rect& rect, const stage::Color3B& col
     panel->setPosition(rect.origin);
     panel->setScale(rect.size.width, rect.size.height);
     panel->setColor(color);
-    panel->setOpacity(230);
+    panel->setOpacity(opacity);
     _root->addChild(panel);
 
     auto* label = stage::Label::createWithTTF(text, placeholderFont(), fontSize, stage::Size(0, 0),

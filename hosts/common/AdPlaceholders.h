@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ public:
     bool empty() const { return _shown.empty(); }
 
 private:
+    // `opacity` 230 lets the game show through a little (banners and rectangles).
     void addPanel(const stage::Rect& rect, const stage::Color3B& color, const std::string& text, float fontSize,
-                  float textScaleY);
+                  float textScaleY, uint8_t opacity = 230);
 
     stage::RefPtr<stage::Node> _root;
     stage::RefPtr<stage::Texture> _pixel;

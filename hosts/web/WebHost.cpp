@@ -128,8 +128,10 @@ bool WebHost::open(ScreenSize device, ScreenSize css)
     director->setRenderer(_renderer.get());
     // A frame that draws nothing leaves the canvas alone, and the page keeps showing the last picture.
     director->setDrawOnlyChanges(true);
-    // Still layers cost their fill once, then one screen a frame.
-    director->setKeepStillLayers(true);
+    // Still layers cost their fill once, then one screen a frame; "?still=0" draws every layer of
+    // every frame, to measure what that saves.
+    director->setKeepStillLayers(
+        emscripten_run_script_int("new URLSearchParams(location.search).get('still') === '0' ? 0 : 1") != 0);
     director->setOverlay([this](stage::Renderer& renderer) {
         _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(),
                     stage::Director::getInstance()->getFrameSize());

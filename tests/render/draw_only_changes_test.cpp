@@ -158,3 +158,19 @@ TEST_F(DrawOnlyChanges, ChangesFarApartRedrawOnlyTheirParts)
     EXPECT_LT(director()->getPixelsDrawn() - before, kScreenPixels / 10);
     EXPECT_EQ(shown.rgba, fullRedraw().rgba);
 }
+
+// Under an opaque cover (a full-screen ad), what moves shows nothing: no frame is drawn for it.
+TEST_F(DrawOnlyChanges, AChangeHiddenUnderAnOpaqueCoverDrawsNothing)
+{
+    Sprite* cover = addSprite(solidTexture(8, 8, kGreen, "cover"), {384, 512});
+    cover->setScale(96, 128);
+    frame();
+    const uint64_t before = drawn();
+    badge->setPosition({260, 340});
+    frame();
+    EXPECT_EQ(drawn(), before) << "a frame was drawn for a badge no one can see";
+    cover->setOpacity(254);
+    const Image shown = frame();
+    EXPECT_EQ(drawn(), before + 1) << "the cover let the badge through";
+    EXPECT_EQ(shown.rgba, fullRedraw().rgba);
+}

@@ -181,7 +181,8 @@ public:
 
 }  // namespace
 
-// Which quads on top cut away part of one below, as the renderer would trim them drawing the frame.
+// Which quads on top cut away part of one below, as the renderer would trim them drawing the frame;
+// what shows nothing is dropped.
 TEST(FrameRecordTrim, AnOpaqueUnclippedQuadCutsAwayWhatItHidesBelow)
 {
     RefPtr<Texture> opaque = solidTexture(4, 4, kRed, "opaque");
@@ -200,7 +201,7 @@ TEST(FrameRecordTrim, AnOpaqueUnclippedQuadCutsAwayWhatItHidesBelow)
         Texture* texture;
         BlendFunc blend;
         bool clipped;
-        Rect left;  // what shows of the quad below
+        Rect left;  // what shows of the quad below (none: it is dropped)
     } cases[] = {
         {"across its lower half",
          square,
@@ -252,6 +253,10 @@ TEST(FrameRecordTrim, AnOpaqueUnclippedQuadCutsAwayWhatItHidesBelow)
         frame.trimHidden({768, 1024});
         QuadList sent;
         frame.replay(sent);
+        if (c.left.size.width == 0) {
+            EXPECT_EQ(sent.quads.size(), 1u) << "a quad hidden whole is still sent";
+            continue;
+        }
         ASSERT_EQ(sent.quads.size(), 2u);
         const Rect left = box(sent.quads[0]);
         EXPECT_EQ(left.origin.x, c.left.origin.x);

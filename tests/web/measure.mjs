@@ -1,7 +1,7 @@
 // Figures of the browser build in headless Chromium (scripts/web.sh measure): download sizes,
 // page load to first frame, frames a second and each frame's own work on the home screen and
 // during a stroke in the face spa. Prints them and writes build-web/web-figures.json.
-import { readFileSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { execFileSync } from 'node:child_process';
@@ -35,6 +35,19 @@ async function frameRate(game, ms, during = async () => {}) {
   return sampling;
 }
 
+// Into the face spa as its script goes, up to the first tool in hand; the stroke's points there.
+const script = readFileSync(join(ROOT, 'tests/e2e/facespa.script'), 'utf8').split('\n');
+mkdirSync(OUT, { recursive: true });
+const partial = join(OUT, 'facespa-to-start.script');
+writeFileSync(partial, script.slice(0, script.findIndex((line) => line.startsWith('shot start.png')) + 1).join('\n') + '\n');
+async function toFaceSpa(game, out) {
+  await playScript(game, partial, out);
+  const points = [await game.designToCanvas(260, 202)];
+  for (const [x, y] of [[261, 650], [384, 711], [303, 478], [271, 692], [420, 600], [300, 520]])
+    points.push(await game.designToCanvas(x, y));
+  return points;
+}
+
 const figures = { sizes: {} };
 for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data'])
   figures.sizes[name] = statSync(join(SITE, name)).size;
@@ -48,16 +61,7 @@ try {
   await game.shot(join(OUT, 'home.png'));
   figures.home = await frameRate(game, 3000);
 
-  // Into the face spa as its script goes, up to the first tool in hand.
-  const script = readFileSync(join(ROOT, 'tests/e2e/facespa.script'), 'utf8').split('\n');
-  const upToStart = script.slice(0, script.findIndex((line) => line.startsWith('shot start.png')) + 1);
-  const partial = join(OUT, 'facespa-to-start.script');
-  writeFileSync(partial, upToStart.join('\n') + '\n');
-  await playScript(game, partial, join(OUT, 'facespa'));
-  const soap = await game.designToCanvas(260, 202);
-  const over = [[261, 650], [384, 711], [303, 478], [271, 692], [420, 600], [300, 520]];
-  const points = [soap];
-  for (const [x, y] of over) points.push(await game.designToCanvas(x, y));
+  const points = await toFaceSpa(game, join(OUT, 'facespa'));
   figures.stroke = await frameRate(game, 3000, () => game.path(points, 30));
   await game.shot(join(OUT, 'facespa', 'stroke.png'));
   // The same moments from the headless host (build/wedding, the same seed and screen).
@@ -73,6 +77,17 @@ try {
   figures.compareFaceSpa = await comparePictures(game, join(OUT, 'facespa', 'start.png'), join(nativeOut, 'facespa', 'start.png'));
 } finally {
   await game.close();
+}
+// The same two moments with every layer drawn every frame (no still picture kept): what the kept
+// picture of still layers saves.
+const whole = await openGame({ query: '&still=0' });
+try {
+  await whole.waitFrames(Math.max(0, 132 - (await whole.frames())));
+  figures.homeWholeLayers = await frameRate(whole, 3000);
+  const points = await toFaceSpa(whole, join(OUT, 'facespa-whole'));
+  figures.strokeWholeLayers = await frameRate(whole, 3000, () => whole.path(points, 30));
+} finally {
+  await whole.close();
 }
 // The same home screen at one device pixel per CSS pixel: how much of the frame is the software
 // rasteriser's (headless Chromium draws WebGL on the CPU here) rather than the game's.
