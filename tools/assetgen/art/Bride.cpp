@@ -1,4 +1,5 @@
 // The makeup bride's frames and the shapes her topic files share: face, eyes, hairline, gems.
+#include "art/Bride.h"
 #include "art/BrideShapes.h"
 
 #include "kit/Design.h"

@@ -1,4 +1,5 @@
 // The bride's eyes: whites, the eleven iris colours and the eye close-up of the thumbnails.
+#include "art/Bride.h"
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"

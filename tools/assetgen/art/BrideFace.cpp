@@ -1,4 +1,5 @@
 // The bride's face, brows, neck and shoulders, and the skin patches of the close-ups.
+#include "art/Bride.h"
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"

@@ -1,4 +1,5 @@
 // The bride's eleven hairstyles, from the front and from behind.
+#include "art/Bride.h"
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"

@@ -1,5 +1,6 @@
 // The bride's jewellery: earrings, necklaces, bindis, nose rings and head jewels. Every item is a
 // named painter; each category's table lists them in the picker's order.
+#include "art/Bride.h"
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"

@@ -1,4 +1,5 @@
 // The bride's makeup: eye shadow, eyeliner and lashes, lipstick and blush.
+#include "art/Bride.h"
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"

@@ -1,4 +1,5 @@
 // The makeup bride's veil over the head and her blouse.
+#include "art/Bride.h"
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"
