@@ -158,8 +158,9 @@ constexpr HeadShape oval(const HeadShape& head, double drop, double taper)
     return h;
 }
 
-// The made-up bride at the makeup mirror and in the dress-up.
-inline constexpr HeadShape kCloseUpHead = kHead;
+// The made-up bride at the makeup mirror and in the dress-up: the jaw tapering, the chin only a
+// little lower, since her face's layers end just below it.
+inline constexpr HeadShape kCloseUpHead = oval(kHead, 3, 0.12);
 
 // The story figures (home, chat, ceremony, level pictures) and the face spa: the same head with
 // a face about 100 units wide, its lower face a little longer.
