@@ -562,7 +562,7 @@ void paintClosedEyes(cairo_t* cr)
         cairo_pattern_destroy(feather);
         cairo_new_path(cr);
         ellipse(cr, ex + 1 * s, -2.5, 16, 7.5);
-        setRadial(cr, ex, -3, 2, 16, {{0, withAlpha(hex(0xC98A7A), 0.3)}, {1, withAlpha(hex(0xC98A7A), 0)}});
+        setRadial(cr, ex, -3, 2, 16, {{0, withAlpha(hex(0xC98A7A), 0.18)}, {1, withAlpha(hex(0xC98A7A), 0)}});
         cairo_fill(cr);
         cairo_new_path(cr);
         cairo_move_to(cr, ex - 13 * s, 0.5);
