@@ -2,11 +2,11 @@
 #include "engine/audio/MixerAudio.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/Volume.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +80,12 @@ bool MixerAudio::isDeviceOpen()
 
 bool MixerAudio::openDevice()
 {
+    std::string missing;
+    _mix = mixerLibrary(missing);
+    if (!_mix) {
+        log::warnOnce("audio-device", "no audio device, sound is off: " + missing);
+        return false;
+    }
     std::optional<QuietStderr> quiet(std::in_place);
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -90,24 +96,24 @@ bool MixerAudio::openDevice()
         _ownsAudioSubsystem = true;
     }
 #ifndef __EMSCRIPTEN__
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    if ((_mix->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         quiet.reset();
         log::warnOnce("audio-mp3", std::string("mp3 decoding unavailable: ") + Mix_GetError());
         quiet.emplace();
     }
 #else
     // The browser decodes mp3 itself; the mixer's Mix_Init there reports other flags.
-    Mix_Init(MIX_INIT_MP3);
+    _mix->Init(MIX_INIT_MP3);
 #endif
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (_mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         quiet.reset();
         log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + Mix_GetError());
-        Mix_Quit();
+        _mix->Quit();
         if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         _ownsAudioSubsystem = false;
         return false;
     }
-    const int channels = Mix_AllocateChannels(kEffectChannels);
+    const int channels = _mix->AllocateChannels(kEffectChannels);
     _channelOwner.assign(channels, 0);
     _channelGain.assign(channels, 1.0f);
     return true;
@@ -116,13 +122,13 @@ bool MixerAudio::openDevice()
 MixerAudio::~MixerAudio()
 {
     if (!_open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (_music) Mix_FreeMusic(_music);
+    _mix->HaltChannel(-1);
+    _mix->HaltMusic();
+    if (_music) _mix->FreeMusic(_music);
     for (auto& [path, chunk] : _effects)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) _mix->FreeChunk(chunk);
+    _mix->CloseAudio();
+    _mix->Quit();
     if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -130,7 +136,7 @@ Mix_Chunk* MixerAudio::effectFor(const std::string& path)
 {
     auto it = _effects.find(path);
     if (it != _effects.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = _mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) log::warnOnce("undecodable:" + path, "cannot decode sound \"" + path + "\": " + Mix_GetError());
     _effects.emplace(path, chunk);
     return chunk;
@@ -139,7 +145,7 @@ Mix_Chunk* MixerAudio::effectFor(const std::string& path)
 int MixerAudio::freeChannel() const
 {
     for (int channel = 0; channel < static_cast<int>(_channelOwner.size()); ++channel)
-        if (!Mix_Playing(channel)) return channel;
+        if (!_mix->Playing(channel)) return channel;
     return -1;
 }
 
@@ -153,7 +159,7 @@ int MixerAudio::channelOf(unsigned id) const
 
 void MixerAudio::applyChannelVolume(int channel)
 {
-    Mix_Volume(channel, mixerVolume(_channelGain[channel] * _effectsVolume));
+    _mix->Volume(channel, mixerVolume(_channelGain[channel] * _effectsVolume));
 }
 
 unsigned MixerAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain)
@@ -174,8 +180,8 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float pitch,
     applyChannelVolume(channel);
     // A NaN pan would silence both sides; treat it as centred.
     const float side = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
-    Mix_SetPanning(channel, panLevel(1.0f - side), panLevel(1.0f + side));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    _mix->SetPanning(channel, panLevel(1.0f - side), panLevel(1.0f + side));
+    if (_mix->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
         log::warnOnce("unplayable:" + path, "cannot play sound \"" + path + "\": " + Mix_GetError());
         _channelOwner[channel] = 0;
     }
@@ -185,32 +191,32 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float pitch,
 bool MixerAudio::isEffectPlaying(unsigned id) const
 {
     const int channel = channelOf(id);
-    return _open && channel >= 0 && Mix_Playing(channel);
+    return _open && channel >= 0 && _mix->Playing(channel);
 }
 
 void MixerAudio::stopEffect(unsigned id)
 {
     const int channel = channelOf(id);
     if (!_open || channel < 0) return;  // unknown, or its channel went on to a newer effect
-    Mix_HaltChannel(channel);
+    _mix->HaltChannel(channel);
     _channelOwner[channel] = 0;
 }
 
 void MixerAudio::stopAllEffects()
 {
     if (!_open) return;
-    Mix_HaltChannel(-1);
+    _mix->HaltChannel(-1);
     _channelOwner.assign(_channelOwner.size(), 0);
 }
 
 void MixerAudio::pauseAllEffects()
 {
-    if (_open) Mix_Pause(-1);
+    if (_open) _mix->Pause(-1);
 }
 
 void MixerAudio::resumeAllEffects()
 {
-    if (_open) Mix_Resume(-1);
+    if (_open) _mix->Resume(-1);
 }
 
 void MixerAudio::setEffectsVolume(float volume)
@@ -225,44 +231,44 @@ void MixerAudio::playBackgroundMusic(const std::string& file, bool loop)
     stopBackgroundMusic();
     const std::string path = AudioEngine::resolveSoundFile(file);
     if (path.empty() || !isDeviceOpen()) return;
-    _music = Mix_LoadMUS(path.c_str());
+    _music = _mix->LoadMUS(path.c_str());
     if (!_music) {
         log::warnOnce("undecodable:" + path, "cannot decode music \"" + path + "\": " + Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(_musicVolume));
+    _mix->VolumeMusic(mixerVolume(_musicVolume));
     // -1 loops inside the decoder, so the seam is gapless.
-    if (Mix_PlayMusic(_music, loop ? -1 : 1) != 0)
+    if (_mix->PlayMusic(_music, loop ? -1 : 1) != 0)
         log::warnOnce("unplayable:" + path, "cannot play music \"" + path + "\": " + Mix_GetError());
 }
 
 void MixerAudio::stopBackgroundMusic()
 {
     if (!_open) return;
-    Mix_HaltMusic();
-    if (_music) Mix_FreeMusic(_music);
+    _mix->HaltMusic();
+    if (_music) _mix->FreeMusic(_music);
     _music = nullptr;
 }
 
 void MixerAudio::pauseBackgroundMusic()
 {
-    if (_open) Mix_PauseMusic();
+    if (_open) _mix->PauseMusic();
 }
 
 void MixerAudio::resumeBackgroundMusic()
 {
-    if (_open) Mix_ResumeMusic();
+    if (_open) _mix->ResumeMusic();
 }
 
 void MixerAudio::setBackgroundMusicVolume(float volume)
 {
     _musicVolume = clampVolume(volume);
-    if (_open) Mix_VolumeMusic(mixerVolume(_musicVolume));
+    if (_open) _mix->VolumeMusic(mixerVolume(_musicVolume));
 }
 
 bool MixerAudio::isBackgroundMusicPlaying() const
 {
-    return _open && _music && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return _open && _music && _mix->PlayingMusic() && !_mix->PausedMusic();
 }
 
 }  // namespace stage

@@ -15,6 +15,8 @@ struct _Mix_Music;
 
 namespace stage {
 
+struct MixerLibrary;
+
 // Only one may exist at a time: SDL_mixer keeps a single global device.
 class MixerAudio : public AudioBackend {
 public:
@@ -57,7 +59,8 @@ private:
     int channelOf(unsigned id) const;
     void applyChannelVolume(int channel);
 
-    bool _tried = false;  // to open the device: once
+    const MixerLibrary* _mix = nullptr;  // SDL2_mixer's functions, once the device was looked for
+    bool _tried = false;                 // to open the device: once
     bool _open = false;
     bool _ownsAudioSubsystem = false;
     std::map<std::string, Mix_Chunk*> _effects;  // by full path; null once a file failed to decode
