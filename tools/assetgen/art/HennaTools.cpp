@@ -8,6 +8,7 @@
 #include "kit/Patterns.h"
 #include "kit/Ui.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -34,6 +35,8 @@ void cone(cairo_t* cr, int w, int h);
 // and out of the middle above row 800, which the selection shows between the thumbs.
 constexpr double kSeatBack = 385, kSeatFront = 692, kFaceDepth = 40;
 constexpr double kFlat = 0.75;  // what stands is drawn this much lower, the stretch gives it back
+// Screens wider than 3:4 see this far past each side: the wall, cushion and floor go on there.
+constexpr double kReach = kWideMargin;
 
 double seatBackAt(double x, double w)
 {
@@ -47,10 +50,13 @@ double seatFrontAt(double x, double w)
     return kSeatFront + 14 * (1 - 4 * t * (1 - t));
 }
 
+// The i-th of 33 points across the picture and its reach at both sides.
+double spanX(double w, int i) { return -kReach + (w + 2 * kReach) * i / 32; }
+
 void edgeCurve(cairo_t* cr, double w, const std::function<double(double, double)>& at, double dy, bool move)
 {
     for (int i = 0; i <= 32; ++i) {
-        const double x = w * i / 32;
+        const double x = spanX(w, i);
         if (i == 0 && move)
             cairo_move_to(cr, x, at(x, w) + dy);
         else
@@ -62,7 +68,7 @@ void tiledFloor(cairo_t* cr, int w, int h)
 {
     const double top = kSeatFront + kFaceDepth - 20;
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, top, w, h - top);
+    cairo_rectangle(cr, -kReach, top, w + 2 * kReach, h - top);
     setLinear(cr, 0, top, 0, h, {{0, hex(0x5A1E10)}, {0.35, hex(0x8A3A1E)}, {1, hex(0xA24A24)}});
     cairo_fill(cr);
     // Square tiles in perspective: rows widening towards the player, joints running to the middle.
@@ -71,8 +77,8 @@ void tiledFloor(cairo_t* cr, int w, int h)
     setColor(cr, withAlpha(hex(0x3A1006), 0.35));
     for (double k = 0, y = top + 30; y < h; k += 1, y += 34 + k * 10) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, w, y);
+        cairo_move_to(cr, -kReach, y);
+        cairo_line_to(cr, w + kReach, y);
         cairo_stroke(cr);
     }
     for (int i = -8; i <= 8; ++i) {
@@ -84,11 +90,11 @@ void tiledFloor(cairo_t* cr, int w, int h)
     cairo_restore(cr);
     // The diyas' warm light on the floor.
     setRadial(cr, w / 2.0, 880, 20, 360, {{0, withAlpha(hex(0xFFB050), 0.35)}, {1, withAlpha(hex(0xFFB050), 0)}});
-    cairo_rectangle(cr, 0, top, w, h - top);
+    cairo_rectangle(cr, -kReach, top, w + 2 * kReach, h - top);
     cairo_fill(cr);
     // The cushion's shadow on the floor.
     setLinear(cr, 0, top, 0, top + 50, {{0, withAlpha(ink(), 0.55)}, {1, withAlpha(ink(), 0)}});
-    cairo_rectangle(cr, 0, top, w, 50);
+    cairo_rectangle(cr, -kReach, top, w + 2 * kReach, 50);
     cairo_fill(cr);
 }
 
@@ -99,8 +105,7 @@ void seat(cairo_t* cr, int w)
     // The top, from its back edge to its front edge.
     cairo_new_path(cr);
     edgeCurve(cr, w, back, 0, true);
-    cairo_line_to(cr, w, seatFrontAt(w, w));
-    for (int i = 32; i >= 0; --i) cairo_line_to(cr, w * i / 32.0, seatFrontAt(w * i / 32.0, w));
+    for (int i = 32; i >= 0; --i) cairo_line_to(cr, spanX(w, i), seatFrontAt(spanX(w, i), w));
     cairo_close_path(cr);
     setLinear(cr, 0, kSeatBack, 0, kSeatFront, {{0, hex(0x7A1232)}, {0.4, hex(0x961C40)}, {1, hex(0x84163A)}});
     cairo_fill(cr);
@@ -124,7 +129,7 @@ void seat(cairo_t* cr, int w)
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    for (int i = 0; i < 14; ++i) {
+    for (int i = -1; i < 15; ++i) {
         const double x = 27 + i * 55.0;
         paisley(cr, x, seatBackAt(x, w) + 42, 11, i % 2 ? 0.3 : kPi - 0.3, withAlpha(goldLight(), 0.6),
                 withAlpha(gold(), 0.25), 1, false);
@@ -144,7 +149,7 @@ void seat(cairo_t* cr, int w)
     // The front: a band of zari, a row of gold flowers, the lower piping and tassels.
     cairo_new_path(cr);
     edgeCurve(cr, w, front, 0, true);
-    for (int i = 32; i >= 0; --i) cairo_line_to(cr, w * i / 32.0, seatFrontAt(w * i / 32.0, w) + kFaceDepth);
+    for (int i = 32; i >= 0; --i) cairo_line_to(cr, spanX(w, i), seatFrontAt(spanX(w, i), w) + kFaceDepth);
     cairo_close_path(cr);
     setLinear(cr, 0, kSeatFront, 0, kSeatFront + kFaceDepth + 14,
               {{0, hex(0x5A0A22)}, {0.5, hex(0x6E1030)}, {1, hex(0x3E0616)}});
@@ -156,7 +161,7 @@ void seat(cairo_t* cr, int w)
         cairo_set_line_width(cr, dy == 0 ? 5 : 4);
         cairo_stroke(cr);
     }
-    for (int i = 0; i < 24; ++i) {
+    for (int i = -2; i < 26; ++i) {
         const double x = 16 + i * 32.0, y = seatFrontAt(x, w) + kFaceDepth / 2;
         scoped(cr, [&] {
             cairo_translate(cr, x, y);
@@ -173,7 +178,7 @@ void seat(cairo_t* cr, int w)
             cairo_fill(cr);
         });
     }
-    for (int i = 0; i < 16; ++i) {
+    for (int i = -1; i < 17; ++i) {
         const double x = 24 + i * 48.0, y = seatFrontAt(x, w) + kFaceDepth;
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
@@ -262,6 +267,118 @@ void seatAndFloor(cairo_t* cr, int w, int h)
         setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.85));
         cairo_fill(cr);
     }
+    // A few more on the floor past each side, drawn apart so the ones above keep their places.
+    Rng sides("henna-floor-sides");
+    for (int i = 0; i < 8; ++i) {
+        const double x = i % 2 ? sides.range(w, w + kReach) : sides.range(-kReach, 0);
+        const double y = sides.range(kSeatFront + kFaceDepth + 30, h - 6);
+        cairo_new_path(cr);
+        petal(cr, x, y, sides.range(0, 2 * kPi), sides.range(9, 14), sides.range(4, 6));
+        setColor(cr, withAlpha(sides.chance(0.5) ? marigold() : rose(), 0.85));
+        cairo_fill(cr);
+    }
+}
+
+// One carved niche in the wall, in the flattened space: an onion arch on slim pillars over a
+// sill, a brass lamp hanging in it on a chain.
+void niche(cairo_t* cr, double cx, double apex, double sill, double halfWidth)
+{
+    const double spring = apex + 2.1 * halfWidth;
+    auto arch = [&](cairo_t* c, double inset) {
+        const double hw = halfWidth - inset, top = apex + inset * 1.6;
+        cairo_move_to(c, cx - hw, sill);
+        cairo_line_to(c, cx - hw, spring);
+        cairo_curve_to(c, cx - hw, spring - 0.9 * hw, cx - 0.1 * hw, top + 0.9 * hw, cx, top);
+        cairo_curve_to(c, cx + 0.1 * hw, top + 0.9 * hw, cx + hw, spring - 0.9 * hw, cx + hw, spring);
+        cairo_line_to(c, cx + hw, sill);
+        cairo_close_path(c);
+    };
+    // The recess, darker towards its top where the arch shades it.
+    cairo_new_path(cr);
+    arch(cr, 10);
+    setLinear(cr, 0, apex, 0, sill, {{0, withAlpha(ink(), 0.3)}, {1, withAlpha(ink(), 0.12)}});
+    cairo_fill(cr);
+    // The carved frame: a gold moulding and a fainter one inside it.
+    cairo_new_path(cr);
+    arch(cr, 0);
+    setColor(cr, withAlpha(goldLight(), 0.42));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    arch(cr, 10);
+    setColor(cr, withAlpha(goldLight(), 0.22));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // A bud finial over the apex and small capitals where the arch springs.
+    cairo_new_path(cr);
+    teardrop(cr, cx, apex - 8, 5, 14);
+    setColor(cr, withAlpha(goldLight(), 0.45));
+    cairo_fill(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx + side * halfWidth - 6, spring - 3, 12, 6);
+        cairo_fill(cr);
+    }
+    // The sill.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - halfWidth - 8, sill, 2 * halfWidth + 16, 7);
+    setColor(cr, withAlpha(goldLight(), 0.35));
+    cairo_fill(cr);
+    // The lamp: its glow on the recess, the chain, a shallow bowl and its flame.
+    const double lampY = spring + 0.45 * (sill - spring);
+    cairo_new_path(cr);
+    circle(cr, cx, lampY - 14, halfWidth * 0.8);
+    setRadial(cr, cx, lampY - 14, 0, halfWidth * 0.8,
+              {{0, withAlpha(hex(0xFFC870), 0.22)}, {1, withAlpha(hex(0xFFC870), 0)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, apex + 16);
+    cairo_line_to(cr, cx, lampY - 4);
+    cairo_set_dash(cr, std::array<double, 2>{4, 3}.data(), 2, 0);
+    setColor(cr, withAlpha(goldDark(), 0.7));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 16, lampY);
+    cairo_curve_to(cr, cx - 12, lampY + 12, cx + 12, lampY + 12, cx + 16, lampY);
+    cairo_close_path(cr);
+    setGold(cr, cx - 16, lampY, cx + 16, lampY + 10);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    teardrop(cr, cx, lampY - 7, 3.5, 11);
+    setLinear(cr, 0, lampY - 18, 0, lampY - 1, {{0, hex(0xFFF3B0)}, {0.5, hex(0xFFC23A)}, {1, hex(0xF06A10)}});
+    cairo_fill(cr);
+}
+
+// The wall above the cushion, seen most on tall screens: four niches between the toran's strings
+// and a painted frieze they stand on, all faint so the hands and designs stay in front.
+void carvedWall(cairo_t* cr, int w)
+{
+    constexpr double kFrieze = 478;  // its top, in the flattened space (row 358)
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -kReach, kFrieze, w + 2 * kReach, 26);
+    setColor(cr, withAlpha(ink(), 0.14));
+    cairo_fill(cr);
+    for (double y : {kFrieze, kFrieze + 26}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -kReach, y);
+        cairo_line_to(cr, w + kReach, y);
+        setColor(cr, withAlpha(goldLight(), 0.35));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    for (double x = -kReach + 8; x < w + kReach; x += 24) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, kFrieze + 13 - 6);
+        cairo_line_to(cr, x + 5, kFrieze + 13);
+        cairo_line_to(cr, x, kFrieze + 13 + 6);
+        cairo_line_to(cr, x - 5, kFrieze + 13);
+        cairo_close_path(cr);
+        setColor(cr, withAlpha(goldLight(), 0.3));
+        cairo_fill(cr);
+    }
+    for (double cx : {112.0, 292.0, 476.0, 656.0}) niche(cr, cx, 196, kFrieze - 7, 56);
 }
 
 void background(cairo_t* cr, int w, int h)
@@ -283,12 +400,18 @@ void background(cairo_t* cr, int w, int h)
         paisley(cr, x, y, 90, i % 2 ? kPi * 0.8 : kPi * 0.2, withAlpha(goldLight(), 0.14), withAlpha(white(), 0.03), 2.5);
     }
     vignette(cr, w, h, 0.25);
+    scoped(cr, [&] {
+        cairo_scale(cr, 1, kFlat);
+        carvedWall(cr, w);
+    });
     // A toran of marigolds across the top, shown above the hands while a design is chosen; the
     // tool panel covers it while one is drawn.
     scoped(cr, [&] {
         cairo_scale(cr, 1, kFlat);
         const double xs[] = {24, 200, 384, 568, 744};
         for (int i = 0; i < 4; ++i) garlandSwag(cr, xs[i], 8, xs[i + 1], 8, 46, 12);
+        garlandSwag(cr, xs[0] - 176, 8, xs[0], 8, 46, 12);  // on past the sides
+        garlandSwag(cr, xs[4], 8, xs[4] + 176, 8, 46, 12);
         for (int i = 0; i < 5; ++i) garlandString(cr, xs[i], 12, i == 2 ? 280 : i % 2 ? 170 : 250, 11);
     });
     seatAndFloor(cr, w, h);
@@ -597,7 +720,14 @@ void iconOf(cairo_t* cr, int w, int h, const Painter& tool, int toolW, int toolH
 void add(const std::string& file, int w, int h, Painter paint) { addPicture(kFolder, file, w, h, std::move(paint)); }
 
 const Recipes recipes([] {
-    add("LMBg.jpg", 768, 1024, background);
+    // The room is drawn on past its sides, so wide screens see more of it rather than a mirror.
+    auto roomShiftedBy = [](double dx) {
+        return [dx](cairo_t* cr, int w, int h) {
+            cairo_translate(cr, dx, 0);
+            background(cr, w, h);
+        };
+    };
+    addWidePicture(kFolder, "LMBg.jpg", 1024, background, roomShiftedBy(kDesignWidth), roomShiftedBy(-kDesignWidth));
     add("HMPanel.png", 768, 180, panel);
     add("LMPanel.png", 768, 240, panel);
     add("HMTool1.png", 160, 240, cone);
