@@ -171,6 +171,17 @@ TEST(GeneratedImages, FullScreenPicturesCoverTheScreen)
     }
 }
 
+// 1600 x 1920 shows 853 design units across: a room's picture narrower than that leaves black bars.
+TEST(GeneratedImages, RoomsReachPastTheSidesOfWideScreens)
+{
+    for (const char* file :
+         {"LoadingBg.jpg", "LevelBg.jpg", "Homebg.jpg", "SVbg.jpg", "MVbg.jpg", "DVbg.jpg", "LMBg.jpg", "DoliBg.jpg",
+          "CarBg.jpg", "RingBg.jpg", "CardBg.jpg", "ChatBg.jpg", "ChatBg2.jpg"}) {
+        SCOPED_TRACE(file);
+        EXPECT_GE(image(file).width, 854);
+    }
+}
+
 TEST(GeneratedImages, LayoutSizesHold)
 {
     const MinSize rules[] = {
