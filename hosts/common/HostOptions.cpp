@@ -108,6 +108,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             if (!takeValue(value)) return result;
             if (value.empty()) return fail("--frame-times wants a file name");
             o.frameTimes = value;
+        } else if (name == "--draw-all-layers") {
+            if (!flag()) return result;
+            o.drawAllLayers = true;
         } else if (name == "--draw-frames") {
             if (!flag()) return result;
             o.drawFrames = true;
@@ -137,6 +140,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
     if (o.frameTimes && o.headless) return fail("--frame-times needs a window (no --headless)");
     if (o.repeat != 1 && !o.headless) return fail("--repeat needs --headless");
     if (o.drawFrames && !o.headless) return fail("--draw-frames needs --headless");
+    if (o.drawAllLayers && o.headless) return fail("--draw-all-layers needs a window (no --headless)");
     return result;
 }
 
@@ -144,7 +148,7 @@ std::string usageText()
 {
     return "Usage: wedding [--headless] [--screen WxH] [--seed N] [--script FILE|-] [--out DIR]\n"
            "               [--writable DIR] [--ads LIST] [--resources DIR] [--repeat N]\n"
-           "               [--frame-times FILE] [--draw-frames] [--help]\n"
+           "               [--frame-times FILE] [--draw-all-layers] [--draw-frames] [--help]\n"
            "\n"
            "Without --headless the game opens a window (mouse = finger, Escape or Backspace = back key).\n"
            "  --headless       play a script on a fixed 1/60 s clock with no window or sound device\n"
@@ -162,6 +166,8 @@ std::string usageText()
            "                   printing the memory in use after each play (default 1)\n"
            "  --frame-times FILE  window: at exit, write each frame's work time and scene there (CSV)\n"
            "                   and print the frame rate and peak memory\n"
+           "  --draw-all-layers  window: draw every layer of every frame, keeping no picture of the still\n"
+           "                   ones (to measure what that picture saves)\n"
            "  --draw-frames    headless: draw every frame on the screen as a window does (only what\n"
            "                   changed, still layers from a kept picture) and take each shot from the\n"
            "                   screen so drawn: the shots must equal those of a run without it\n"

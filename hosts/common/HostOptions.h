@@ -35,7 +35,8 @@ struct HostOptions {
     std::string resourceDir;  // default: the generated resources of the build
     int repeat = 1;           // headless: how many times the app is launched and the script played, in one process
     std::optional<std::string> frameTimes;  // window: each frame's time and scene, written there at exit
-    bool drawFrames = false;  // headless: every frame drawn on the screen as a window draws it, shots read from it
+    bool drawFrames = false;     // headless: every frame drawn on the screen as a window draws it, shots read from it
+    bool drawAllLayers = false;  // window: every layer drawn every frame, no kept picture of still ones
 
     ScreenSize screenOrDefault() const
     {

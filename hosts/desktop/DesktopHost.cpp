@@ -54,8 +54,8 @@ struct FrameTime {
 class DesktopWindow {
 public:
     // `logFrames`: keep each frame's time for frameTimes() (only then, so a long session grows nothing).
-    DesktopWindow(ScreenSize device, bool logFrames, std::ostream& err)
-        : _device(device), _err(err), _input(device), _logFrames(logFrames)
+    DesktopWindow(ScreenSize device, bool logFrames, bool keepStillLayers, std::ostream& err)
+        : _device(device), _err(err), _input(device), _logFrames(logFrames), _keepStillLayers(keepStillLayers)
     {
     }
     ~DesktopWindow() { close(); }
@@ -90,6 +90,7 @@ private:
     uint64_t _lastFrame = 0;
     uint64_t _lastStart = 0;
     bool _logFrames = false;
+    bool _keepStillLayers = true;
     std::vector<FrameTime> _frameTimes;
     PixelRect _picture;    // where the phone is drawn in the window's pixels
     ScreenSize _drawable;  // the window's pixels
@@ -216,7 +217,7 @@ bool DesktopWindow::open()
     // A still screen costs nothing: the window keeps showing the last picture drawn.
     director->setDrawOnlyChanges(true);
     // Still layers cost their fill once, then one screen a frame.
-    director->setKeepStillLayers(true);
+    director->setKeepStillLayers(_keepStillLayers);
     director->setOverlay([this](stage::Renderer& renderer) {
         _ads.update(platform::SimulatedAdNetwork::instance().visibleAds(),
                     stage::Director::getInstance()->getFrameSize());
@@ -421,7 +422,7 @@ int runDesktop(const HostOptions& options, std::ostream& out, std::ostream& err)
     std::optional<EngineMessages> messages;
     if (script) messages.emplace();
     spreadSoftwareRasterizer();
-    DesktopWindow window(device, options.frameTimes.has_value(), err);
+    DesktopWindow window(device, options.frameTimes.has_value(), !options.drawAllLayers, err);
     if (!window.open()) {
         window.close();
         shutDownApp();

@@ -54,6 +54,8 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     ASSERT_TRUE(window.ok()) << window.error;
     EXPECT_EQ(window.options.script, "demo.script");
     EXPECT_EQ(window.options.frameTimes, "/tmp/f.csv");
+    EXPECT_FALSE(window.options.drawAllLayers);
+    EXPECT_TRUE(parseCommandLine({"--draw-all-layers"}).options.drawAllLayers);
 }
 
 TEST(HostOptions, MistakesAreUsageErrors)
@@ -83,6 +85,7 @@ TEST(HostOptions, MistakesAreUsageErrors)
         {{"--headless", "--repeat", "2.5"}, "--repeat wants a whole number"},
         {{"--repeat", "2"}, "--repeat needs --headless"},
         {{"--draw-frames"}, "--draw-frames needs --headless"},
+        {{"--headless", "--draw-all-layers"}, "--draw-all-layers needs a window"},
         {{"--headless", "--draw-frames=1"}, "--draw-frames takes no value"},
     };
     for (const auto& c : cases) {
