@@ -27,6 +27,9 @@ protected:
         write("kit/Paint.cpp", "#include \"kit/Paint.h\"\nvoid paint() {}\n");
         write("art/Bride.h", "#pragma once\n#include \"kit/Paint.h\"\nvoid bride();\n");
         write("art/BrideHair.cpp", "#include \"art/Bride.h\"\nvoid bride() { paint(); }\n");
+        // A painter that reaches the topic's header through a smaller one of its own.
+        write("art/BrideShapes.h", "#pragma once\n#include \"art/Bride.h\"\n");
+        write("art/BrideEyes.cpp", "#include \"art/BrideShapes.h\"\nvoid eyes() {}\n");
         write("art/Makeup.cpp",
               "#include \"art/Bride.h\"\n#include <cmath>\nconst Recipes recipes([] { bride(); });\n");
         write("art/Dress.cpp", "#include \"art/Bride.h\"\nconst Recipes recipes([] { bride(); });\n");
@@ -68,6 +71,7 @@ TEST_F(Stamps, AnEditChangesTheStampsOfTheRecipesDrawnFromTheEditedFileOnly)
     const Case cases[] = {
         {"art/Makeup.cpp", {"art/Makeup.cpp"}},
         {"art/BrideHair.cpp", {"art/Makeup.cpp", "art/Dress.cpp"}},  // shared art, no recipes of its own
+        {"art/BrideEyes.cpp", {"art/Makeup.cpp", "art/Dress.cpp"}},  // through art/BrideShapes.h
         {"art/Bride.h", {"art/Makeup.cpp", "art/Dress.cpp"}},
         {"kit/Paint.cpp", {"art/Makeup.cpp", "art/Dress.cpp", "art/Rings.cpp"}},
         {"ImageFile.cpp", {"art/Makeup.cpp", "art/Dress.cpp", "art/Rings.cpp", "art/Chat.cpp"}},
@@ -89,7 +93,8 @@ TEST_F(Stamps, TheFilesBehindARecipeAreItsIncludesAndTheirImplementations)
     for (const std::string& file : sources.filesBehind((root / "art/Makeup.cpp").string()))
         behind.push_back(fs::path(file).lexically_relative(root).string());
     EXPECT_EQ(behind, (std::vector<std::string>{"art/Makeup.cpp", "ImageFile.cpp", "ImageFile.h", "art/Bride.h",
-                                                "art/BrideHair.cpp", "kit/Paint.cpp", "kit/Paint.h"}));
+                                                "art/BrideEyes.cpp", "art/BrideHair.cpp", "art/BrideShapes.h",
+                                                "kit/Paint.cpp", "kit/Paint.h"}));
 }
 
 TEST_F(Stamps, ARecipeWhoseSourceIsGoneIsStampedWithTheGeneratorItself)

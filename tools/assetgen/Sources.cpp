@@ -124,10 +124,25 @@ const std::vector<std::string>& SourceDigests::implementationsOf(const std::stri
     const fs::path folder = fs::path(header).parent_path();
     for (const std::string& cpp : _implementationFiles) {
         if (fs::path(cpp).parent_path() != folder) continue;
-        const std::vector<std::string>& includes = scan(cpp).includes;
-        if (std::find(includes.begin(), includes.end(), header) != includes.end()) found.push_back(cpp);
+        if (includesReach(cpp, header)) found.push_back(cpp);
     }
     return _implementations.emplace(header, std::move(found)).first->second;
+}
+
+// Through other local headers too: a painter file that includes its topic's small header, which
+// includes the topic's main one, implements the main one.
+bool SourceDigests::includesReach(const std::string& file, const std::string& header)
+{
+    std::vector<std::string> todo = scan(file).includes;
+    std::set<std::string> seen;
+    for (size_t next = 0; next < todo.size(); ++next) {
+        const std::string included = todo[next];
+        if (included == header) return true;
+        if (!seen.insert(included).second) continue;
+        const std::vector<std::string> further = scan(included).includes;
+        todo.insert(todo.end(), further.begin(), further.end());
+    }
+    return false;
 }
 
 std::vector<std::string> SourceDigests::filesBehind(const std::string& sourceFile)

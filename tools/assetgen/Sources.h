@@ -15,7 +15,8 @@ class SourceDigests {
 public:
     // `root` is the folder of the generator's sources (tools/assetgen): includes are looked up
     // beside the including file, then under `root`. A header's implementations are the .cpp
-    // files of its own folder (root/art or root/kit) that include it and register no recipes.
+    // files of its own folder (root/art or root/kit) that include it, directly or through other
+    // local headers, and register no recipes.
     explicit SourceDigests(const std::string& root);
 
     // The digest for a recipe registered in `sourceFile`. A file that cannot be read (a generator
@@ -37,6 +38,7 @@ private:
     const Scanned& scan(const std::string& path);
     std::string resolve(const std::string& including, const std::string& name) const;
     const std::vector<std::string>& implementationsOf(const std::string& header);
+    bool includesReach(const std::string& file, const std::string& header);
 
     std::string _root;
     std::mutex _lock;
