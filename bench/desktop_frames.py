@@ -9,9 +9,11 @@ others kept the previous picture), those of them whose still layers came from th
 and the overdraw (pixels covered per drawn frame / screen pixels); then the same for the whole story and the peak memory of the process.
 
     bench/desktop_frames.py [--cores 0,1] [--screen 540x960] [--script FILE] [--binary build/wedding]
-                            [--load N] [--draw-all-layers]
+                            [--load N] [--draw-all-layers] [--ads LIST]
 
 --load N runs N busy loops pinned to the same cores for the whole run (a competing load).
+--ads LIST is the simulated ad fill (default home,top_banner: no interstitial, which in a window
+stays over the game until clicked, so the run would measure the ad).
 --draw-all-layers draws every layer of every frame (no kept picture of still layers): the figures
 without that picture, to compare.
 Needs Xvfb (apt-get install xvfb) and taskset (util-linux).
@@ -52,6 +54,7 @@ def main():
     parser.add_argument("--out", default=None, help="where the run writes (default: a temporary folder)")
     parser.add_argument("--load", type=int, default=0, help="busy loops on the same cores during the run")
     parser.add_argument("--draw-all-layers", action="store_true", help="no kept picture of still layers")
+    parser.add_argument("--ads", default="home,top_banner", help="the simulated ad fill (--ads of the game)")
     args = parser.parse_args()
     for tool in ["xvfb-run", "taskset"]:
         if not shutil.which(tool):
@@ -64,7 +67,7 @@ def main():
     if args.cores:
         command += ["taskset", "-c", args.cores]
     command += ["/usr/bin/time", "-f", "peak %M KB", args.binary, "--screen", args.screen,
-                "--script", args.script, "--frame-times", times, "--out", out]
+                "--script", args.script, "--frame-times", times, "--out", out, "--ads", args.ads]
     if args.draw_all_layers:
         command.append("--draw-all-layers")
     pin = ["taskset", "-c", args.cores] if args.cores else []
@@ -99,7 +102,8 @@ def main():
     screen = width * height
     load_text = f", {args.load} busy loop{'s' if args.load != 1 else ''} on the same cores" if args.load else ""
     layers_text = ", every layer drawn" if args.draw_all_layers else ""
-    print(f"{args.screen} on cores {args.cores or 'all'}{load_text}{layers_text}: {os.path.basename(args.script)}")
+    print(f"{args.screen} on cores {args.cores or 'all'}{load_text}{layers_text}, ads {args.ads}: "
+          f"{os.path.basename(args.script)}")
     print(f"{'scene':<18}{'frames':>7}{'fps':>7}{'p50':>7}{'p5':>7}{'work p50':>9}{'p95':>7}{'max':>7}"
           f"{'over 16.7':>10}{'drawn':>7}{'still':>7}{'overdraw':>9}")
     for scene, stats in [(s, scenes[s]) for s in order] + [("(whole story)", story)]:
