@@ -9,7 +9,10 @@ dumps that the game followed each time: home, level selection, home again. Last,
 no browser to start: the title bar says so and the game goes on; and Escape opens the exit popup.
 No interstitial ads (--ads), which would wait for a click of their own.
 
-    window_play.py BINARY OUT_DIR
+    window_play.py BINARY OUT_DIR [SHAPE]
+
+With SHAPE (an index into SHAPES) only that shape is played, so the shapes can run side by side;
+the last shape's run also plays "more games" and Escape.
 """
 import json
 import random
@@ -33,16 +36,19 @@ HOME = (0.092, 0.139)
 TITLE = "Shubh Vivah"  # the game's name, as on its home screen
 
 
-def script():
+def script(shapes, finale):
     lines = []
-    for i in range(len(SHAPES)):
+    for i in shapes:
         # "ready": the test resizes; the shot shows the new shape; then the click on Play, and on
         # level selection's home button.
         lines += ["wait-scene MainScreen 30", "wait 3", f"dump ready{i}.json", "wait 1.5", f"shot home{i}.png",
                   f"dump shot{i}.json", "wait-scene LevelScreen 30", "wait 3", f"dump levels{i}.json"]
     # "more games" with no browser, then Escape: the exit popup (the home screen takes the back key after 2 s).
-    lines += ["wait-scene MainScreen 30", "wait 3", "dump more.json", "wait 3", "dump after.json", "wait 1",
-              "dump exit.json"]
+    if finale:
+        lines += ["wait-scene MainScreen 30", "wait 3", "dump more.json", "wait 3", "dump after.json", "wait 1",
+                  "dump exit.json"]
+    else:
+        lines += ["wait-scene MainScreen 30", "wait 1"]
     return "\n".join(lines) + "\n"
 
 
@@ -139,11 +145,13 @@ def find_tag(node, tag):
 
 def main():
     binary, out = sys.argv[1], sys.argv[2]
+    shapes = [int(sys.argv[3])] if len(sys.argv) > 3 else list(range(len(SHAPES)))
+    finale = shapes[-1] == len(SHAPES) - 1
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     script_path = os.path.join(out, "window.script")
     with open(script_path, "w") as f:
-        f.write(script())
+        f.write(script(shapes, finale))
     # An xdg-open that finds no browser, as on a machine without one (and nothing opens for real).
     fake_bin = os.path.join(out, "bin")
     os.makedirs(fake_bin)
@@ -159,7 +167,8 @@ def main():
         game = subprocess.Popen([binary, "--screen", f"{DEVICE[0]}x{DEVICE[1]}", "--script", script_path,
                                  "--out", out, "--ads", "home,top_banner", "--frame-times", os.path.join(out, "frames.csv")],
                                 env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        for i, shape in enumerate(SHAPES):
+        for i in shapes:
+            shape = SHAPES[i]
             ready = wait_for(os.path.join(out, f"ready{i}.json"), game)
             if ready["scene"] != "MainScreen":
                 fail(f"shape {i}: the window shows {ready['scene']}, not the home screen")
@@ -191,24 +200,25 @@ def main():
             xdotool(env, "mousemove", "--window", window, str(click[0]), str(click[1]), "click", "1")
             seen.append(f"{size[0]}x{size[1]} ({bands} bands, Play at {play[0]},{play[1]})")
 
-        wait_for(os.path.join(out, "more.json"), game)
-        picture = letterbox(window_size(env, window))
-        click = (picture[0] + round(MORE_GAMES[0] * picture[2]), picture[1] + round(MORE_GAMES[1] * picture[3]))
-        xdotool(env, "mousemove", "--window", window, str(click[0]), str(click[1]), "click", "1")
         title = ""
-        deadline = time.monotonic() + 60
-        while "could not open" not in title and time.monotonic() < deadline:
-            title = xdotool(env, "getwindowname", window).strip()
-            time.sleep(0.1)
-        if "could not open" not in title or "no browser" not in title:
-            fail(f"after \"more games\" with no browser the title is \"{title}\"")
-        after = wait_for(os.path.join(out, "after.json"), game)
-        if after["scene"] != "MainScreen":
-            fail(f"the failed page left {after['scene']} running")
-        xdotool(env, "key", "--window", window, "Escape")
-        exit_popup = wait_for(os.path.join(out, "exit.json"), game)
-        if not find_tag(exit_popup["tree"], 1010):
-            fail("Escape on the home screen opened no exit popup")
+        if finale:
+            wait_for(os.path.join(out, "more.json"), game)
+            picture = letterbox(window_size(env, window))
+            click = (picture[0] + round(MORE_GAMES[0] * picture[2]), picture[1] + round(MORE_GAMES[1] * picture[3]))
+            xdotool(env, "mousemove", "--window", window, str(click[0]), str(click[1]), "click", "1")
+            deadline = time.monotonic() + 60
+            while "could not open" not in title and time.monotonic() < deadline:
+                title = xdotool(env, "getwindowname", window).strip()
+                time.sleep(0.1)
+            if "could not open" not in title or "no browser" not in title:
+                fail(f"after \"more games\" with no browser the title is \"{title}\"")
+            after = wait_for(os.path.join(out, "after.json"), game)
+            if after["scene"] != "MainScreen":
+                fail(f"the failed page left {after['scene']} running")
+            xdotool(env, "key", "--window", window, "Escape")
+            exit_popup = wait_for(os.path.join(out, "exit.json"), game)
+            if not find_tag(exit_popup["tree"], 1010):
+                fail("Escape on the home screen opened no exit popup")
         stdout, stderr = game.communicate(timeout=120)
     finally:
         if game and game.poll() is None:
@@ -224,7 +234,7 @@ def main():
         fail("stderr has the libraries' noise:\n" + "\n".join(noise))
     if stderr.count("no audio device, sound is off") > 1:
         fail("the missing sound device is reported more than once:\n" + stderr)
-    if stderr.count("cannot open \"") != 1:
+    if stderr.count("cannot open \"") != (1 if finale else 0):
         fail("the page that did not open is not logged exactly once:\n" + stderr)
     frames = open(os.path.join(out, "frames.csv")).read().splitlines()
     if len(frames) < 600 or not frames[0].startswith("frame,scene,"):
@@ -233,7 +243,7 @@ def main():
         fail(f"no frame rate line in:\n{stdout}")
     print("window_play: home, Play, level selection, home in " + "; ".join(seen) + f"; the title said \"{title}\"; "
           + [line for line in stdout.splitlines() if " fps; " in line][0])
-    print(f"window_play: the window as shown: {', '.join(f'{out}/window{i}.png' for i in range(len(SHAPES)))}")
+    print(f"window_play: the window as shown: {', '.join(f'{out}/window{i}.png' for i in shapes)}")
 
 
 if __name__ == "__main__":
