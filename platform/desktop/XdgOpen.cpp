@@ -21,6 +21,16 @@ bool startsWithIgnoringCase(const std::string& text, const char* prefix)
     return text.size() >= length && strncasecmp(text.c_str(), prefix, length) == 0;
 }
 
+// execvp's argument list, made before fork: after it only async-signal-safe calls.
+std::vector<char*> execArgs(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    return args;
+}
+
 }  // namespace
 
 bool isOpenableUrl(const std::string& url)
@@ -43,10 +53,7 @@ bool spawnDetached(const std::vector<std::string>& argv)
 {
     if (argv.empty()) return false;
     // Everything the children need is prepared before fork: after it only async-signal-safe calls.
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
+    std::vector<char*> args = execArgs(argv);
 
     // The grandchild reports a failed exec through this pipe; a successful exec closes it unwritten.
     int errorPipe[2];
@@ -117,10 +124,7 @@ std::string exitReason(int status)
 // output goes nowhere (xdg-open lists every browser it looked for).
 pid_t spawnWatched(const std::vector<std::string>& argv)
 {
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
+    std::vector<char*> args = execArgs(argv);
     int errorPipe[2];
     if (pipe2(errorPipe, O_CLOEXEC) != 0) {
         stage::log::warn(std::string("cannot start ") + argv[0] + ": " + std::strerror(errno));
