@@ -136,8 +136,9 @@ void background(cairo_t* cr, int w, int h)
     style.seed = "doli-bg";
     backdrop(cr, w, h, style);
     const double floorY = h - 330;  // high enough that the doli stands on it when the picture is stretched on tall screens
+    // The floor carries on past the sides (wide screens see the courtyard beyond the pillars).
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, floorY, w, h - floorY);
+    cairo_rectangle(cr, -kWideMargin, floorY, w + 2 * kWideMargin, h - floorY);
     setLinear(cr, 0, floorY, 0, h, {{0, hex(0xE9C79A)}, {1, hex(0xB98A5A)}});
     cairo_fill(cr);
     for (int i = -6; i <= 6; ++i) {
@@ -209,7 +210,7 @@ void downFrame(cairo_t* cr)
 
 void registerAll()
 {
-    addWidePicture(kFolder, "DoliBg.jpg", 1024, background);
+    addWideRoom(kFolder, "DoliBg.jpg", 1024, background);
     addPicture(kFolder, "DoliPanel.png", 768, 180, panel);
     for (int i = 1; i <= 3; ++i)
         addPicture(kFolder, "DoliTool" + std::to_string(i) + ".png", 200, 150,

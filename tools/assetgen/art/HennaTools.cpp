@@ -720,14 +720,7 @@ void iconOf(cairo_t* cr, int w, int h, const Painter& tool, int toolW, int toolH
 void add(const std::string& file, int w, int h, Painter paint) { addPicture(kFolder, file, w, h, std::move(paint)); }
 
 const Recipes recipes([] {
-    // The room is drawn on past its sides, so wide screens see more of it rather than a mirror.
-    auto roomShiftedBy = [](double dx) {
-        return [dx](cairo_t* cr, int w, int h) {
-            cairo_translate(cr, dx, 0);
-            background(cr, w, h);
-        };
-    };
-    addWidePicture(kFolder, "LMBg.jpg", 1024, background, roomShiftedBy(kDesignWidth), roomShiftedBy(-kDesignWidth));
+    addWideRoom(kFolder, "LMBg.jpg", 1024, background);
     add("HMPanel.png", 768, 180, panel);
     add("LMPanel.png", 768, 240, panel);
     add("HMTool1.png", 160, 240, cone);

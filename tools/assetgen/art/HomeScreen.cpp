@@ -53,11 +53,11 @@ void drape(cairo_t* cr, double side, double w)
     const double x0 = side < 0 ? 0 : w;
     const double s = side < 0 ? 1 : -1;
     cairo_new_path(cr);
-    cairo_move_to(cr, x0, 110);
+    cairo_move_to(cr, x0 - s * kWideMargin, 110);
     cairo_line_to(cr, x0 + s * 230, 110);
     cairo_curve_to(cr, x0 + s * 170, 260, x0 + s * 90, 380, x0 + s * 58, 470);
     cairo_curve_to(cr, x0 + s * 70, 560, x0 + s * 60, 700, x0 + s * 40, 820);
-    cairo_line_to(cr, x0, 820);
+    cairo_line_to(cr, x0 - s * kWideMargin, 820);
     cairo_close_path(cr);
     setLinear(cr, x0, 0, x0 + s * 230, 0,
               {{0, hex(0x9E1038)}, {0.4, hex(0xD63A6A)}, {0.7, hex(0xF07AA0)}, {1, hex(0xE04A7A)}});
@@ -85,13 +85,15 @@ void drape(cairo_t* cr, double side, double w)
 void canopy(cairo_t* cr, double w)
 {
     // Scalloped red valance with a gold border, and garlands below it.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, w, 0);
-    cairo_line_to(cr, w, 96);
+    // One scallop more at each side, for wide screens.
     const int scallops = 8;
-    for (int i = scallops; i > 0; --i) {
-        const double x1 = w * i / scallops, x0 = w * (i - 1) / scallops;
+    const double step = w / scallops;
+    cairo_new_path(cr);
+    cairo_move_to(cr, -step, 0);
+    cairo_line_to(cr, w + step, 0);
+    cairo_line_to(cr, w + step, 96);
+    for (int i = scallops + 1; i > -1; --i) {
+        const double x1 = step * i, x0 = step * (i - 1);
         cairo_curve_to(cr, x1 - 10, 130, x0 + 10, 130, x0, 96);
     }
     cairo_close_path(cr);
@@ -99,19 +101,19 @@ void canopy(cairo_t* cr, double w)
     cairo_fill(cr);
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, w, 96);
-    for (int i = scallops; i > 0; --i) {
-        const double x1 = w * i / scallops, x0 = w * (i - 1) / scallops;
+    cairo_move_to(cr, w + step, 96);
+    for (int i = scallops + 1; i > -1; --i) {
+        const double x1 = step * i, x0 = step * (i - 1);
         cairo_curve_to(cr, x1 - 10, 130, x0 + 10, 130, x0, 96);
     }
     setColor(cr, gold());
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
     cairo_restore(cr);
-    for (int i = 0; i < 8; ++i) paisley(cr, w * (i + 0.5) / 8, 60, 34, -kPi / 2, withAlpha(goldLight(), 0.9), withAlpha(gold(), 0.25), 1.6);
+    for (int i = -1; i <= 8; ++i) paisley(cr, w * (i + 0.5) / 8, 60, 34, -kPi / 2, withAlpha(goldLight(), 0.9), withAlpha(gold(), 0.25), 1.6);
     // Tassels between the scallops.
-    for (int i = 1; i < scallops; ++i) {
-        const double x = w * i / scallops;
+    for (int i = 0; i <= scallops; ++i) {
+        const double x = step * i;
         cairo_new_path(cr);
         teardrop(cr, x, 118, 6, 12);
         setGold(cr, x - 6, 106, x + 6, 124);
@@ -126,21 +128,21 @@ void canopy(cairo_t* cr, double w)
 // picture by bgS both ways, so only its middle shows on tall screens.
 void stageFront(cairo_t* cr, int w, int h)
 {
-    const double step = 878, ground = 896;
+    const double step = 878, ground = 896, left = -kWideMargin, span = w + 2 * kWideMargin;
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, step, w, ground - step);
+    cairo_rectangle(cr, left, step, span, ground - step);
     setLinear(cr, 0, step, 0, ground, {{0, hex(0xD8A060)}, {0.3, hex(0xA0602A)}, {1, hex(0x5A2A0C)}});
     cairo_fill(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, step, w, 3);
+    cairo_rectangle(cr, left, step, span, 3);
     setGold(cr, 0, step, 0, step + 3);
     cairo_fill(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, ground, w, h - ground);
+    cairo_rectangle(cr, left, ground, span, h - ground);
     setLinear(cr, 0, ground, 0, h, {{0, hex(0x5A2214)}, {1, hex(0x8A3A1E)}});
     cairo_fill(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, ground, w, h - ground);
+    cairo_rectangle(cr, left, ground, span, h - ground);
     setRadial(cr, w / 2.0, 930, 10, 330, {{0, withAlpha(hex(0xFFB050), 0.4)}, {1, withAlpha(hex(0xFFB050), 0)}});
     cairo_fill(cr);
     const double rangoliY = 988;
@@ -155,7 +157,7 @@ void stageFront(cairo_t* cr, int w, int h)
         cairo_fill(cr);
     }
     // Diyas along the stage's foot, the middle ones closest together, framing the rangoli.
-    for (double x : {40.0, 128.0, 216.0, 304.0, 464.0, 552.0, 640.0, 728.0}) diya(cr, x, 934, 30);
+    for (double x : {-48.0, 40.0, 128.0, 216.0, 304.0, 464.0, 552.0, 640.0, 728.0, 816.0}) diya(cr, x, 934, 30);
 }
 
 void homeBackground(cairo_t* cr, int w, int h)
@@ -174,16 +176,17 @@ void homeBackground(cairo_t* cr, int w, int h)
     Rng rng("home-bg");
     bokeh(cr, rng, 0, 100, w, 700, 46, withAlpha(hex(0xFFE6B0), 0.3), 8, 30);
     for (int i = 0; i < 18; ++i) sparkle(cr, rng.unit() * w, 140 + rng.unit() * 600, rng.range(3, 8), withAlpha(hex(0xFFF4C8), 0.7));
-    // Floor: a warm stage with a rangoli border (mostly behind the pit and the panel).
+    // Floor: a warm stage with a rangoli border (mostly behind the pit and the panel), carried on
+    // past the sides like the drapes, the canopy and the ground for wide screens.
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 800, w, h - 800);
+    cairo_rectangle(cr, -kWideMargin, 800, w + 2 * kWideMargin, h - 800);
     setLinear(cr, 0, 800, 0, h, {{0, hex(0xB8502A)}, {1, hex(0x7A2A14)}});
     cairo_fill(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 796, w, 10);
+    cairo_rectangle(cr, -kWideMargin, 796, w + 2 * kWideMargin, 10);
     setGold(cr, 0, 796, 0, 806);
     cairo_fill(cr);
-    for (int i = 0; i < 16; ++i) lotus(cr, 24 + i * 48, 850, 22, hex(0xFFB74D), hex(0xFFE082));
+    for (int i = -1; i <= 16; ++i) lotus(cr, 24 + i * 48, 850, 22, hex(0xFFB74D), hex(0xFFE082));
     drape(cr, -1, w);
     drape(cr, 1, w);
     pillar(cr, 30, 100, 810, 44);
@@ -346,7 +349,7 @@ void playIcon(cairo_t* cr)
 }
 
 const Recipes recipes([] {
-    addWidePicture("MainScreen", "Homebg.jpg", 1024, homeBackground);
+    addWideRoom("MainScreen", "Homebg.jpg", 1024, homeBackground);
     addWidePicture("MainScreen", "HomePanel.png", kPanelRows + 2 * kPanelReach, homePanel);
     addPicture("MainScreen", "HomeTitle.png", 720, 96, homeTitle);
     addPicture("MainScreen", "HomePlay.png", 240, 130, [](cairo_t* cr, int w, int h) {

@@ -13,9 +13,11 @@ namespace assetgen::kit {
 
 void garlandBorder(cairo_t* cr, int width, double top, double beadRadius, int swags)
 {
+    // One swag more at each side, for rooms drawn on past their edges.
     const double step = static_cast<double>(width) / swags;
-    for (int i = 0; i <= swags; ++i) garlandString(cr, i * step, top + beadRadius, beadRadius * 7.5, beadRadius * 0.9);
-    for (int i = 0; i < swags; ++i) garlandSwag(cr, i * step, top, (i + 1) * step, top, beadRadius * 3.2, beadRadius);
+    for (int i = -1; i <= swags + 1; ++i)
+        garlandString(cr, i * step, top + beadRadius, beadRadius * 7.5, beadRadius * 0.9);
+    for (int i = -1; i <= swags; ++i) garlandSwag(cr, i * step, top, (i + 1) * step, top, beadRadius * 3.2, beadRadius);
 }
 
 void vignette(cairo_t* cr, int width, int height, double strength)
@@ -84,6 +86,18 @@ void addWidePicture(const std::string& folder, const std::string& file, int heig
         cairo_surface_destroy(picture);
     };
     addPicture(folder, file, inner + 2 * kWideMargin, height, wide, source);
+}
+
+void addWideRoom(const std::string& folder, const std::string& file, int height, PicturePainter draw,
+                 const char* source)
+{
+    auto shiftedBy = [draw](double dx) {
+        return [draw, dx](cairo_t* cr, int w, int h) {
+            cairo_translate(cr, dx, 0);
+            draw(cr, w, h);
+        };
+    };
+    addWidePicture(folder, file, height, draw, shiftedBy(kDesignWidth), shiftedBy(-kDesignWidth), source);
 }
 
 void backdrop(cairo_t* cr, int width, int height, const BackdropStyle& style)

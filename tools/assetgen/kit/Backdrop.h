@@ -42,5 +42,9 @@ using PicturePainter = std::function<void(cairo_t*, int, int)>;
 void addWidePicture(const std::string& folder, const std::string& file, int height, PicturePainter draw,
                     PicturePainter leftNeighbour = {}, PicturePainter rightNeighbour = {},
                     const char* source = __builtin_FILE());
+// The same for a picture whose painter draws on past its sides (x below 0 and past 768): wide
+// screens see more of the room instead of a mirror, which would double what stands at an edge.
+void addWideRoom(const std::string& folder, const std::string& file, int height, PicturePainter draw,
+                 const char* source = __builtin_FILE());
 
 }  // namespace assetgen::kit
