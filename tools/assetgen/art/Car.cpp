@@ -75,6 +75,25 @@ void nearPavement(cairo_t* cr, int w, int h, double kerb)
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
+    // Short brass bollards along the kerb, hung with marigold swags: low enough to stay clear
+    // of the car's wheels on the squattest screen.
+    const double postTop = kerb + 22, postFoot = kerb + 50;
+    for (int i = -1; i * 96 < w + 96; ++i) {
+        const double x = i * 96.0 + 48;
+        cairo_new_path(cr);
+        ellipse(cr, x, postFoot + 2, 12, 4);
+        setColor(cr, withAlpha(ink(), 0.35));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        roundedRect(cr, x - 5, postTop, 10, postFoot - postTop, 3);
+        setGold(cr, x - 5, 0, x + 5, 0);
+        fillOutlined(cr, goldDark(), 1);
+        cairo_new_path(cr);
+        circle(cr, x, postTop - 3, 7);
+        setRadial2(cr, x - 2, postTop - 6, 1, x, postTop - 3, 7, {{0, hex(0xFFF2B0)}, {1, hex(0xB8860B)}});
+        fillOutlined(cr, goldDark(), 1);
+    }
+    for (int i = -1; i * 96 < w; ++i) garlandSwag(cr, i * 96.0 + 48, postTop + 2, i * 96.0 + 144, postTop + 2, 11, 4);
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, h - 40, w, 40);
     setLinear(cr, 0, h - 40, 0, h, {{0, hex(0x4A2E1E)}, {1, hex(0x2E1A10)}});
@@ -102,7 +121,8 @@ void background(cairo_t* cr, int w, int h)
     Rng rng("car-bg");
     for (int i = 0; i < 40; ++i) sparkle(cr, rng.range(0, w), rng.range(0, h * 0.35), rng.range(1.5, 3.5), withAlpha(white(), 0.7));
     // The venue: domes and arches.
-    const double horizon = h - 300;
+    // The far kerb sits behind the car's sill at every height, never under its wheels.
+    const double horizon = h - 334;
     auto venue = [&](cairo_t* c) {
         cairo_move_to(c, 0, horizon);
         cairo_line_to(c, 0, horizon - 170);
@@ -122,19 +142,6 @@ void background(cairo_t* cr, int w, int h)
     venue(cr);
     setLinear(cr, 0, horizon - 420, 0, horizon, {{0, hex(0x6A2A62)}, {1, hex(0x3A1840)}});
     cairo_fill(cr);
-    // The lit arcade runs behind the car only: nothing bright past its nose and tail, nor under
-    // its body where tall screens lift the car off the horizon.
-    for (int i = 1; i < 8; ++i) {
-        const double x = 42 + i * 86;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - 22, horizon - 40);
-        cairo_line_to(cr, x - 22, horizon - 80);
-        cairo_arc(cr, x, horizon - 80, 22, kPi, 2 * kPi);
-        cairo_line_to(cr, x + 22, horizon - 40);
-        cairo_close_path(cr);
-        setLinear(cr, 0, horizon - 110, 0, horizon - 40, {{0, hex(0xFFD27A)}, {1, hex(0xF08A3A)}});
-        cairo_fill(cr);
-    }
     // Strings of lights swinging across the sky.
     for (int k = 0; k < 3; ++k) {
         const double y0 = 300 + k * 70;
@@ -156,6 +163,23 @@ void background(cairo_t* cr, int w, int h)
     cairo_rectangle(cr, 0, horizon, w, 10);
     setColor(cr, hex(0xC8B0A0));
     cairo_fill(cr);
+    // The lights strung over the street, mirrored on the evening road as long soft streaks: they
+    // run down the road, so the stretch of tall screens only lengthens them.
+    const double kerb = h - 94;
+    for (int i = 0; i <= 24; ++i) {
+        const double x = i * w / 24.0 + rng.range(-6, 6), length = rng.range(0.45, 0.8) * (kerb - horizon - 40);
+        const double top = horizon + 18 + rng.range(0, 24);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 7, top, 14, length);
+        setLinear(cr, 0, top, 0, top + length,
+                  {{0, withAlpha(hex(0xFFC870), 0.0)}, {0.15, withAlpha(hex(0xFFC870), 0.16)}, {1, withAlpha(hex(0xFFC870), 0)}});
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 2, top + 6, 4, length * 0.7);
+        setLinear(cr, 0, top, 0, top + length * 0.7,
+                  {{0, withAlpha(hex(0xFFF0C0), 0.0)}, {0.2, withAlpha(hex(0xFFF0C0), 0.22)}, {1, withAlpha(hex(0xFFF0C0), 0)}});
+        cairo_fill(cr);
+    }
     // The venue's lights mirrored on the road, long and soft.
     for (int i = 0; i < 9; ++i) {
         const double x = 30 + i * 88 + rng.range(-10, 10), y = horizon + 60 + rng.range(0, 90);
@@ -168,14 +192,13 @@ void background(cairo_t* cr, int w, int h)
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    const double kerb = h - 94;
     for (int i = 0; i < 6; ++i) {
         cairo_new_path(cr);
         roundedRect(cr, i * 140 - 20, kerb - 44, 90, 10, 5);
         setColor(cr, withAlpha(hex(0xF4E8C0), 0.7));
         cairo_fill(cr);
     }
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 60; ++i) {
         cairo_new_path(cr);
         petal(cr, rng.range(0, w), rng.range(horizon + 20, kerb - 6), rng.range(0, 2 * kPi), rng.range(10, 16), rng.range(6, 9));
         setColor(cr, withAlpha(rng.chance(0.5) ? marigold() : rose(), 0.7));

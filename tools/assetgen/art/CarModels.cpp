@@ -253,7 +253,12 @@ void foldedTop(cairo_t* cr, const CarStyle& s)
 void drawCar(cairo_t* cr, int item)
 {
     const CarStyle& s = kCars[(item - 1) % 5];
-    dropShadow(cr, [](cairo_t* c) { ellipse(c, 386, kGround + 4, 370, 16); }, 14, 0, 0, withAlpha(ink(), 0.55));
+    // The shadow is the car's own: the street under it moves with the screen's height. A soft
+    // pool under the body, darker under the sill and where each tyre meets the road.
+    dropShadow(cr, [](cairo_t* c) { ellipse(c, 386, kGround + 6, 380, 20); }, 12, 0, 0, withAlpha(ink(), 0.6));
+    dropShadow(cr, [](cairo_t* c) { ellipse(c, 386, kGround - 4, 300, 12); }, 8, 0, 0, withAlpha(ink(), 0.55));
+    for (double x : {kFrontWheelX, kRearWheelX})
+        dropShadow(cr, [x](cairo_t* c) { ellipse(c, x, kGround + 2, kWheelR * 1.15, 9); }, 5, 0, 0, withAlpha(ink(), 0.8));
     wheelWells(cr);
     fenders(cr, s);
     dropShadow(cr, [&](cairo_t* c) { bodyPath(c, s.model); }, 8, 0, 6, withAlpha(ink(), 0.45));

@@ -18,9 +18,11 @@ using namespace kit::palette;
 
 struct Room {
     Rgba wallTop, wallBottom, curtain;
-    double windowX;  // left edge of the window
-    bool skyline;    // city lights outside, else trees
-    double tableX;   // the side table's centre, on the side the figure leaves free
+    double windowX;   // left edge of the window
+    bool skyline;     // city lights outside, else trees
+    double tableX;    // the side table's centre, on the side the figure leaves free
+    double paintingX; // the framed painting's centre, on the wall beside the window
+    double seamX;     // where this room meets the other (the girl's room lies right of the boy's)
     const char* seed;
 };
 
@@ -125,18 +127,19 @@ void window(cairo_t* cr, const Room& room, double x, double y, double w, double 
 void fairyLights(cairo_t* cr, int w, double y, const char* seed)
 {
     Rng rng(seed);
+    // One swag more at each side, for wide screens.
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, y);
-    for (int i = 0; i < 4; ++i) cairo_curve_to(cr, w * (i + 0.3) / 4, y + 50, w * (i + 0.7) / 4, y + 50, w * (i + 1) / 4.0, y);
+    cairo_move_to(cr, -w / 4.0, y);
+    for (int i = -1; i < 5; ++i) cairo_curve_to(cr, w * (i + 0.3) / 4, y + 50, w * (i + 0.7) / 4, y + 50, w * (i + 1) / 4.0, y);
     setColor(cr, withAlpha(hex(0x3A2A1A), 0.7));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     const Rgba bulbs[] = {hex(0xFFD54F), hex(0xFF8A65), hex(0xF06292), hex(0xFFF59D)};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = -1; i < 5; ++i) {
         for (int k = 1; k < 6; ++k) {
             const double t = k / 6.0;
             const double bx = w * (i + t) / 4, by = y + 50 * 0.75 * 4 * t * (1 - t) + 6;
-            const Rgba c = bulbs[(i * 5 + k) % 4];
+            const Rgba c = bulbs[((i + 4) * 5 + k) % 4];
             cairo_new_path(cr);
             circle(cr, bx, by, 20);
             setRadial(cr, bx, by, 2, 20, {{0, withAlpha(c, 0.6)}, {1, withAlpha(c, 0)}});
@@ -228,20 +231,234 @@ void sideTable(cairo_t* cr, double x, double y, Rgba accent)
     }
 }
 
+
+// The upper wall, which tall screens show whole above the speech bubble: a stencilled frieze
+// under the ceiling, a carved pelmet over the window, and on the free wall a framed painting of a
+// lotus pond between two brass wall lamps. Upright shapes and bands, as tall screens stretch the
+// picture up to 1.6 times in height.
+void frieze(cairo_t* cr, int w, double y, Rgba tint)
+{
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -kWideMargin, y, w + 2 * kWideMargin, 30);
+    setColor(cr, withAlpha(darker(tint, 0.35), 0.35));
+    cairo_fill(cr);
+    for (double edge : {y, y + 30}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -kWideMargin, edge - 1.5, w + 2 * kWideMargin, 3);
+        setGold(cr, 0, edge - 1.5, 0, edge + 1.5);
+        cairo_fill(cr);
+    }
+    for (double x = -kWideMargin + 16; x < w + kWideMargin; x += 32) {
+        cairo_new_path(cr);
+        polygon(cr, {{x, y + 6}, {x + 7, y + 15}, {x, y + 24}, {x - 7, y + 15}});
+        setColor(cr, withAlpha(goldLight(), 0.55));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        circle(cr, x + 16, y + 15, 2.2);
+        setColor(cr, withAlpha(goldLight(), 0.45));
+        cairo_fill(cr);
+    }
+}
+
+void pelmet(cairo_t* cr, double x, double w, double top, Rgba curtain)
+{
+    const double l = x - 90, r = x + w + 90, bottom = top + 46;
+    auto shape = [&](cairo_t* c) {
+        cairo_move_to(c, l, top);
+        cairo_line_to(c, r, top);
+        cairo_line_to(c, r, bottom);
+        const int scallops = 7;
+        for (int i = scallops; i > 0; --i) {
+            const double x1 = l + (r - l) * i / scallops, x0 = l + (r - l) * (i - 1) / scallops;
+            cairo_curve_to(c, x1 - 8, bottom + 22, x0 + 8, bottom + 22, x0, bottom);
+        }
+        cairo_close_path(c);
+    };
+    dropShadow(cr, shape, 8, 0, 6, withAlpha(ink(), 0.35));
+    cairo_new_path(cr);
+    shape(cr);
+    setLinear(cr, 0, top, 0, bottom + 20, {{0, darker(curtain, 0.35)}, {0.6, curtain}, {1, darker(curtain, 0.2)}});
+    fillOutlined(cr, goldDark(), 1.5);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, l, top, r - l, 8);
+    setGold(cr, 0, top, 0, top + 8);
+    cairo_fill(cr);
+    for (int i = 0; i < 7; ++i) {
+        const double cx = l + (r - l) * (i + 0.5) / 7;
+        paisley(cr, cx, top + 26, 16, -kPi / 2, withAlpha(goldLight(), 0.8), withAlpha(gold(), 0.25), 1.2, false);
+    }
+    for (int i = 0; i <= 7; ++i) {
+        const double cx = l + (r - l) * i / 7;
+        cairo_new_path(cr);
+        teardrop(cr, cx, bottom + 8, 5, 12);
+        setGold(cr, cx - 5, bottom, cx + 5, bottom + 14);
+        cairo_fill(cr);
+    }
+}
+
+void wallLamp(cairo_t* cr, double x, double y)
+{
+    cairo_new_path(cr);
+    circle(cr, x, y - 16, 56);
+    setRadial(cr, x, y - 16, 4, 56, {{0, withAlpha(hex(0xFFD890), 0.45)}, {1, withAlpha(hex(0xFFD890), 0)}});
+    cairo_fill(cr);
+    // A back plate, a curved bracket and the lamp's bowl.
+    cairo_new_path(cr);
+    roundedRect(cr, x - 9, y + 4, 18, 44, 9);
+    setGold(cr, x - 9, 0, x + 9, 0);
+    fillOutlined(cr, goldDark(), 1.2);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + 36);
+    cairo_curve_to(cr, x - 2, y + 20, x + 2, y + 12, x, y + 4);
+    setColor(cr, goldDark());
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    diya(cr, x, y, 34);
+}
+
+void painting(cairo_t* cr, double cx, double top, Rgba tint)
+{
+    const double w = 168, h = 220, x = cx - w / 2;
+    // The cord from its nail.
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 30, top + 4);
+    cairo_line_to(cr, cx, top - 40);
+    cairo_line_to(cr, x + w - 30, top + 4);
+    setColor(cr, withAlpha(goldDark(), 0.9));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    circle(cr, cx, top - 40, 5);
+    setGold(cr, cx - 5, top - 45, cx + 5, top - 35);
+    cairo_fill(cr);
+    dropShadow(cr, [&](cairo_t* c) { cairo_rectangle(c, x, top, w, h); }, 10, 4, 8, withAlpha(ink(), 0.45));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, top, w, h);
+    setGold(cr, x, top, x + w, top + h);
+    fillOutlined(cr, goldDark(), 1.5);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + 10, top + 10, w - 20, h - 20);
+    setColor(cr, hex(0x7A1A2A));
+    cairo_fill(cr);
+    // The picture: a lotus pond at dusk under a crescent moon.
+    const double px = x + 18, py = top + 18, pw = w - 36, ph = h - 36, waterY = py + ph * 0.58;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, px, py, pw, ph);
+    cairo_clip(cr);
+    setLinear(cr, 0, py, 0, waterY, {{0, darker(tint, 0.45)}, {0.7, tint}, {1, hex(0xF6B26B)}});
+    cairo_paint(cr);
+    cairo_new_path(cr);
+    circle(cr, px + pw * 0.7, py + ph * 0.2, 13);
+    setColor(cr, hex(0xFFF2C8));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    circle(cr, px + pw * 0.7 + 6, py + ph * 0.2 - 3, 11);
+    setColor(cr, darker(tint, 0.35));
+    cairo_fill(cr);
+    // Far hills, then the water with light on it.
+    cairo_new_path(cr);
+    cairo_move_to(cr, px, waterY);
+    cairo_curve_to(cr, px + pw * 0.2, waterY - 34, px + pw * 0.45, waterY - 10, px + pw * 0.6, waterY - 26);
+    cairo_curve_to(cr, px + pw * 0.75, waterY - 40, px + pw * 0.9, waterY - 12, px + pw, waterY - 18);
+    cairo_line_to(cr, px + pw, waterY);
+    cairo_close_path(cr);
+    setColor(cr, withAlpha(hex(0x3A1A4A), 0.7));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, px, waterY, pw, ph - (waterY - py));
+    setLinear(cr, 0, waterY, 0, py + ph, {{0, hex(0x2E6A8A)}, {1, hex(0x163A5A)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, px + pw * 0.25 + i * 6, waterY + 8 + i * 12, pw * 0.5 - i * 12, 2);
+        setColor(cr, withAlpha(hex(0xFFE6B0), 0.35));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double lx = px + pw * (0.22 + i * 0.28), ly = waterY + ph * (0.16 + (i % 2) * 0.14);
+        cairo_new_path(cr);
+        ellipse(cr, lx + 8, ly + 6, 18, 5);
+        setColor(cr, hex(0x2E7D32));
+        cairo_fill(cr);
+        lotus(cr, lx, ly, 22, i == 1 ? hex(0xF48FB1) : hex(0xF8BBD0), hex(0xFFE082));
+    }
+    cairo_restore(cr);
+}
+
+// The carved wooden pilaster between the two rooms, centred on their seam at `x`: both pictures
+// draw it whole, so each shows its half at that edge and wide screens and the slide from one room
+// to the other see one column, not a strip of the other room.
+void pilaster(cairo_t* cr, double x)
+{
+    // The shaft runs up to the ceiling; the capital meets the frieze.
+    const double half = 46, top = 104, foot = 848;
+    dropShadow(cr, [&](cairo_t* c) { cairo_rectangle(c, x - half, -20, 2 * half, foot + 20); }, 14, 0, 4,
+               withAlpha(ink(), 0.5));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - half + 8, -10, 2 * half - 16, foot + 10);
+    setLinear(cr, x - half, 0, x + half, 0,
+              {{0, hex(0x3A1808)}, {0.25, hex(0x7A4222)}, {0.5, hex(0xA8683C)}, {0.75, hex(0x7A4222)}, {1, hex(0x3A1808)}});
+    cairo_fill(cr);
+    // Fluting, then a gold-inlaid vine down the middle.
+    for (double dx : {-22.0, -11.0, 11.0, 22.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + dx, top + 70);
+        cairo_line_to(cr, x + dx, foot - 80);
+        setColor(cr, withAlpha(hex(0x2A1004), 0.45));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    for (double y = top + 90; y < foot - 100; y += 64) {
+        cairo_new_path(cr);
+        teardrop(cr, x, y, 6, 16);
+        setGold(cr, x - 6, y - 8, x + 6, y + 8);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        circle(cr, x, y + 32, 3);
+        setColor(cr, goldLight());
+        cairo_fill(cr);
+    }
+    // The capital and the plinth: stepped gold-edged blocks.
+    const struct {
+        double y, h, w;
+    } blocks[] = {{top - 10, 10, half - 4}, {top, 14, half + 6}, {top + 14, 30, half}, {top + 44, 10, half - 4},
+                  {foot - 70, 10, half - 4}, {foot - 60, 40, half}, {foot - 20, 20, half + 6}};
+    for (const auto& b : blocks) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - b.w, b.y, 2 * b.w, b.h);
+        setLinear(cr, x - b.w, 0, x + b.w, 0, {{0, hex(0x5A2A10)}, {0.5, hex(0xB87A48)}, {1, hex(0x4A200C)}});
+        fillOutlined(cr, goldDark(), 1.5);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - b.w, b.y, 2 * b.w, 3);
+        setGold(cr, x - b.w, 0, x + b.w, 0);
+        cairo_fill(cr);
+    }
+    for (double s : {-1.0, 1.0}) paisley(cr, x + s * 22, top + 29, 16, s < 0 ? kPi : 0, goldDark(), gold(), 1.2, false);
+    // A marigold string down its face.
+    garlandString(cr, x, top + 56, 300, 9);
+}
+
 void room(cairo_t* cr, int w, int h, const Room& r)
 {
     setLinear(cr, 0, 0, 0, h, {{0, r.wallTop}, {1, r.wallBottom}});
     cairo_paint(cr);
     // Block-printed wallpaper: a lattice of small paisleys.
     for (int row = 0; row < 14; ++row)
-        for (int col = 0; col < 9; ++col) {
+        for (int col = -1; col < 10; ++col) {
             const double x = col * 96 + (row % 2) * 48, y = row * 80 + 20;
             paisley(cr, x, y, 26, (row % 2) ? 0.6 : -0.6 + kPi, withAlpha(white(), 0.1), withAlpha(white(), 0.04), 1.2, false);
         }
+    frieze(cr, w, 128, r.wallTop);
+    painting(cr, r.paintingX, 240, r.curtain);
+    for (double s : {-1.0, 1.0}) wallLamp(cr, r.paintingX + s * 124, 380);
     window(cr, r, r.windowX, 360, 250, 330);
+    pelmet(cr, r.windowX, 250, 262, r.curtain);
     // Floor and a skirting board.
+    // The room is drawn on past its sides for wide screens.
+    const double left = -kWideMargin, span = w + 2 * kWideMargin;
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 840, w, h - 840);
+    cairo_rectangle(cr, left, 840, span, h - 840);
     setLinear(cr, 0, 840, 0, h, {{0, hex(0x8A4A2A)}, {1, hex(0x5A2A14)}});
     cairo_fill(cr);
     for (int i = -8; i <= 8; ++i) {
@@ -253,14 +470,15 @@ void room(cairo_t* cr, int w, int h, const Room& r)
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 832, w, 12);
+    cairo_rectangle(cr, left, 832, span, 12);
     setGold(cr, 0, 832, 0, 844);
     cairo_fill(cr);
     rug(cr, w, h);
     sideTable(cr, r.tableX, 930, r.curtain);
-    fairyLights(cr, w, 40, r.seed);
     Rng rng(std::string(r.seed) + "-bokeh");
     bokeh(cr, rng, 0, 0, w, h * 0.8, 24, withAlpha(hex(0xFFE6B0), 0.2), 8, 26);
+    pilaster(cr, r.seamX);
+    fairyLights(cr, w, 40, r.seed);
     vignette(cr, w, h, 0.35);
 }
 
@@ -305,15 +523,13 @@ void bubble(cairo_t* cr, int w, int h)
     }
 }
 
-const Room kBoyRoom = {hex(0x2E5A8A), hex(0x6A3A6A), hex(0x1F8A9A), 440, true, 600, "boy-room"};
-const Room kGirlRoom = {hex(0xB8407A), hex(0xE0806A), hex(0xC2185B), 80, false, 190, "girl-room"};
+const Room kBoyRoom = {hex(0x2E5A8A), hex(0x6A3A6A), hex(0x1F8A9A), 396, true, 600, 150, kDesignWidth, "boy-room"};
+const Room kGirlRoom = {hex(0xB8407A), hex(0xE0806A), hex(0xC2185B), 122, false, 216, 618, 0, "girl-room"};
 
 const Recipes recipes([] {
-    // The game sets the girl's room beside the boy's: each goes on into the other at their seam.
-    const PicturePainter boyRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); };
-    const PicturePainter girlRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); };
-    addWidePicture("ChatView", "ChatBg.jpg", 1024, boyRoom, {}, girlRoom);
-    addWidePicture("ChatView", "ChatBg2.jpg", 1024, girlRoom, boyRoom, {});
+    // Each room goes on past its own sides: the other room showing beside it read as a stray strip.
+    addWideRoom("ChatView", "ChatBg.jpg", 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); });
+    addWideRoom("ChatView", "ChatBg2.jpg", 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); });
     addPicture("ChatView", "ChatPopup.png", 560, 340, bubble);
     // Bust figures standing on the bottom edge; the image reaches below the screen.
     addDesignLayers("ChatView", kFullQuality,
