@@ -188,21 +188,12 @@ void BuildScene(benchmark::State& state)
     }
 }
 // Args: hand (1) or leg (0); cold (1) or warm (0).
-BENCHMARK_TEMPLATE(BuildScene, MehndiSelection)
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(20);
-BENCHMARK_TEMPLATE(BuildScene, MehndiView)
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(20);
+void handOrLegWarmOrCold(benchmark::internal::Benchmark* b)
+{
+    b->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1});
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+}
+BENCHMARK_TEMPLATE(BuildScene, MehndiSelection)->Apply(handOrLegWarmOrCold);
+BENCHMARK_TEMPLATE(BuildScene, MehndiView)->Apply(handOrLegWarmOrCold);
 
 }  // namespace

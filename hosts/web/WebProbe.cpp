@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,6 +40,23 @@ std::string quoted(const std::string& text)
 }
 
 std::string answer;
+
+const char* answerError(const std::string& error)
+{
+    answer = "{\"error\": " + quoted(error) + "}";
+    return answer.c_str();
+}
+
+// Reads a test's selector; when it does not parse, answers {"error": "..."} and returns false.
+// What follows the selector is left unread.
+bool readSelectorOrAnswer(const char* text, hosts::NodeSelector& selector)
+{
+    std::string_view rest;
+    const std::string error = hosts::readSelector(text ? text : "", selector, rest);
+    if (error.empty()) return true;
+    answerError(error);
+    return false;
+}
 
 struct DumpState {
     hosts::ScreenSize screen;
@@ -90,12 +108,7 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_design_to_window(double x, double y)
 EMSCRIPTEN_KEEPALIVE const char* wedding_find(const char* selectorText)
 {
     hosts::NodeSelector selector;
-    std::string_view rest;
-    const std::string error = hosts::readSelector(selectorText ? selectorText : "", selector, rest);
-    if (!error.empty()) {
-        answer = "{\"error\": " + quoted(error) + "}";
-        return answer.c_str();
-    }
+    if (!readSelectorOrAnswer(selectorText, selector)) return answer.c_str();
     const hosts::SceneNodes nodes;
     const auto found = nodes.select(selector);
     // A full-screen ad covers the whole game: a player can tap nothing of it until the ad closes.
@@ -164,19 +177,11 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_expect_node(const char* text)
 EMSCRIPTEN_KEEPALIVE const char* wedding_node_centre(const char* selectorText)
 {
     hosts::NodeSelector selector;
-    std::string_view rest;
-    const std::string error = hosts::readSelector(selectorText ? selectorText : "", selector, rest);
-    if (!error.empty()) {
-        answer = "{\"error\": " + quoted(error) + "}";
-        return answer.c_str();
-    }
+    if (!readSelectorOrAnswer(selectorText, selector)) return answer.c_str();
     const hosts::SceneNodes nodes;
     const auto found = nodes.select(selector);
     const hosts::JsonValue* box = found.empty() ? nullptr : found.front()->fields->find("box");
-    if (!box || box->items.size() != 4) {
-        answer = "{\"error\": " + quoted("no node matches " + selector.source) + "}";
-        return answer.c_str();
-    }
+    if (!box || box->items.size() != 4) return answerError("no node matches " + selector.source);
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "{\"x\": %.4f, \"y\": %.4f}",
                   box->items[0].number + box->items[2].number / 2, box->items[1].number + box->items[3].number / 2);
