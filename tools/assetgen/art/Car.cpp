@@ -265,7 +265,15 @@ void registerAll()
 
     for (int t = 1; t <= 5; ++t) {
         addPicture(kFolder, "CarThumb1" + std::to_string(t) + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
-            thumbnail(cr, w, h, hex(0xBFD8F4), {0, 520, 790, 380}, [t](cairo_t* c) { drawCar(c, t); });
+            // As wide as the tile's face allows: a long low car reads by its shape only when large.
+            thumbnailTile(cr, w, h, hex(0xBFD8F4));
+            cairo_save(cr);
+            cairo_new_path(cr);
+            roundedRect(cr, 13, 11, w - 26, h - 26, 21);
+            cairo_clip(cr);
+            drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h) - 6}, {24, 536, 744, 372}, w * 0.075,
+                       [t](cairo_t* c) { drawCar(c, t); });
+            cairo_restore(cr);
         });
         addPicture(kFolder, "CarThumb2" + std::to_string(t) + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
             // The decoration is what matters: fitted to its own extent over a pale car.

@@ -159,14 +159,16 @@ const Tongue kTongues[] = {
     {22, 30, 255, 3, 2, 4.4, 12},
 };
 
+// A tongue of flame: a round belly low down, narrowing in an S towards a tip that leans with
+// `sway` and curls back against it.
 void tonguePath(cairo_t* cr, double x, double base, double halfWidth, double height, double sway)
 {
     const double tipX = x + sway, tipY = base - height;
     cairo_move_to(cr, x - halfWidth, base);
-    cairo_curve_to(cr, x - halfWidth * 1.15, base - height * 0.4, tipX - halfWidth * 0.15 - sway * 0.9,
-                   base - height * 0.62, tipX, tipY);
-    cairo_curve_to(cr, tipX + halfWidth * 0.25 - sway * 0.9, base - height * 0.6, x + halfWidth * 1.15,
-                   base - height * 0.4, x + halfWidth, base);
+    cairo_curve_to(cr, x - halfWidth * 1.3, base - height * 0.32, x - halfWidth * 0.2 - sway * 0.6,
+                   base - height * 0.66, tipX, tipY);
+    cairo_curve_to(cr, tipX + halfWidth * 0.55 - sway * 0.2, base - height * 0.7, x + halfWidth * 1.3,
+                   base - height * 0.36, x + halfWidth, base);
     cairo_curve_to(cr, x + halfWidth * 0.5, base + halfWidth * 0.45, x - halfWidth * 0.5, base + halfWidth * 0.45,
                    x - halfWidth, base);
     cairo_close_path(cr);
@@ -183,20 +185,23 @@ void flames(cairo_t* cr, int frame)
     setRadial(cr, 0, -130, 10, 160, {{0, withAlpha(hex(0xFFB347), 0.5)}, {0.6, withAlpha(hex(0xFF7A1A), 0.16)},
                                      {1, withAlpha(hex(0xFF7A1A), 0)}});
     cairo_fill(cr);
-    // Three nested layers of the same tongues: red outside, orange, then a yellow-white core.
-    const double scale[3] = {1.0, 0.72, 0.44};
+    // Three nested layers of the same tongues: red outside, orange, then a yellow-white core. Each
+    // fades out towards its tips and is softened, so the flames read as light rather than as cut
+    // paper; the core stays the sharpest.
+    const double scale[3] = {1.0, 0.74, 0.48};
+    const double softness[3] = {2.6, 1.8, 1.4};
     const Stops stops[3] = {
-        {{0, hex(0xC41E0C)}, {0.55, hex(0xE8400E)}, {1, hex(0xF6661A)}},
-        {{0, hex(0xF47A18)}, {0.6, hex(0xFF9C24)}, {1, hex(0xFFBE3A)}},
-        {{0, hex(0xFFD45A)}, {0.6, hex(0xFFEE9A)}, {1, hex(0xFFFBE6)}},
+        {{0, withAlpha(hex(0xC41E0C), 0.35)}, {0.12, withAlpha(hex(0xD8300E), 0.9)}, {0.55, hex(0xE8400E)}, {1, hex(0xF6661A)}},
+        {{0, withAlpha(hex(0xF47A18), 0.45)}, {0.12, hex(0xF47A18)}, {0.6, hex(0xFF9C24)}, {1, hex(0xFFBE3A)}},
+        {{0, withAlpha(hex(0xFFD45A), 0.2)}, {0.3, hex(0xFFE27A)}, {0.7, hex(0xFFF2B0)}, {1, hex(0xFFFBE6)}},
     };
     for (int layer = 0; layer < 3; ++layer) {
         const double k = scale[layer];
-        blurred(cr, {-200, -340, 400, 380}, layer == 2 ? 2.0 : 1.0, [&](cairo_t* c) {
+        blurred(cr, {-200, -340, 400, 380}, softness[layer], [&](cairo_t* c) {
             for (const Tongue& t : kTongues) {
                 const double h = t.height * k * (1 + 0.15 * std::sin(t.heightCycles * phi + t.phase));
                 const double sway = t.sway * k * std::sin(t.swayCycles * phi + t.phase * 1.3);
-                const double w = t.width * (0.35 + 0.65 * k) * (1 + 0.06 * std::sin((t.heightCycles + 1) * phi + t.phase));
+                const double w = 1.12 * t.width * (0.35 + 0.65 * k) * (1 + 0.06 * std::sin((t.heightCycles + 1) * phi + t.phase));
                 cairo_new_path(c);
                 tonguePath(c, t.x * (0.5 + 0.5 * k), 0, w, h, sway);
                 setLinear(c, 0, -h, 0, 0, stops[layer]);
@@ -204,6 +209,12 @@ void flames(cairo_t* cr, int frame)
             }
         });
     }
+    // The white-hot heart just above the logs.
+    cairo_new_path(cr);
+    ellipse(cr, 0, -30, 80, 40);
+    setRadial(cr, 0, -30, 4, 80, {{0, withAlpha(hex(0xFFFDF0), 0.6)}, {0.5, withAlpha(hex(0xFFF0B0), 0.3)},
+                                  {1, withAlpha(hex(0xFFE080), 0)}});
+    cairo_fill(cr);
     // Licks of flame breaking off the tips and embers rising, on looping paths.
     Rng rng("fire-embers");
     for (int i = 0; i < 5; ++i) {

@@ -630,7 +630,7 @@ const Recipes recipes([] {
                    [k](cairo_t* cr, int w, int h) { tabIcon(cr, w, h, k); });
     }
     addPicture(kFolder, "MakeUpPanel.png", 126, 104, categoryTab);
-    addWidePicture(kFolder, "MVpanel1.png", 320, itemPanel);
+    addWideStrip(kFolder, "MVpanel1.png", 320, itemPanel, 6, 188);
     addWidePicture(kFolder, "MVbg.jpg", 1024, makeupRoom);
 });
 

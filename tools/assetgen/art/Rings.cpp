@@ -638,8 +638,8 @@ void registerAll()
         background(cr, w, h);
         upperPanel(cr, w, 152);
     };
-    addWidePicture(kFolder, "RingBg.jpg", 1024, background, mirroredWithBand, mirroredWithBand);
-    addWidePicture(kFolder, "RingPanel1.png", kLowerRows + 2 * kLowerReach, lowerPanel);
+    addWideStrip(kFolder, "RingBg.jpg", 1024, background, 4, 148, mirroredWithBand, mirroredWithBand);
+    addWideStrip(kFolder, "RingPanel1.png", kLowerRows + 2 * kLowerReach, lowerPanel, kLowerReach + 10, kLowerReach + 150);
     addPicture(kFolder, "RingPanel2.png", 768, 152, upperPanel);
 
     // y up in the design window; the hands are drawn y down from the top edge.

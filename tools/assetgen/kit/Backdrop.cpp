@@ -1,6 +1,7 @@
 // The festive background recipe shared by the full-screen pictures.
 #include "kit/Backdrop.h"
 
+#include "kit/Blur.h"
 #include "kit/Design.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace assetgen::kit {
 
@@ -54,11 +56,14 @@ void mirroredMargin(cairo_t* cr, cairo_surface_t* picture, double seam, double o
 
 }  // namespace
 
-void addWidePicture(const std::string& folder, const std::string& file, int height, PicturePainter draw,
-                    PicturePainter leftNeighbour, PicturePainter rightNeighbour, const char* source)
+namespace {
+
+// The picture 768 wide in the middle of a canvas kWideMargin wider at each side, its sides carried
+// on into the neighbours or mirrored.
+PicturePainter widePainter(PicturePainter draw, PicturePainter leftNeighbour, PicturePainter rightNeighbour)
 {
     const int inner = static_cast<int>(kDesignWidth);
-    auto wide = [=](cairo_t* cr, int width, int h) {
+    return [=](cairo_t* cr, int width, int h) {
         cairo_surface_t* picture = painted(draw, inner, h);
         cairo_save(cr);
         cairo_set_source_surface(cr, picture, kWideMargin, 0);
@@ -85,7 +90,57 @@ void addWidePicture(const std::string& folder, const std::string& file, int heig
         }
         cairo_surface_destroy(picture);
     };
-    addPicture(folder, file, inner + 2 * kWideMargin, height, wide, source);
+}
+
+// A gold post just outside each side of the design width, from `top` to `bottom`: a scrolling
+// strip is cut off at that width, and on wide screens its tiles then slide in under a frame.
+void stripEnds(cairo_t* cr, int width, double top, double bottom)
+{
+    constexpr double kPost = 14;
+    // Nothing past the given rows, shadows included: the band's clear rows stay clear.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, top, width, bottom - top);
+    cairo_clip(cr);
+    for (double inner : {static_cast<double>(kWideMargin), static_cast<double>(width - kWideMargin)}) {
+        const double x = inner < width / 2.0 ? inner - kPost : inner;
+        auto post = [&](cairo_t* c) { roundedRect(c, x, top, kPost, bottom - top, kPost / 2); };
+        dropShadow(cr, post, 6, inner < width / 2.0 ? 3 : -3, 0, withAlpha(palette::ink(), 0.55));
+        cairo_new_path(cr);
+        post(cr);
+        setLinear(cr, x, 0, x + kPost, 0,
+                  {{0, hex(0x8A5A10)}, {0.35, hex(0xFFE9A6)}, {0.6, hex(0xE9B949)}, {1, hex(0x7A4A0E)}});
+        fillOutlined(cr, palette::goldDark(), 1);
+        for (double y : {top + kPost, bottom - kPost}) {
+            cairo_new_path(cr);
+            circle(cr, x + kPost / 2, y, kPost * 0.62);
+            setRadial2(cr, x + kPost * 0.35, y - 3, 1, x + kPost / 2, y, kPost * 0.62,
+                       {{0, hex(0xFFF4C8)}, {1, hex(0xB8860B)}});
+            fillOutlined(cr, palette::goldDark(), 1);
+        }
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void addWidePicture(const std::string& folder, const std::string& file, int height, PicturePainter draw,
+                    PicturePainter leftNeighbour, PicturePainter rightNeighbour, const char* source)
+{
+    addPicture(folder, file, static_cast<int>(kDesignWidth) + 2 * kWideMargin, height,
+               widePainter(std::move(draw), std::move(leftNeighbour), std::move(rightNeighbour)), source);
+}
+
+void addWideStrip(const std::string& folder, const std::string& file, int height, PicturePainter draw, double postTop,
+                  double postBottom, PicturePainter leftNeighbour, PicturePainter rightNeighbour, const char* source)
+{
+    const PicturePainter wide = widePainter(std::move(draw), std::move(leftNeighbour), std::move(rightNeighbour));
+    addPicture(
+        folder, file, static_cast<int>(kDesignWidth) + 2 * kWideMargin, height,
+        [=](cairo_t* cr, int w, int h) {
+            wide(cr, w, h);
+            stripEnds(cr, w, postTop, postBottom);
+        },
+        source);
 }
 
 void addWideRoom(const std::string& folder, const std::string& file, int height, PicturePainter draw,

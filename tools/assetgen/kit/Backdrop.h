@@ -42,6 +42,11 @@ using PicturePainter = std::function<void(cairo_t*, int, int)>;
 void addWidePicture(const std::string& folder, const std::string& file, int height, PicturePainter draw,
                     PicturePainter leftNeighbour = {}, PicturePainter rightNeighbour = {},
                     const char* source = __builtin_FILE());
+// The same for a band under a scrolling strip of tiles, which the game cuts off at the design
+// width: a gold post stands just outside each side of it, from row `postTop` to `postBottom`.
+void addWideStrip(const std::string& folder, const std::string& file, int height, PicturePainter draw, double postTop,
+                  double postBottom, PicturePainter leftNeighbour = {}, PicturePainter rightNeighbour = {},
+                  const char* source = __builtin_FILE());
 // The same for a picture whose painter draws on past its sides (x below 0 and past 768): wide
 // screens see more of the room instead of a mirror, which would double what stands at an edge.
 void addWideRoom(const std::string& folder, const std::string& file, int height, PicturePainter draw,
