@@ -158,6 +158,12 @@ void background(cairo_t* cr, int w, int h)
         for (int k = 0; k < 3; ++k) garlandString(cr, x + 30, 70 + k * 6, 200 + k * 60, 11);
         pillarBase(cr, x + 30, floorY);
     }
+    // A curtain of marigold strings from the top garland, longest at the sides, framing the doli's
+    // canopy: tall screens show the wall above the canopy whole.
+    for (int i = 0; i < 11; ++i) {
+        const double x = 104 + i * 56.0, t = (x - w / 2.0) / (w / 2.0);
+        garlandString(cr, x, 40, 190 + 170 * t * t, 9);
+    }
     courtyardFloor(cr, w, h, floorY);
     garlandBorder(cr, w, -4, 12, 4);
 }
@@ -198,6 +204,9 @@ void clippedThumbnail(cairo_t* cr, int w, int h, Rgba accent, Box bounds, const 
     cairo_new_path(cr);
     roundedRect(cr, 13, 11, w - 26, h - 26, 21);
     cairo_clip(cr);
+    // A deeper tint than the shared tile's, so cream and white items stand out on it.
+    setRadial(cr, w / 2.0, h * 0.45, w * 0.1, w * 0.7, {{0, withAlpha(accent, 0.25)}, {1, withAlpha(darker(accent, 0.1), 0.75)}});
+    cairo_paint(cr);
     drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, w * 0.12, item);
     cairo_restore(cr);
 }
@@ -250,7 +259,7 @@ void registerAll()
             });
         });
         addPicture(kFolder, "DoliThumb3" + n + ".png", 150, 150, [t](cairo_t* cr, int w, int h) {
-            clippedThumbnail(cr, w, h, hex(0xFFE6A8), {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, [t](cairo_t* c) { drawRoof(c, t); });
+            clippedThumbnail(cr, w, h, hex(0xF2B8B0), {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, [t](cairo_t* c) { drawRoof(c, t); });
         });
     }
 }

@@ -102,6 +102,71 @@ void planks(cairo_t* cr, const Cabin& c)
     }
 }
 
+// Boards with the grain running along them and a knot here and there: the bare cabin's wood.
+void grainedPlanks(cairo_t* cr, const Cabin& c)
+{
+    planks(cr, c);
+    Rng rng("doli-grain");
+    for (double y = kCabTop + 8; y < kCabBot; y += 9) {
+        const double wave = rng.range(2, 5), phase = rng.range(0, 2 * kPi);
+        cairo_new_path(cr);
+        for (double x = kPatL; x <= kPatR; x += 12) {
+            const double yy = y + wave * std::sin(x / 40 + phase);
+            if (x == kPatL) cairo_move_to(cr, x, yy);
+            else cairo_line_to(cr, x, yy);
+        }
+        setColor(cr, withAlpha(rng.chance(0.5) ? darker(c.wood, 0.35) : lighter(c.wood, 0.15), rng.range(0.18, 0.35)));
+        cairo_set_line_width(cr, rng.range(1, 2));
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double x = rng.range(kCabL + 30, kCabR - 30), y = rng.range(kCabTop + 30, kCabBot - 30);
+        cairo_new_path(cr);
+        ellipse(cr, x, y, 9, 4);
+        setColor(cr, withAlpha(darker(c.wood, 0.45), 0.6));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+}
+
+// The bare cabin's joinery: a bevelled frame round its walls and brass caps on its corners.
+void bevelAndCaps(cairo_t* cr)
+{
+    constexpr double inset = 14;
+    const Rgba light = withAlpha(hex(0xE8B888), 0.6), dark = withAlpha(hex(0x2A1408), 0.55);
+    const struct {
+        double x0, y0, x1, y1;
+        Rgba colour;
+    } edges[] = {{kCabL + inset, kCabTop + inset, kCabR - inset, kCabTop + inset, dark},
+                 {kCabL + inset, kCabTop + inset, kCabL + inset, kCabBot - inset, dark},
+                 {kCabL + inset, kCabBot - inset, kCabR - inset, kCabBot - inset, light},
+                 {kCabR - inset, kCabTop + inset, kCabR - inset, kCabBot - inset, light}};
+    for (const auto& e : edges) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, e.x0, e.y0);
+        cairo_line_to(cr, e.x1, e.y1);
+        setColor(cr, e.colour);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    for (double x : {kCabL, kCabR})
+        for (double y : {kCabTop, kCabBot}) {
+            const double sx = x == kCabL ? 1 : -1, sy = y == kCabTop ? 1 : -1;
+            cairo_new_path(cr);
+            polygon(cr, {{x - sx * 3, y - sy * 3}, {x + sx * 40, y - sy * 3}, {x + sx * 40, y + sy * 9},
+                         {x + sx * 9, y + sy * 9}, {x + sx * 9, y + sy * 40}, {x - sx * 3, y + sy * 40}});
+            setGold(cr, x - 3, y - 3, x + sx * 40, y + sy * 40);
+            fillOutlined(cr, hex(0x6A4010), 1.2);
+            for (double d : {20.0, 32.0})
+                for (int k = 0; k < 2; ++k) {
+                    cairo_new_path(cr);
+                    circle(cr, x + sx * (k ? 3 : d), y + sy * (k ? d : 3), 2.2);
+                    setColor(cr, hex(0xFFF0C0));
+                    cairo_fill(cr);
+                }
+        }
+}
+
 // A criss-cross lattice.
 void lattice(cairo_t* cr, const Cabin& c)
 {
@@ -448,6 +513,7 @@ void cabin(cairo_t* cr, const Cabin& c, bool bare = false)
     cairo_set_line_width(cr, bare ? 4 : 7);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+    if (bare) bevelAndCaps(cr);
     // The scalloped crest along the top of the cabin.
     if (!bare && c.shape.crest)
         for (double x = kCabL + 12; x <= kCabR - 12; x += 24) {
@@ -468,9 +534,16 @@ void cabin(cairo_t* cr, const Cabin& c, bool bare = false)
     cairo_new_path(cr);
     windowPath(cr);
     setColor(cr, bare ? hex(0x4A2A14) : c.trim);
-    cairo_set_line_width(cr, bare ? 6 : 10);
+    cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
-    if (!bare) {
+    if (bare) {
+        // A moulded wooden frame, lit along its top.
+        cairo_new_path(cr);
+        windowPath(cr);
+        setLinear(cr, 0, kWinTop, 0, kWinBot, {{0, hex(0xC89060)}, {1, hex(0x6A3A1A)}});
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    } else {
         cairo_new_path(cr);
         windowPath(cr);
         setColor(cr, withAlpha(white(), 0.35));
@@ -496,7 +569,7 @@ void cabin(cairo_t* cr, const Cabin& c, bool bare = false)
 
 // ---- the eleven cabins ------------------------------------------------------
 
-void bareWood(cairo_t* cr) { cabin(cr, {hex(0x8A5A32), hex(0x6A4024), kStraight, planks, knob, plinth}, true); }
+void bareWood(cairo_t* cr) { cabin(cr, {hex(0x9A6638), hex(0x6A4024), kStraight, grainedPlanks, knob, plinth}, true); }
 void redLattice(cairo_t* cr) { cabin(cr, {hex(0xB0122E), goldLine(), kScalloped, lattice, peacockHead, lionPaws}); }
 void maroonPaisley(cairo_t* cr) { cabin(cr, {hex(0x6E0F23), goldLine(), kBarrel, paisleys, lotusBud, lotusSkirt}); }
 void greenMirrors(cairo_t* cr) { cabin(cr, {hex(0x0F6E4E), hex(0xE8E8F0), kFlared, mirrorWork, parrot, plinth}); }

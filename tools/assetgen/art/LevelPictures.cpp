@@ -37,6 +37,46 @@ const LevelCard kCards[] = {
     {"The Sacred Fire", hex(0x6A0A1E), hex(0xE8743A), art::fireScene},
 };
 
+// The gold frame's bevel and ornament: a dark outer line, a lit edge, a row of beads round its
+// middle, and a marigold rosette with two beads in each corner (the JPEG's corners are square, so
+// they are made ornaments rather than left as flat gold).
+void frameOrnament(cairo_t* cr, int w, int h, double b)
+{
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 1.5, 1.5, w - 3, h - 3);
+    setColor(cr, hex(0x6A3A08));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 4.5, 4.5, w - 9, h - 9);
+    setColor(cr, withAlpha(goldLight(), 0.85));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const double mid = b / 2 + 1.5;
+    auto bead = [&](double x, double y, double r, Rgba c) {
+        cairo_new_path(cr);
+        circle(cr, x, y, r);
+        setRadial2(cr, x - r * 0.35, y - r * 0.35, r * 0.1, x, y, r, {{0, lighter(c, 0.6)}, {1, c}});
+        fillOutlined(cr, withAlpha(hex(0x6A3A08), 0.8), 0.8);
+    };
+    for (double x = 48; x <= w - 48; x += 22) {
+        bead(x, mid, 2.6, goldLight());
+        bead(x, h - mid, 2.6, goldLight());
+    }
+    for (double y = 48; y <= h - 48; y += 22) {
+        bead(mid, y, 2.6, goldLight());
+        bead(w - mid, y, 2.6, goldLight());
+    }
+    for (double cx : {mid + 6, w - mid - 6})
+        for (double cy : {mid + 6, h - mid - 6}) {
+            const double sx = cx < w / 2.0 ? 1 : -1, sy = cy < h / 2.0 ? 1 : -1;
+            bead(cx + sx * 26, cy, 5, hex(0xFFC233));
+            bead(cx, cy + sy * 26, 5, hex(0xFFC233));
+            marigold(cr, cx, cy, 15, marigoldDeep());
+            bead(cx, cy, 4.5, hex(0xC8102E));
+        }
+}
+
 void card(cairo_t* cr, int w, int h, int level)
 {
     const LevelCard& c = kCards[level - 1];
@@ -69,6 +109,7 @@ void card(cairo_t* cr, int w, int h, int level)
     setColor(cr, goldDark());
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    frameOrnament(cr, w, h, b);
     // Level badge: a ribbon across the top.
     const double ry = 64;
     cairo_new_path(cr);
