@@ -191,6 +191,67 @@ void printPattern(cairo_t* cr, double x, double y, const Paper& p, int t)
     kPatternPainters[p.pattern](cr, x, y, print, rng);
 }
 
+// What the press adds to every paper: a double rule inside the border, a paisley in each corner,
+// and a flowering vine climbing each side from the lower corners, kept in the margins beside the
+// names and the motif (the text's contrast is checked over the middle).
+void printedFrame(cairo_t* cr, double x, double y, Rgba print)
+{
+    for (double inset : {40.0, 46.0}) {
+        cairo_new_path(cr);
+        cardPath(cr, x, y, inset);
+        setColor(cr, withAlpha(print, inset < 44 ? 0.55 : 0.3));
+        cairo_set_line_width(cr, inset < 44 ? 1.6 : 1);
+        cairo_stroke(cr);
+    }
+    for (double sx : {1.0, -1.0})
+        for (double sy : {1.0, -1.0}) {
+            const double cx = sx > 0 ? x + 62 : x + kCardW - 62, cy = sy > 0 ? y + 62 : y + kCardH - 62;
+            const double angle = std::atan2(-sy, -sx);
+            paisley(cr, cx, cy, 26, angle + kPi, withAlpha(print, 0.75), withAlpha(print, 0.2), 1.3, false);
+        }
+    for (double sx : {1.0, -1.0}) {
+        const double edge = sx > 0 ? x + 66 : x + kCardW - 66;
+        const double bottom = y + kCardH - 96, top = y + 250;
+        cairo_new_path(cr);
+        cairo_move_to(cr, edge, bottom);
+        cairo_curve_to(cr, edge + sx * 18, bottom - 90, edge - sx * 14, bottom - 170, edge + sx * 6, top);
+        setColor(cr, withAlpha(print, 0.7));
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke(cr);
+        for (int i = 0; i < 6; ++i) {
+            const double t = (i + 0.5) / 6, yy = bottom - (bottom - top) * t;
+            const double xx = edge + sx * (18 * std::sin(t * kPi * 1.4) - 6 * t);
+            const double side = i % 2 ? 1 : -1;
+            cairo_new_path(cr);
+            petal(cr, xx + side * 12, yy, side > 0 ? -0.6 : kPi + 0.6, 20, 9);
+            setColor(cr, withAlpha(print, 0.55));
+            cairo_fill(cr);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const double yy = bottom - 40 - i * 70, xx = edge + sx * (i == 1 ? -8 : 10);
+            for (int k = 0; k < 5; ++k) {
+                cairo_new_path(cr);
+                petal(cr, xx, yy, k * 2 * kPi / 5 - kPi / 2, 12, 6.5);
+                setColor(cr, withAlpha(print, 0.75));
+                cairo_fill(cr);
+            }
+            cairo_new_path(cr);
+            circle(cr, xx, yy, 3.2);
+            setColor(cr, withAlpha(print, 0.9));
+            cairo_fill(cr);
+        }
+    }
+    // Beside the motif, across from the names: a large mango buta with a flower in its heart.
+    const double bx = x + kCardW - 168, by = y + kCardH - 150;
+    paisley(cr, bx, by, 120, -kPi / 2 - 0.5, withAlpha(print, 0.75), withAlpha(print, 0.16), 2.4, true);
+    for (int k = 0; k < 8; ++k) {
+        cairo_new_path(cr);
+        petal(cr, bx, by, k * kPi / 4, 16, 7);
+        setColor(cr, withAlpha(print, 0.4));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 void drawPaper(cairo_t* cr, double x, double y, int t, bool withShadow)
@@ -231,6 +292,7 @@ void drawPaper(cairo_t* cr, double x, double y, int t, bool withShadow)
     setColor(cr, withAlpha(print, 0.45));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+    printedFrame(cr, x, y, print);
     // A small gold crest above the invitation text, which starts 41 units below the card's top.
     const double cx = x + kCardW / 2 - 2, cy = y + 22;
     for (int side = -1; side <= 1; side += 2) {
