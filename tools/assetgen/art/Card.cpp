@@ -80,23 +80,32 @@ void textThumbnail(cairo_t* cr, int w, int h, int t)
         cairo_scale(cr, k, k);
         drawPaper(cr, 0, 0, t == 10 ? 5 : 1 + (t * 3) % 10, false);
     });
-    setFont(cr, Font::Bold, 14);
-    const auto lines = wrapWords(cr, kTextOpenings[t], w - 2 * m - 16);
+    // As large as three lines on the tiny card allow (four at the smallest): 14 units was too
+    // small to read on a phone.
+    double size = 18;
+    std::vector<std::string> lines;
+    for (; size > 15; size -= 1) {
+        setFont(cr, Font::Bold, size);
+        lines = wrapWords(cr, kTextOpenings[t], w - 2 * m - 10);
+        if (lines.size() <= 3) break;
+    }
+    setFont(cr, Font::Bold, size);
+    lines = wrapWords(cr, kTextOpenings[t], w - 2 * m - 10);
     TextStyle style;
-    style.size = 14;
-    style.outline = withAlpha(ink(), 0.6);
-    style.outlineWidth = 1;
-    const double lineH = 17, top = h / 2.0 - lines.size() * lineH / 2 + 12;
+    style.size = size;
+    style.outline = withAlpha(ink(), 0.7);
+    style.outlineWidth = 1.4;
+    const double lineH = size * 1.1, top = h / 2.0 - lines.size() * lineH / 2 + size * 0.85 + 4;
     for (size_t i = 0; i < lines.size(); ++i) drawText(cr, lines[i], w / 2.0, top + i * lineH, style);
     // The text's number in a gold medallion.
     cairo_new_path(cr);
-    circle(cr, w - m - 6, m + 8, 13);
-    setGold(cr, w - m - 19, m - 5, w - m + 7, m + 21);
+    circle(cr, w - m - 2, m + 3, 11);
+    setGold(cr, w - m - 13, m - 8, w - m + 9, m + 14);
     fillOutlined(cr, goldDark(), 1.5);
     TextStyle number;
-    number.size = 14;
+    number.size = 12;
     number.fill = {{0, maroon()}, {1, maroon()}};
-    drawText(cr, std::to_string(t), w - m - 6, m + 13, number);
+    drawText(cr, std::to_string(t), w - m - 2, m + 7.5, number);
 }
 
 // ---- tabs, panel, table ----------------------------------------------------------------------

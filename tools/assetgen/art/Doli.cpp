@@ -174,12 +174,13 @@ void tab(cairo_t* cr, int w, int h, int i)
 {
     pillButton(cr, 8, 8, w - 16, h - 20, buttonColors(i == 1 ? hex(0xB0122E) : i == 2 ? hex(0xC2185B) : hex(0xE0661A)), "", 1);
     // The tab's own part, large: a cabin, a curtained window, a canopy.
-    const Box target{0, 0, static_cast<double>(w), static_cast<double>(h) - 26};
+    // The picture keeps to the pill's upper part, clear of the label below it.
+    const Box target{0, 6, static_cast<double>(w), static_cast<double>(h) - 56};
     if (i == 1)
-        drawFitted(cr, target, {kCabL - 40, kPoleY - 40, kCabR - kCabL + 80, kCabBot + 50 - kPoleY + 40}, 16,
+        drawFitted(cr, target, {kCabL - 40, kPoleY - 40, kCabR - kCabL + 80, kCabBot + 50 - kPoleY + 40}, 8,
                    [](cairo_t* c) { drawCabin(c, 1); });
     else if (i == 2)
-        drawFitted(cr, target, {kWinL - 24, kWinTop - 40, kWinR - kWinL + 48, kWinBot - kWinTop + 60}, 16, [](cairo_t* c) {
+        drawFitted(cr, target, {kWinL - 24, kWinTop - 40, kWinR - kWinL + 48, kWinBot - kWinTop + 60}, 8, [](cairo_t* c) {
             cairo_new_path(c);
             windowPath(c);
             setColor(c, hex(0x2A0810));
@@ -187,7 +188,7 @@ void tab(cairo_t* cr, int w, int h, int i)
             drawCurtains(c, 1);
         });
     else
-        drawFitted(cr, target, {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, 16, [](cairo_t* c) { drawRoof(c, 1); });
+        drawFitted(cr, target, {kCabL - 70, kEave - 330, kCabR - kCabL + 140, 380}, 8, [](cairo_t* c) { drawRoof(c, 1); });
     static const char* const kNames[] = {"Doli", "Curtains", "Canopy"};
     TextStyle text;
     text.size = 22;

@@ -205,6 +205,33 @@ constexpr int kCounterH = 830;
 constexpr double kCounterCentreY = 75;
 double row(double designY) { return kCounterCentreY + kCounterH / 2.0 - designY; }
 
+// A brass bowl heaped with rose petals at the counter's right end, clear of every tool's place, so
+// the counter is not bare once the tools are used.
+void petalBowl(cairo_t* cr, double cx, double base)
+{
+    dropShadow(cr, [&](cairo_t* c) { ellipse(c, cx, base, 62, 9); }, 6, 0, 2, withAlpha(hex(0x3A1A0A), 0.4));
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 58, base - 30);
+    cairo_curve_to(cr, cx - 54, base + 2, cx + 54, base + 2, cx + 58, base - 30);
+    cairo_close_path(cr);
+    setGold(cr, cx - 58, base - 30, cx + 58, base);
+    fillOutlined(cr, palette::goldDark(), 1.4);
+    Rng rng("spa-petal-bowl");
+    for (int i = 0; i < 26; ++i) {
+        const double t = rng.unit(), x = cx - 50 + 100 * t, y = base - 32 - 14 * std::sin(t * kPi) * rng.range(0.3, 1);
+        cairo_new_path(cr);
+        petal(cr, x, y, rng.range(0, 2 * kPi), rng.range(10, 15), rng.range(6, 9));
+        setColor(cr, rng.chance(0.6) ? hex(0xE0245E) : hex(0xF48FB1));
+        fillOutlined(cr, withAlpha(hex(0x8A0A30), 0.5), 0.8);
+    }
+    cairo_new_path(cr);
+    ellipse(cr, cx, base - 30, 58, 7);
+    setColor(cr, withAlpha(palette::goldLight(), 0.8));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    marigold(cr, cx + 18, base - 44, 10, palette::marigold());
+}
+
 void drawCounter(cairo_t* cr, int w, int)
 {
     const double top = row(215), lip = row(150), bottom = row(-345);
@@ -239,6 +266,7 @@ void drawCounter(cairo_t* cr, int w, int)
         cairo_stroke(cr);
     }
     cairo_restore(cr);
+    petalBowl(cr, 672, row(172));
     // Gold trim along the front edge.
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, lip, w, 12);

@@ -293,10 +293,11 @@ void niche(cairo_t* cr, double cx, double apex, double sill, double halfWidth)
         cairo_line_to(c, cx + hw, sill);
         cairo_close_path(c);
     };
-    // The recess, darker towards its top where the arch shades it.
+    // The recess, darker towards its top where the arch shades it: solid, so the wall's painted
+    // mandala stays on the wall and does not show through its back.
     cairo_new_path(cr);
     arch(cr, 10);
-    setLinear(cr, 0, apex, 0, sill, {{0, withAlpha(ink(), 0.3)}, {1, withAlpha(ink(), 0.12)}});
+    setLinear(cr, 0, apex, 0, sill, {{0, hex(0x4A0E1C)}, {1, hex(0x641A24)}});
     cairo_fill(cr);
     // The carved frame: a gold moulding and a fainter one inside it.
     cairo_new_path(cr);
@@ -329,7 +330,7 @@ void niche(cairo_t* cr, double cx, double apex, double sill, double halfWidth)
     cairo_new_path(cr);
     circle(cr, cx, lampY - 14, halfWidth * 0.8);
     setRadial(cr, cx, lampY - 14, 0, halfWidth * 0.8,
-              {{0, withAlpha(hex(0xFFC870), 0.22)}, {1, withAlpha(hex(0xFFC870), 0)}});
+              {{0, withAlpha(hex(0xFFC870), 0.34)}, {1, withAlpha(hex(0xFFC870), 0)}});
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, cx, apex + 16);

@@ -164,6 +164,64 @@ void loadingBackground(cairo_t* cr, int w, int h)
     for (int i = 0; i < 7; ++i) diya(cr, 54 + i * 110, h - 40, 46);
 }
 
+// A festival lantern (kandil) hanging on a chain from `top`: a gold frame round glowing glass
+// panels, a cap and a tassel, its body centred at (cx, cy).
+void lantern(cairo_t* cr, double cx, double top, double cy, Rgba glass)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, cx, cy - 56);
+    setColor(cr, withAlpha(goldDark(), 0.9));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    circle(cr, cx, cy, 90);
+    setRadial(cr, cx, cy, 6, 90, {{0, withAlpha(lighter(glass, 0.5), 0.4)}, {1, withAlpha(glass, 0)}});
+    cairo_fill(cr);
+    auto body = [&](cairo_t* c) {
+        cairo_move_to(c, cx, cy - 46);
+        cairo_curve_to(c, cx + 30, cy - 40, cx + 38, cy - 8, cx + 34, cy + 14);
+        cairo_curve_to(c, cx + 28, cy + 36, cx + 10, cy + 46, cx, cy + 50);
+        cairo_curve_to(c, cx - 10, cy + 46, cx - 28, cy + 36, cx - 34, cy + 14);
+        cairo_curve_to(c, cx - 38, cy - 8, cx - 30, cy - 40, cx, cy - 46);
+        cairo_close_path(c);
+    };
+    cairo_new_path(cr);
+    body(cr);
+    setRadial2(cr, cx - 8, cy - 6, 4, cx, cy, 50, {{0, lighter(glass, 0.75)}, {0.5, lighter(glass, 0.2)}, {1, darker(glass, 0.3)}});
+    fillOutlined(cr, goldDark(), 2);
+    // The frame's ribs and bands.
+    for (double k : {-0.5, 0.0, 0.5}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy - 46);
+        cairo_curve_to(cr, cx + k * 46, cy - 20, cx + k * 50, cy + 20, cx, cy + 50);
+        setColor(cr, withAlpha(gold(), 0.9));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    for (double y : {cy - 20, cy + 24}) {
+        const double half = y < cy ? 31 : 28;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - half, y);
+        cairo_curve_to(cr, cx - half / 2, y + 5, cx + half / 2, y + 5, cx + half, y);
+        setColor(cr, gold());
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    roundedRect(cr, cx - 14, cy - 58, 28, 14, 5);
+    setGold(cr, cx - 14, 0, cx + 14, 0);
+    fillOutlined(cr, goldDark(), 1);
+    cairo_new_path(cr);
+    teardrop(cr, cx, cy + 64, 7, 18);
+    setColor(cr, hex(0xC8102E));
+    fillOutlined(cr, goldDark(), 1);
+    cairo_new_path(cr);
+    circle(cr, cx, cy + 52, 4);
+    setGold(cr, cx - 4, cy + 48, cx + 4, cy + 56);
+    cairo_fill(cr);
+}
+
 void levelBackground(cairo_t* cr, int w, int h)
 {
     BackdropStyle style;
@@ -176,6 +234,11 @@ void levelBackground(cairo_t* cr, int w, int h)
     style.bokehCount = 60;
     style.seed = "levels";
     backdrop(cr, w, h, style);
+    // Lanterns hanging from the top garland over the level picture: tall screens show them above
+    // it, squat ones only their chains.
+    lantern(cr, 150, 40, 170, hex(0xE0245E));
+    lantern(cr, w / 2.0, 60, 150, hex(0xF39A1E));
+    lantern(cr, w - 150.0, 40, 170, hex(0x1CB5C4));
     // Paisleys in the corners and a lotus row along the bottom.
     for (double s : {0.0, 1.0}) {
         paisley(cr, s * w + (s ? -70 : 70), h - 190, 90, s ? -2.4 : -0.7, withAlpha(goldLight(), 0.3),
