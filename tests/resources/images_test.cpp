@@ -632,3 +632,19 @@ TEST(GeneratedImages, EveryPartingLiesUnderTheHeadJewelsChain)
         EXPECT_NEAR(lightest[lightest.size() / 2], around, 3);
     }
 }
+
+TEST(GeneratedImages, EveryHairstyleClosesRoundTheFaceBesideTheEars)
+{
+    // Beside the temples and the ears the face layer or the hair covers everything: a gap there
+    // shows the veil behind the head as a dark patch next to the cheek.
+    for (int n = 0; n <= 10; ++n) {
+        const std::string hair = "MVuse1" + std::to_string(n) + ".png";
+        SCOPED_TRACE(hair);
+        const std::vector<Placed> head = {{"MVface.png", 394, 758}, {hair, kHairX, kHairY}};
+        for (double side : {-1.0, 1.0})
+            for (double y : {-40.0, -20.0, 0.0, 20.0, 40.0}) {
+                const double x = kFaceOriginX + side * 140, designY = kFaceOriginY - y;
+                EXPECT_GE(unionAlpha(head, x, designY), 0.9) << "at " << side * 140 << ", " << y << " from the eyes";
+            }
+    }
+}

@@ -40,18 +40,29 @@ void upperLidPoint(double s, double t, double& x, double& y)
 // Where hair must not go: the face below the hairline, and the ears.
 void faceWindow(cairo_t* cr, double partX)
 {
-    cairo_move_to(cr, partX, -124);
-    cairo_curve_to(cr, partX + 60, -126, 116, -92, 121, -26);
-    cairo_line_to(cr, 140, -22);
-    cairo_line_to(cr, 142, 48);
-    cairo_line_to(cr, 110, 84);
-    cairo_curve_to(cr, 88, 126, 42, 156, 0, 158);
-    cairo_curve_to(cr, -42, 156, -88, 126, -110, 84);
-    cairo_line_to(cr, -142, 48);
-    cairo_line_to(cr, -140, -22);
-    cairo_line_to(cr, -121, -26);
-    cairo_curve_to(cr, -116, -92, partX - 60, -126, partX, -124);
+    // The hairline from the parting to the temples, then the face's own edge round the jaw, so
+    // the hair lies against the cheeks and shows no gap beside them.
+    const auto& f = kCloseUpHead.faceHalf;
+    const auto& h = kCloseUpHead.hairline;
+    cairo_move_to(cr, partX, h[0].y);
+    cairo_curve_to(cr, partX + h[1].x, h[1].y, h[2].x, h[2].y, h[3].x, h[3].y);
+    for (int i = 4; i < 10; i += 3) cairo_curve_to(cr, f[i].x, f[i].y, f[i + 1].x, f[i + 1].y, f[i + 2].x, f[i + 2].y);
+    cairo_curve_to(cr, -f[8].x, f[8].y, -f[7].x, f[7].y, -f[6].x, f[6].y);
+    cairo_curve_to(cr, -f[5].x, f[5].y, -f[4].x, f[4].y, -h[3].x, h[3].y);
+    cairo_curve_to(cr, -h[2].x, h[2].y, partX - h[1].x, h[1].y, partX, h[0].y);
     cairo_close_path(cr);
+}
+
+void earWindow(cairo_t* cr, double s)
+{
+    const Pt2 c = kCloseUpHead.ear, r = kCloseUpHead.earRadii;
+    ellipse(cr, s * c.x, c.y, r.x + 1.5, r.y + 1.5);
+}
+
+void clipOutsideFaceAndEars(cairo_t* cr, double partX)
+{
+    clipOutside(cr, [&](cairo_t* c) { faceWindow(c, partX); });
+    for (double s : {-1.0, 1.0}) clipOutside(cr, [&](cairo_t* c) { earWindow(c, s); });
 }
 
 void clipOutside(cairo_t* cr, const std::function<void(cairo_t*)>& path)

@@ -32,10 +32,11 @@ void paintNeckAndShoulders(cairo_t* cr, double bottom)
     setLinear(cr, -240, 0, 240, 0, {{0, skinShadow()}, {0.25, skinTone()}, {0.75, skinTone()}, {1, skinShadow()}});
     fillOutlined(cr, outline(), 1.5);
     // The chin's shadow and the collarbones.
+    const double chin = kCloseUpHead.faceHalf[9].y;
     cairo_save(cr);
     cairo_new_path(cr);
-    ellipse(cr, 0, 150, 62, 34);
-    setRadial(cr, 0, 140, 10, 64, {{0, withAlpha(skinShadow(), 0.9)}, {1, withAlpha(skinShadow(), 0)}});
+    ellipse(cr, 0, chin - 7, 62, 34);
+    setRadial(cr, 0, chin - 17, 10, 64, {{0, withAlpha(skinShadow(), 0.9)}, {1, withAlpha(skinShadow(), 0)}});
     cairo_fill(cr);
     cairo_restore(cr);
     for (double s : {-1.0, 1.0}) {
@@ -46,6 +47,13 @@ void paintNeckAndShoulders(cairo_t* cr, double bottom)
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
+    // The chin below the face's layer, painted as that layer paints it, so the two meet unseen.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -300, chin - 40, 600, 80);
+    cairo_clip(cr);
+    paintFace(cr);
+    cairo_restore(cr);
 }
 
 void paintFace(cairo_t* cr)
@@ -53,7 +61,7 @@ void paintFace(cairo_t* cr)
     // Ears first: the face covers their inner half.
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        ellipse(cr, s * 122, 16, 14, 28);
+        ellipse(cr, s * kCloseUpHead.ear.x, kCloseUpHead.ear.y, kCloseUpHead.earRadii.x, kCloseUpHead.earRadii.y);
         setColor(cr, skinTone());
         fillOutlined(cr, outline(), 1.5);
         cairo_new_path(cr);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace assetgen::art::bride {
@@ -114,6 +115,64 @@ void hairFall(cairo_t* cr, double s, double length, double wave)
     cairo_close_path(cr);
 }
 
+// Adds `side` to the current path running the other way round. A mirrored shape winds against
+// its original, so under the winding rule the left side's hair would cancel the cap where they
+// overlap and leave a hole beside the ear.
+void addReversed(cairo_t* cr, const std::function<void(cairo_t*)>& side)
+{
+    cairo_path_t* before = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    side(cr);
+    cairo_path_t* drawn = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, before);
+    cairo_path_destroy(before);
+    struct Segment {
+        cairo_path_data_type_t type;
+        double x0, y0, c1x, c1y, c2x, c2y;
+    };
+    std::vector<Segment> segments;
+    double startX = 0, startY = 0, x = 0, y = 0;
+    auto flush = [&] {
+        if (segments.empty()) return;
+        cairo_move_to(cr, x, y);
+        for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+            if (it->type == CAIRO_PATH_CURVE_TO) cairo_curve_to(cr, it->c2x, it->c2y, it->c1x, it->c1y, it->x0, it->y0);
+            else cairo_line_to(cr, it->x0, it->y0);
+        }
+        cairo_close_path(cr);
+        segments.clear();
+    };
+    for (int i = 0; i < drawn->num_data; i += drawn->data[i].header.length) {
+        const cairo_path_data_t* d = &drawn->data[i];
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            flush();
+            x = startX = d[1].point.x;
+            y = startY = d[1].point.y;
+            break;
+        case CAIRO_PATH_LINE_TO:
+            segments.push_back({CAIRO_PATH_LINE_TO, x, y, 0, 0, 0, 0});
+            x = d[1].point.x;
+            y = d[1].point.y;
+            break;
+        case CAIRO_PATH_CURVE_TO:
+            segments.push_back(
+                {CAIRO_PATH_CURVE_TO, x, y, d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y});
+            x = d[3].point.x;
+            y = d[3].point.y;
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            if (x != startX || y != startY) segments.push_back({CAIRO_PATH_LINE_TO, x, y, 0, 0, 0, 0});
+            x = startX;
+            y = startY;
+            break;
+        }
+    }
+    flush();
+    cairo_path_destroy(drawn);
+}
+
 void strands(cairo_t* cr, Rgba c, double top, double length, bool sides)
 {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -215,7 +274,7 @@ void paintHair(cairo_t* cr, int item)
         // covers the top of the head, and the hair layer is drawn over it.
         constexpr double bx = 148, by = 74, br = 44;
         cairo_save(cr);
-        clipOutside(cr, [&](cairo_t* c2) { faceWindow(c2, h.partX); });
+        clipOutsideFaceAndEars(cr, h.partX);
         cairo_new_path(cr);
         circle(cr, bx, by, br);
         setRadial2(cr, bx - 14, by - 16, 4, bx, by, br + 4, hairStops(c));
@@ -236,7 +295,7 @@ void paintHair(cairo_t* cr, int item)
 
     // Cap, falls and the rest, never over the face.
     cairo_save(cr);
-    clipOutside(cr, [&](cairo_t* c2) { faceWindow(c2, h.partX); });
+    clipOutsideFaceAndEars(cr, h.partX);
     const bool longHair = h.length > 200;
     if (longHair) {
         // The hair behind the neck, in shadow, down to the shoulders on both sides of the neck.
@@ -256,17 +315,20 @@ void paintHair(cairo_t* cr, int item)
         hairCap(c2, top);
         if (h.fall == HairStyle::Straight || h.fall == HairStyle::Wavy) {
             if (h.length > 200) {
-                hairFall(c2, 1, h.length, h.fall == HairStyle::Wavy ? 14 : 0);
-                hairFall(c2, -1, h.length, h.fall == HairStyle::Wavy ? 14 : 0);
+                const double wave = h.fall == HairStyle::Wavy ? 14 : 0;
+                hairFall(c2, 1, h.length, wave);
+                addReversed(c2, [&](cairo_t* c3) { hairFall(c3, -1, h.length, wave); });
             }
         } else if (h.fall == HairStyle::Bob) {
-            for (double s : {-1.0, 1.0}) {
-                cairo_move_to(c2, s * 150, 0);
-                cairo_curve_to(c2, s * 170, 80, s * 164, 140, s * 126, h.length);
-                cairo_curve_to(c2, s * 116, h.length + 6, s * 106, 130, s * 104, 100);
-                cairo_line_to(c2, s * 140, -20);
-                cairo_close_path(c2);
-            }
+            auto bob = [&](cairo_t* c3, double s) {
+                cairo_move_to(c3, s * 150, 0);
+                cairo_curve_to(c3, s * 170, 80, s * 164, 140, s * 126, h.length);
+                cairo_curve_to(c3, s * 116, h.length + 6, s * 106, 130, s * 104, 100);
+                cairo_line_to(c3, s * 140, -20);
+                cairo_close_path(c3);
+            };
+            bob(c2, 1);
+            addReversed(c2, [&](cairo_t* c3) { bob(c3, -1); });
         }
     };
     cairo_new_path(cr);

@@ -21,6 +21,9 @@ void upperLidPath(cairo_t* cr, double s);
 void upperLidPoint(double s, double t, double& x, double& y);
 // Where hair must not go: the face below the hairline, and the ears.
 void faceWindow(cairo_t* cr, double partX);
+void earWindow(cairo_t* cr, double s);
+// Clips to everything but the face below the hairline and the ears.
+void clipOutsideFaceAndEars(cairo_t* cr, double partX);
 // Clips to everything outside `path`.
 void clipOutside(cairo_t* cr, const std::function<void(cairo_t*)>& path);
 

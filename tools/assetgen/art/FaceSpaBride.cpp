@@ -124,7 +124,7 @@ void setBodySkin(cairo_t* cr)
               {{0, skinShadow()}, {0.22, skin()}, {0.5, lighter(skin(), 0.15)}, {0.78, skin()}, {1, skinShadow()}});
 }
 
-Stops hairStops() { return {{0, hairShine()}, {0.5, hair()}, {1, darker(hair(), 0.35)}}; }
+Stops hairStops() { return {{0, lighter(hair(), 0.12)}, {0.4, hair()}, {1, darker(hair(), 0.35)}}; }
 
 void strands(cairo_t* cr, const char* seed, double x0, double x1, double top, double bottom, Rgba colour, int count)
 {
@@ -135,7 +135,7 @@ void strands(cairo_t* cr, const char* seed, double x0, double x1, double top, do
         const double y0 = top + rng.range(0, 20), y1 = bottom - rng.range(0, 40);
         cairo_move_to(cr, x, y0);
         cairo_curve_to(cr, x + bend, y0 + (y1 - y0) * 0.35, x - bend, y0 + (y1 - y0) * 0.7, x + bend * 0.5, y1);
-        setColor(cr, withAlpha(colour, rng.range(0.25, 0.6)));
+        setColor(cr, withAlpha(colour, rng.range(0.12, 0.32)));
         cairo_set_line_width(cr, rng.range(0.5, 1.3));
         cairo_stroke(cr);
     }
@@ -157,7 +157,7 @@ void paintBackHair(cairo_t* cr)
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
         ellipse(cr, 78 * s, 60, 10, 90);
-        setRadial(cr, 78 * s, 60, 0, 40, {{0, withAlpha(hairShine(), 0.5)}, {1, withAlpha(hairShine(), 0)}});
+        setRadial(cr, 78 * s, 60, 0, 40, {{0, withAlpha(hairShine(), 0.3)}, {1, withAlpha(hairShine(), 0)}});
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -408,7 +408,7 @@ void paintFrontHair(cairo_t* cr)
         const double x1 = s * (40 + 28 * t), y1 = 20 + 60 * t;
         cairo_move_to(cr, 6 + s * rng.range(0, 6), -100 + rng.range(0, 26));
         cairo_curve_to(cr, s * (30 + 30 * t), -96 + rng.range(0, 10), s * (60 + 8 * t), -50, x1, y1);
-        setColor(cr, withAlpha(hairShine(), rng.range(0.25, 0.6)));
+        setColor(cr, withAlpha(hairShine(), rng.range(0.15, 0.4)));
         cairo_set_line_width(cr, rng.range(0.5, 1.2));
         cairo_stroke(cr);
     }
@@ -423,7 +423,7 @@ void paintFrontHair(cairo_t* cr)
     cairo_new_path(cr);
     cairo_move_to(cr, -46, -78);
     cairo_curve_to(cr, -24, -96, 30, -98, 52, -76);
-    setColor(cr, withAlpha(hex(0x8A6A5C), 0.45));
+    setColor(cr, withAlpha(hex(0x8A6A5C), 0.3));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -411,6 +411,34 @@ void necklace(cairo_t* cr)
     cairo_restore(cr);
 }
 
+// Two locks from behind the ears down over the shoulders, in the head's frame; the head's back
+// hair covers their tops.
+void brideHairFalls(cairo_t* cr)
+{
+    for (double s : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, s * 46, 30);
+        cairo_curve_to(cr, s * 42, 80, s * 40, 130, s * 45, 178);
+        cairo_curve_to(cr, s * 52, 190, s * 66, 190, s * 72, 180);
+        cairo_curve_to(cr, s * 74, 120, s * 70, 60, s * 62, 20);
+        cairo_close_path(cr);
+        setLinear(cr, 0, 30, 0, 190,
+                  {{0, darker(hair(), 0.3)}, {0.3, darker(hair(), 0.3)}, {0.6, hair()}, {1, darker(hair(), 0.35)}});
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (double t : {0.35, 0.7}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, s * (48 + 20 * t), 70);
+            cairo_curve_to(cr, s * (46 + 20 * t), 110, s * (46 + 22 * t), 150, s * (50 + 18 * t), 180);
+            setColor(cr, withAlpha(hairShine(), 0.55));
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
 void brideBody(cairo_t* cr, const Look& look, Pose pose, double length)
 {
     const Rgba red = look.outfit, dark = look.outfitDark;
@@ -509,13 +537,13 @@ void brideBody(cairo_t* cr, const Look& look, Pose pose, double length)
     fillOutlined(cr, goldDark(), 1.0);
     necklace(cr);
 
-    if (length > 300) {
-        // The veil hangs from the head, which sits lower in the body's frame.
-        cairo_save(cr);
-        cairo_translate(cr, 0, kBodyRaise);
-        drawVeil(cr, look, 440, 1000);
-        cairo_restore(cr);
-    }
+    // Her long hair falls over the shoulders inside the veil, as at the makeup mirror; the veil
+    // hangs from the head, which sits lower in the body's frame. A bust figure's veil ends with it.
+    cairo_save(cr);
+    cairo_translate(cr, 0, kBodyRaise);
+    brideHairFalls(cr);
+    drawVeil(cr, look, 440, length > 300 ? 1000 : length - kBodyRaise);
+    cairo_restore(cr);
 
     const Rgba sleeve = red, outline = darker(dark, 0.2);
     for (double s : {-1.0, 1.0}) {

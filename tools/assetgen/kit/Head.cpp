@@ -18,7 +18,7 @@ constexpr double kEyeX = kH.eyeX;  // eye centres at (+-kEyeX, 0)
 
 Rgba line() { return withAlpha(skinLine(), 0.9); }
 
-void storyFace(cairo_t* cr) { facePath(cr, kStoryHead); }
+const HeadShape& faceOf(const Look& look) { return look.female() ? kStoryHead : kStoryManHead; }
 
 // Almond eye opening for side s (+1 right of the image, -1 left).
 void storyEye(cairo_t* cr, double s, double grow = 0) { eyePath(cr, kStoryHead, s, grow); }
@@ -232,39 +232,6 @@ void brideFrontHair(cairo_t* cr, bool sindoor)
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
-}
-
-void girlFrontHair(cairo_t* cr)
-{
-    // A side-swept fringe from a parting on the left.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -18, -90);
-    cairo_curve_to(cr, 20, -96, 54, -78, 58, -40);
-    cairo_curve_to(cr, 60, -10, 56, 20, 52, 44);
-    cairo_curve_to(cr, 47, 20, 46, -10, 42, -30);
-    cairo_curve_to(cr, 30, -46, 6, -50, -20, -44);
-    cairo_curve_to(cr, -34, -40, -42, -30, -46, -20);
-    cairo_curve_to(cr, -50, -40, -42, -84, -18, -90);
-    cairo_close_path(cr);
-    setLinear(cr, 0, -96, 0, 44, hairStops());
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -10, -82);
-    cairo_curve_to(cr, 18, -84, 42, -70, 50, -40);
-    setColor(cr, withAlpha(hex(0x7A5442), 0.5));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
-    // A small flower clip over the right ear.
-    for (int i = 0; i < 5; ++i) {
-        cairo_new_path(cr);
-        petal(cr, 50, -42, i * 2 * kPi / 5 - kPi / 2, 10, 8);
-        setColor(cr, hex(0xFFD54F));
-        fillOutlined(cr, hex(0xE0A020), 0.8);
-    }
-    cairo_new_path(cr);
-    circle(cr, 50, -42, 3);
-    setColor(cr, marigoldDeep());
-    cairo_fill(cr);
 }
 
 void boyHair(cairo_t* cr, bool underTurban)
@@ -530,6 +497,8 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
         brideBackHair(cr);  // her long hair falls behind the body, which draws it
     }
     drawEars(cr);
+    const HeadShape& face = faceOf(look);
+    auto storyFace = [&face](cairo_t* c) { facePath(c, face); };
     dropShadow(cr, storyFace, 2.5, 0, 1.5, withAlpha(skinLine(), 0.35));
     cairo_new_path(cr);
     storyFace(cr);
@@ -545,7 +514,7 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
     cairo_rectangle(cr, -60, hairline - 14, 120, 34);
     setLinear(cr, 0, hairline - 8, 0, hairline + 16, {{0, withAlpha(skinLine(), 0.35)}, {1, withAlpha(skinLine(), 0)}});
     cairo_fill(cr);
-    paintChinAndJaw(cr, kH, 0.8);
+    paintChinAndJaw(cr, face, 0.8);
     cairo_restore(cr);
 
     drawBlush(cr, look.female() ? 0.45 : 0.25);
@@ -600,7 +569,7 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
         break;
     }
     case Role::Girl:
-        girlFrontHair(cr);
+        brideFrontHair(cr, false);  // the same woman: her hair parted in the middle
         cairo_new_path(cr);
         circle(cr, 0, kH.bindi.y, 2.4);
         setColor(cr, hex(0xB0103A));

@@ -158,13 +158,18 @@ constexpr HeadShape oval(const HeadShape& head, double drop, double taper)
     return h;
 }
 
-// The made-up bride at the makeup mirror and in the dress-up: the jaw tapering, the chin only a
-// little lower, since her face's layers end just below it.
-inline constexpr HeadShape kCloseUpHead = oval(kHead, 3, 0.12);
+// The bride's face: kHead with its lower face longer and the jaw tapering to the chin.
+inline constexpr HeadShape kBrideHead = oval(kHead, 18, 0.26);
+
+// The made-up bride at the makeup mirror and in the dress-up. Her face's layer ends above the
+// chin; the neck's layer under it carries the chin's last few units.
+inline constexpr HeadShape kCloseUpHead = kBrideHead;
 
 // The story figures (home, chat, ceremony, level pictures) and the face spa: the same head with
-// a face about 100 units wide, its lower face a little longer.
-inline constexpr HeadShape kStoryHead = scaled(oval(kHead, 18, 0.18), 52.0 / 126);
+// a face about 100 units wide.
+inline constexpr HeadShape kStoryHead = scaled(kBrideHead, 52.0 / 126);
+// The men's faces: the same head with a firmer jaw (the features are kStoryHead's).
+inline constexpr HeadShape kStoryManHead = scaled(oval(kHead, 18, 0.1), 52.0 / 126);
 
 // The same head with the upper lids lowered by `amount` of their arch (0 .. 1): a calm,
 // relaxed look rather than a wide-eyed stare.
