@@ -4,27 +4,37 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace stage {
 
 bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Renderer& renderer)
 {
     const Size screen = renderer.getScreenSize();
-    // What stayed the same over three frames: one frame alike is not yet a still layer (an
-    // animation may pause a frame), and a picture drawn for nothing costs a screen more.
-    const size_t sameAsPrevious = frame.sameStart(previous);
-    const size_t steady = std::min(sameAsPrevious, _sameAsBefore);
-    _sameAsBefore = sameAsPrevious;
+    // A picture is made of what stayed the same over three frames: one frame alike is not yet a
+    // still layer (an animation may pause a frame), and a picture drawn for nothing costs a screen
+    // more.
+    size_t steady = 0, settled = 0;
+    remember(frame.sameStart(previous), steady, settled);
     _fromPicture = 0;
 
-    if (_kept.size() > 0 && (!renderer.hasStillPicture() || frame.sameStart(_kept) != _kept.size())) _kept.clear();
-    if (_kept.size() > 0 && steady > _kept.size()) {
+    if (_kept.size() > 0) {
+        const size_t keptUpTo = renderer.hasStillPicture() ? frame.sameStart(_kept) : 0;
+        if (keptUpTo != _kept.size()) {
+            // A part that joined the picture after it was made changed: from there up, only what
+            // has settled joins it again (see kSettledFrames).
+            if (keptUpTo >= _made) _restlessFrom = std::min(_restlessFrom, keptUpTo);
+            _kept.clear();
+        }
+    }
+    const size_t rest = std::max(std::min(steady, _restlessFrom), settled);
+    if (_kept.size() > 0 && rest > _kept.size()) {
         // More has come to rest on top: it goes into the picture instead of onto the screen,
         // which costs no more than drawing it there.
         if (renderer.beginStillPicture(false)) {
-            frame.replay(renderer, _kept.size(), steady);
+            frame.replay(renderer, _kept.size(), rest);
             renderer.endStillPicture();
-            _kept.assignStart(frame, steady);
+            _kept.assignStart(frame, rest);
             ++_pictureDraws;
         } else {
             _kept.clear();
@@ -36,6 +46,7 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
         frame.replay(renderer, 0, steady);
         renderer.endStillPicture();
         _kept.assignStart(frame, steady);
+        _made = steady;
         ++_pictureDraws;
     }
     renderer.drawStillPicture();
@@ -44,10 +55,24 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
     return true;
 }
 
+void StillLayers::remember(size_t sameAsPrevious, size_t& steady, size_t& settled)
+{
+    const size_t before = _remembered > 0 ? _sameStarts[(_next + _sameStarts.size() - 1) % _sameStarts.size()] : 0;
+    _sameStarts[_next] = sameAsPrevious;
+    _next = (_next + 1) % _sameStarts.size();
+    _remembered = std::min(_remembered + 1, _sameStarts.size());
+    steady = std::min(sameAsPrevious, before);
+    settled = _remembered < _sameStarts.size() ? 0 : *std::min_element(_sameStarts.begin(), _sameStarts.end());
+}
+
 void StillLayers::forget()
 {
     _kept.clear();
-    _sameAsBefore = 0;
+    _sameStarts.fill(0);
+    _next = 0;
+    _remembered = 0;
+    _made = 0;
+    _restlessFrom = SIZE_MAX;
     _fromPicture = 0;
 }
 

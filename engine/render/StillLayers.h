@@ -8,6 +8,7 @@
 #include "engine/base/Types.h"
 #include "engine/render/FrameRecord.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +21,10 @@ public:
     // Below this much fill (in screens) the bottom is drawn as it is: showing the picture costs a
     // screen itself, and making it a screen more.
     static constexpr double kWorthScreens = 1.5;
+    // Frames a part must have stayed the same to join the picture again once a part that joined
+    // it changed: one changing every few frames (an animation at 10 pictures a second) would go
+    // in and, changing, take the whole picture with it, each change drawing the bottom again.
+    static constexpr size_t kSettledFrames = 30;
 
     // Draws `frame` into `renderer` with its still bottom taken from the kept picture, making or
     // growing the picture where a part has stayed the same since the two frames drawn before it
@@ -35,8 +40,18 @@ public:
     uint64_t getPictureDraws() const { return _pictureDraws; }
 
 private:
-    FrameRecord _kept;         // what the picture holds, to compare frames with
-    size_t _sameAsBefore = 0;  // commands the previous frame shared with the one before it
+    // Commands the picture may take: those alike in the last three frames (`steady`), and those
+    // alike in the last kSettledFrames (`settled`).
+    void remember(size_t sameAsPrevious, size_t& steady, size_t& settled);
+
+    FrameRecord _kept;  // what the picture holds, to compare frames with
+    size_t _made = 0;   // commands it held when made, before anything joined it
+    // Where a part that joined the picture changed: from there up only settled parts join.
+    size_t _restlessFrom = SIZE_MAX;
+    // Commands each recent frame shared with the one before it, the latest at _next - 1.
+    std::array<size_t, kSettledFrames - 1> _sameStarts{};
+    size_t _next = 0;
+    size_t _remembered = 0;
     size_t _fromPicture = 0;
     uint64_t _pictureDraws = 0;
 };

@@ -4,6 +4,8 @@
 #include "RenderFixture.h"
 #include "SceneChanges.h"
 
+#include "engine/action/Composite.h"
+#include "engine/action/Instants.h"
 #include "engine/action/Intervals.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/RenderTexture.h"
@@ -127,6 +129,31 @@ TEST_F(StillLayersTest, EveryKindOfChangeBelowShowsExactly)
         EXPECT_LT(fill, kScreenPixels * 11 / 10) << name;
         EXPECT_EQ(later.rgba, fullRedraw().rgba) << "after " << name << ", from the picture made anew";
     }
+}
+
+// A part above the still layers that changes every few frames (an animation's pictures, 10 a
+// second) stays out of the picture: taken in, each of its changes would draw the whole bottom again.
+TEST_F(StillLayersTest, APartChangingEveryFewFramesStaysOutOfThePicture)
+{
+    build(3);
+    RefPtr<Texture> pictures[2] = {solidTexture(48, 48, kGreen, "flame1"), solidTexture(48, 48, kBlue, "flame2")};
+    Sprite* flame = addSprite(pictures[0].get(), {400, 500}, decoration);
+    int shown = 0;
+    flame->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
+                                                                shown = 1 - shown;
+                                                                flame->setTexture(pictures[shown].get());
+                                                            }))));
+    for (int i = 0; i < 20; ++i) frame();
+    uint64_t most = 0;
+    for (int i = 0; i < 3 * static_cast<int>(StillLayers::kSettledFrames); ++i) {
+        Image image;
+        most = std::max(most, frameFill(&image));
+        ASSERT_GT(still().getCommandsFromPicture(), 0u) << "frame " << i << " was drawn whole";
+        if (i % 7 == 0) {
+            ASSERT_EQ(image.rgba, fullRedraw().rgba) << "frame " << i << " differs from a full redraw";
+        }
+    }
+    EXPECT_LT(most, kScreenPixels * 12 / 10) << "a frame drew the still layers again";
 }
 
 // Showing the picture costs a screen: a bottom that costs less is drawn as it is.
