@@ -204,8 +204,9 @@ void chrome(cairo_t* cr, double x0, double y0, double x1, double y1, double widt
 
 void windshield(cairo_t* cr, const CarStyle& s)
 {
-    const double raked = s.model == 1 || s.model == 3 ? 34 : s.model == 4 ? 24 : 8;
-    const double base = s.model == 0 ? 200 : 214, top = s.model == 1 ? 520 : 500;
+    // Low and raked back towards the seats, so it reads as a windscreen, not a pane before the groom.
+    const double raked = s.model == 1 || s.model == 3 ? 52 : s.model == 4 ? 44 : 34;
+    const double base = s.model == 0 ? 196 : 206, top = s.model == 1 ? 556 : 540;
     auto glass = [&](cairo_t* c) {
         cairo_move_to(c, base - 16, kBelt + 2);
         cairo_line_to(c, base - 16 + raked, top);
@@ -283,15 +284,48 @@ void drawCar(cairo_t* cr, int item)
     cairo_fill(cr);
     cairo_restore(cr);
 
-    // Door, handle, side trim.
+    // The wheel arches' rolled lips, dark underneath and lit along their crown.
+    if (s.model != 0 && s.model != 2)
+        for (double x : {kFrontWheelX, kRearWheelX}) {
+            cairo_new_path(cr);
+            cairo_arc(cr, x, kWheelY + 6, kWheelR + 17, kPi * 1.05, kPi * 1.95);
+            setColor(cr, withAlpha(darker(s.body, 0.5), 0.8));
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, x, kWheelY + 6, kWheelR + 21, kPi * 1.2, kPi * 1.8);
+            setColor(cr, withAlpha(white(), 0.45));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    // The door: panel gaps that follow the body's curve, each a shadow with a lit edge beside it.
+    for (double x : {300.0, 470.0}) {
+        auto gap = [&](double dx) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + dx, kBelt + 6);
+            cairo_curve_to(cr, x + dx - 6, kBelt + 60, x + dx - 6, 730, x + dx + 2, 782);
+        };
+        gap(0);
+        setColor(cr, withAlpha(darker(s.body, 0.6), 0.75));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        gap(2.5);
+        setColor(cr, withAlpha(lighter(s.body, 0.6), 0.7));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    // A crisp highlight along the shoulder, under the belt-line chrome.
+    cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, 300, kBelt + 6);
-    cairo_line_to(cr, 300, 780);
-    cairo_move_to(cr, 470, kBelt + 6);
-    cairo_line_to(cr, 470, 780);
-    setColor(cr, withAlpha(darker(s.body, 0.55), 0.7));
+    bodyPath(cr, s.model);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kNose + 40, sy(618));
+    cairo_line_to(cr, kTail - 30, sy(618));
+    setColor(cr, withAlpha(white(), 0.6));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    cairo_restore(cr);
     chrome(cr, 430, sy(640), 456, sy(640), 6);
     if (s.model == 3) {
         chrome(cr, 120, sy(690), 640, sy(670), 7);  // the side spear
@@ -337,19 +371,25 @@ void drawCar(cairo_t* cr, int item)
         cairo_fill(cr);
     }
     if (s.model == 0) {
-        // The spare wheel on the tail, kept inside the layer's right edge (its image ends at 784).
-        const double sx = 728, sr = 38;
+        // The spare wheel on the tail under a body-coloured cover with a chrome ring, set against
+        // the boot so it stays within the car's length.
+        const double sx = 708, sr = 34, cy = sy(704);
+        dropShadow(cr, [&](cairo_t* c) { circle(c, sx, cy, sr); }, 5, 3, 3, withAlpha(ink(), 0.5));
         cairo_new_path(cr);
-        circle(cr, sx, sy(700), sr);
-        setRadial(cr, sx, sy(700), sr * 0.6, sr, {{0, hex(0x2A2A30)}, {1, hex(0x121216)}});
+        circle(cr, sx, cy, sr);
+        setRadial(cr, sx, cy, sr * 0.6, sr, {{0, hex(0x2A2A30)}, {1, hex(0x121216)}});
         cairo_fill(cr);
         cairo_new_path(cr);
-        circle(cr, sx, sy(700), sr * 0.58);
-        setLinear(cr, 0, sy(700) - sr, 0, sy(700) + sr, {{0, lighter(s.body, 0.3)}, {1, darker(s.body, 0.2)}});
+        circle(cr, sx, cy, sr * 0.72);
+        setRadial2(cr, sx - 8, cy - 8, 2, sx, cy, sr * 0.72, {{0, lighter(s.body, 0.5)}, {1, darker(s.body, 0.15)}});
         cairo_fill_preserve(cr);
-        setColor(cr, s.trim);
-        cairo_set_line_width(cr, 3);
+        gems::setMetal(cr, gems::Metal::Silver, sx - sr, cy - sr, sx + sr, cy + sr);
+        cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
+        cairo_new_path(cr);
+        circle(cr, sx, cy, 6);
+        setColor(cr, s.trim);
+        cairo_fill(cr);
     }
     for (double x : {kFrontWheelX, kRearWheelX}) wheel(cr, x, s.wheel);
     if (s.model == 3) {
@@ -364,12 +404,16 @@ void drawCar(cairo_t* cr, int item)
     }
     windshield(cr, s);
     foldedTop(cr, s);
-    // Steering wheel in front of the groom.
+    // The steering wheel's rim, just showing over the door in front of the groom.
+    cairo_save(cr);
+    cairo_rectangle(cr, 200, kBelt - 40, 80, 39);
+    cairo_clip(cr);
     cairo_new_path(cr);
-    ellipse(cr, 236, kBelt - 16, 8, 22);
+    ellipse(cr, 240, kBelt + 8, 8, 20);
     setColor(cr, hex(0x2A2A2A));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace assetgen::car

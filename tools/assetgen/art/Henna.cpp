@@ -59,11 +59,11 @@ void thumb(const std::string& file, bool hand, int n)
         if (hand) {
             cairo_translate(cr, -190, -560);
             henna::paintHands(cr);
-            henna::onHands(cr, 0, [&] { henna::handDesign(cr, n, hennaStained(), 2.6); });
+            henna::onHands(cr, 0, [&] { henna::handDesign(cr, n, hennaStained(), 3.6); });
         } else {
             cairo_translate(cr, -222, -330);
             henna::paintFeet(cr);
-            henna::onFeet(cr, [&] { henna::footDesign(cr, n, hennaStained(), 2.6); });
+            henna::onFeet(cr, [&] { henna::footDesign(cr, n, hennaStained(), 3.6); });
         }
         cairo_restore(cr);
     });
