@@ -205,6 +205,67 @@ constexpr int kCounterH = 830;
 constexpr double kCounterCentreY = 75;
 double row(double designY) { return kCounterCentreY + kCounterH / 2.0 - designY; }
 
+// The counter's second row, seen on the tallest screens: an open shelf instead of three more
+// doors, with rolled towels, a brass lota of marigolds and three jars of oil on it.
+void openShelf(cairo_t* cr, double x, double y, double w, double h)
+{
+    cairo_new_path(cr);
+    roundedRect(cr, x, y, w, h, 16);
+    setLinear(cr, 0, y, 0, y + h, {{0, hex(0xB07A78)}, {0.3, hex(0xC99490)}, {1, hex(0xD8A8A4)}});
+    fillOutlined(cr, withAlpha(hex(0xA8646A), 0.6), 2);
+    const double floor = y + h - 16;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + 4, floor, w - 8, 10);
+    setGold(cr, x, floor, x, floor + 10);
+    cairo_fill(cr);
+    // Rolled towels, two below and one on top.
+    const Rgba colours[3] = {hex(0xB8E6DA), hex(0xF8BBD0), hex(0xFFFFFF)};
+    const double towels[3][2] = {{x + 70, floor - 18}, {x + 150, floor - 18}, {x + 110, floor - 50}};
+    for (int i = 0; i < 3; ++i) {
+        const double cx = towels[i][0], cy = towels[i][1];
+        cairo_new_path(cr);
+        roundedRect(cr, cx - 38, cy - 16, 76, 32, 16);
+        setLinear(cr, 0, cy - 16, 0, cy + 16, {{0, lighter(colours[i], 0.3)}, {1, darker(colours[i], 0.18)}});
+        fillOutlined(cr, darker(colours[i], 0.35), 1.5);
+        cairo_new_path(cr);
+        ellipse(cr, cx + 30, cy, 9, 15);
+        setColor(cr, darker(colours[i], 0.12));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        circle(cr, cx + 30, cy, 4);
+        setColor(cr, darker(colours[i], 0.28));
+        cairo_fill(cr);
+    }
+    // The lota: a round brass pot with a narrow neck and marigolds in its mouth.
+    const double lx = x + w / 2, ly = floor - 34;
+    cairo_new_path(cr);
+    circle(cr, lx, ly, 30);
+    setRadial2(cr, lx - 10, ly - 10, 2, lx, ly, 30, {{0, hex(0xFFF0B0)}, {0.5, hex(0xE9B949)}, {1, hex(0x8A5A10)}});
+    fillOutlined(cr, palette::goldDark(), 1.5);
+    cairo_new_path(cr);
+    roundedRect(cr, lx - 12, ly - 44, 24, 18, 4);
+    setGold(cr, lx - 12, 0, lx + 12, 0);
+    fillOutlined(cr, palette::goldDark(), 1.2);
+    for (int i = -1; i <= 1; ++i) marigold(cr, lx + i * 12, ly - 50 - std::abs(i) * -4, 10, i ? palette::yellow() : palette::marigold());
+    // Jars of oil, amber, rose and green, with cork stoppers.
+    const Rgba oils[3] = {hex(0xE8A030), hex(0xE86A8A), hex(0x7AB85A)};
+    for (int i = 0; i < 3; ++i) {
+        const double jx = x + w - 170 + i * 56, jh = 50 + (i % 2) * 12, top = floor - jh;
+        cairo_new_path(cr);
+        roundedRect(cr, jx - 18, top, 36, jh, 10);
+        setLinear(cr, jx - 18, 0, jx + 18, 0, {{0, withAlpha(darker(oils[i], 0.2), 0.9)}, {0.4, withAlpha(lighter(oils[i], 0.4), 0.9)}, {1, withAlpha(darker(oils[i], 0.3), 0.9)}});
+        fillOutlined(cr, withAlpha(darker(oils[i], 0.5), 0.8), 1.2);
+        cairo_new_path(cr);
+        roundedRect(cr, jx - 8, top - 12, 16, 14, 3);
+        setColor(cr, hex(0xB07A48));
+        fillOutlined(cr, hex(0x6A4020), 1);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, jx - 11, top + 4, 4, jh - 14);
+        setColor(cr, withAlpha(palette::white(), 0.35));
+        cairo_fill(cr);
+    }
+}
+
 // A brass bowl heaped with rose petals at the counter's right end, clear of every tool's place, so
 // the counter is not bare once the tools are used.
 void petalBowl(cairo_t* cr, double cx, double base)
@@ -300,7 +361,12 @@ void drawCounter(cairo_t* cr, int w, int)
     cairo_fill(cr);
     // Cabinet doors, three to a row and centred, each with a carved inset, a lotus and a gold pull.
     const double doorW = 216, gap = 24, left = (w - 3 * doorW - 2 * gap) / 2;
-    for (double y = lip + 220; y < bottom; y += 150) {
+    int doorRow = 0;
+    for (double y = lip + 220; y < bottom; y += 150, ++doorRow) {
+        if (doorRow == 1) {
+            openShelf(cr, left, y, 3 * doorW + 2 * gap, 120);
+            continue;
+        }
         for (int i = 0; i < 3; ++i) {
             const double x = left + i * (doorW + gap);
             cairo_new_path(cr);
