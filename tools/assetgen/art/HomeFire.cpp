@@ -108,7 +108,7 @@ void tier(cairo_t* cr, double top, double bottom, double topHalf, double bottomH
             cairo_fill(cr);
         }
     } else if (index == 1) {
-        for (double x = -half + 14; x <= half - 14; x += 44) lotus(cr, x, mid + 9, 18, hex(0xF06292), hex(0xFFD54F));
+        for (double x = -half + 14; x <= half - 14; x += 44) lotus(cr, x, mid + 6, 14, hex(0xF06292), hex(0xFFD54F));
     } else {
         cairo_new_path(cr);
         cairo_move_to(cr, -half, mid);
@@ -121,14 +121,15 @@ void tier(cairo_t* cr, double top, double bottom, double topHalf, double bottomH
 
 void pitFront(cairo_t* cr)
 {
+    // Squat enough that its foot shows above the home screen's Play button (its top at 247).
     localFrame(cr, kPitX, kPitY);
-    dropShadow(cr, [](cairo_t* c) { ellipse(c, 0, 96, 160, 12); }, 8, 0, 0, withAlpha(ink(), 0.45));
-    tier(cr, 46, 88, 112, 102, 2);
-    tier(cr, 4, 46, 132, 118, 1);
+    dropShadow(cr, [](cairo_t* c) { ellipse(c, 0, 60, 150, 10); }, 8, 0, 0, withAlpha(ink(), 0.45));
+    tier(cr, 32, 50, 112, 104, 2);
+    tier(cr, 4, 32, 132, 118, 1);
     tier(cr, kFrontY + 2, 4, kFrontHalf + 16, 136, 0);
     // Base plate.
     cairo_new_path(cr);
-    roundedRect(cr, -122, 86, 244, 14, 5);
+    roundedRect(cr, -124, 48, 248, 12, 5);
     brass(cr, -122, 122);
     fillOutlined(cr, hex(0x6A300A), 1.4);
     // Front rim, lit by the fire.

@@ -305,34 +305,35 @@ void homePanel(cairo_t* cr, int w, int h)
 }
 
 // The game's name, as large as the band under the buttons allows: the image is centred at y 32
-// and the screen may end at y 0, so the lettering keeps to its upper 78 rows.
+// and the screen may end at y 0, so the lettering keeps to its upper 70 rows (a margin under the
+// subtitle on 3:4 screens).
 void homeTitle(cairo_t* cr, int w, int h)
 {
     (void)h;
     // Flourishes either side of the lettering.
     for (double s : {-1.0, 1.0}) {
         const double x = w / 2.0 + s * 196;
-        paisley(cr, x, 38, 32, s > 0 ? 0.2 : kPi - 0.2, goldDark(), gold(), 1.6, true);
-        vine(cr, x + s * 20, 42, x + s * 150, 36, 6, goldDark(), 2.2, 5, gold());
+        paisley(cr, x, 33, 30, s > 0 ? 0.2 : kPi - 0.2, goldDark(), gold(), 1.6, true);
+        vine(cr, x + s * 20, 37, x + s * 150, 31, 6, goldDark(), 2.2, 5, gold());
     }
     TextStyle title;
     title.font = Font::Script;
-    title.size = 62;
+    title.size = 58;
     title.fill = {{0, hex(0xFFF6C8)}, {0.45, hex(0xFFD35A)}, {1, hex(0xE0901E)}};
     title.outline = hex(0x6A0A14);
     title.outlineWidth = 3.5;
     title.shadowBlur = 3;
     title.shadowDy = 2;
     title.shadow = withAlpha(ink(), 0.6);
-    drawText(cr, "Shubh Vivah", w / 2.0, 52, title);
+    drawText(cr, "Shubh Vivah", w / 2.0, 47, title);
     TextStyle sub;
-    sub.size = 17;
+    sub.size = 16;
     sub.fill = {{0, ivory()}, {1, cream()}};
     sub.outline = hex(0x4A0610);
     sub.outlineWidth = 1.8;
-    drawText(cr, "An Indian Wedding Story", w / 2.0, 73, sub);
-    sparkle(cr, w / 2.0 + 158, 14, 8, withAlpha(white(), 0.95));
-    sparkle(cr, w / 2.0 - 166, 44, 6, withAlpha(white(), 0.85));
+    drawText(cr, "An Indian Wedding Story", w / 2.0, 66, sub);
+    sparkle(cr, w / 2.0 + 150, 12, 8, withAlpha(white(), 0.95));
+    sparkle(cr, w / 2.0 - 158, 40, 6, withAlpha(white(), 0.85));
 }
 
 void playIcon(cairo_t* cr)
