@@ -47,12 +47,22 @@ const char* answerError(const std::string& error)
     return answer.c_str();
 }
 
-// Reads a test's selector; when it does not parse, answers {"error": "..."} and returns false.
-// What follows the selector is left unread.
+// Reads the selector terms at the start of a test's text, as a script's selector: at least one
+// (none would match every node, the scene first). Returns "" or what is wrong.
+std::string readTerms(const char* text, hosts::NodeSelector& selector, std::string_view& rest)
+{
+    const std::string error = hosts::readSelector(text ? text : "", selector, rest);
+    if (!error.empty()) return error;
+    if (selector.terms.empty()) return "a selector is FIELD=VALUE terms, e.g. image=uiNext.png";
+    return "";
+}
+
+// Reads a test's selector with nothing after it; a bad one is answered {"error": "..."} (false).
 bool readSelectorOrAnswer(const char* text, hosts::NodeSelector& selector)
 {
     std::string_view rest;
-    const std::string error = hosts::readSelector(text ? text : "", selector, rest);
+    std::string error = readTerms(text, selector, rest);
+    if (error.empty() && !rest.empty()) error = "\"" + std::string(rest) + "\" is no FIELD=VALUE term of the selector";
     if (error.empty()) return true;
     answerError(error);
     return false;
@@ -102,8 +112,8 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_design_to_window(double x, double y)
     return answer.c_str();
 }
 
-// {"error": "..."} for a selector that does not parse; otherwise how many nodes match and, for the
-// first one shown, its centre in canvas pixels: {"matches": 2, "shown": true, "x": 540, "y": 1210}.
+// {"error": "..."} for a bad selector; otherwise how many nodes match and, for the first one shown,
+// its centre in canvas pixels: {"matches": 2, "shown": true, "x": 540, "y": 1210}.
 // While an interstitial covers the game nothing is shown ("covered": true).
 EMSCRIPTEN_KEEPALIVE const char* wedding_find(const char* selectorText)
 {
@@ -144,7 +154,7 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_expect_node(const char* text)
 {
     hosts::NodeSelector selector;
     std::string_view rest;
-    answer = hosts::readSelector(text ? text : "", selector, rest);
+    answer = readTerms(text, selector, rest);
     if (!answer.empty()) return answer.c_str();
     const size_t blank = rest.find(' ');
     const std::string fieldName(rest.substr(0, blank));

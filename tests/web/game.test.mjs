@@ -19,6 +19,18 @@ test('from the home screen into level 1, through the chat, to level 2 on level s
     await playScript(game, join(ROOT, 'tests/web/chat.script'), join(OUT, 'demo'));
     assert.equal(await game.scene(), 'LevelScreen');
     assert.equal(await game.expectNode('type=PageView page 1'), '');
+    // The probe takes a selector as a script does: a slip is an error, not the scene (which every
+    // node matches) tapped in the middle.
+    const slips = [
+      ['', /a selector is FIELD=VALUE terms/],
+      ['Level3.jpg', /a selector is FIELD=VALUE terms/],
+      ['image=Level3.jpg now', /"now" is no FIELD=VALUE term/],
+    ];
+    for (const [selector, error] of slips) {
+      assert.match((await game.find(selector)).error ?? 'no error', error, `find '${selector}'`);
+      assert.match((await game.nodeCentre(selector)).error ?? 'no error', error, `node centre of '${selector}'`);
+    }
+    assert.match(await game.expectNode('Level3.jpg visible true'), /a selector is FIELD=VALUE terms/);
   }));
 
 test('names typed into the invitation popup with the keyboard, and the card shared as a PNG', () =>
