@@ -7,6 +7,7 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Instants.h"
 #include "engine/action/Intervals.h"
+#include "engine/base/Ref.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/RenderTexture.h"
 
@@ -214,6 +215,7 @@ TEST(FrameRecordTrim, AnOpaqueUnclippedQuadCutsAwayWhatItHidesBelow)
 {
     RefPtr<Texture> opaque = solidTexture(4, 4, kRed, "opaque");
     RefPtr<Texture> clear = solidTexture(4, 4, {0, 0, 0, 128}, "translucent");
+    AutoreleasePool::instance().drain();  // no frame follows to release them
     using Quad = std::vector<QuadVertex>;
     auto quad = [](float x0, float y0, float x1, float y1, uint8_t alpha = 255) {
         const Color4B c{alpha, alpha, alpha, alpha};
