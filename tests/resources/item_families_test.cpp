@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -401,7 +402,7 @@ std::vector<std::vector<double>> awayFromTheTile(const std::vector<stage::Image>
     for (size_t p = 0; p < pixels * 4; ++p) {
         if (p % 4 == 3) continue;
         for (size_t i = 0; i < thumbnails.size(); ++i) values[i] = thumbnails[i].rgba[p];
-        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
         const int median = values[values.size() / 2];
         for (size_t i = 0; i < thumbnails.size(); ++i) {
             const double away = std::min(1.0, std::abs(thumbnails[i].rgba[p] - median) / 25.5);
@@ -551,8 +552,11 @@ Frame fittedFrame(const std::function<Framing(int)>& framing, double w, double h
 // How a picker's thumbnails show the items' layers, which decides how they are compared.
 enum class View {
     Reframed,  // the layer's own drawing through about one frame for the family: placement and colour
-    Other,     // another drawing of the item, or one zoomed to each item's size: colour alone
+    Fitted,    // the layer's own drawing zoomed to each item's extent: the extents' pictures and colour
+    Other,     // another drawing of the item: colour alone
 };
+
+const char* const kViewNames[] = {"reframed", "fitted", "other"};
 
 struct ThumbnailsAndLayers {
     std::string name;
@@ -583,7 +587,7 @@ ThumbnailsAndLayers oneToOne(const std::string& name, View view, const std::stri
 // Every picker whose items put a layer on the scene, with how its thumbnails are drawn.
 std::vector<ThumbnailsAndLayers> thumbnailFamilies()
 {
-    const View same = View::Reframed, other = View::Other;
+    const View same = View::Reframed, fitted = View::Fitted, other = View::Other;
     std::vector<ThumbnailsAndLayers> out = {
         oneToOne("doli cabins", same, "DoliThumb", 1, "Doli", 1, 10),
         oneToOne("doli curtains", same, "DoliThumb", 2, "Doli", 2, 10),
@@ -602,9 +606,10 @@ std::vector<ThumbnailsAndLayers> thumbnailFamilies()
     };
     // Makeup close-ups of the face with the item on; the blush mostly by the compact it comes
     // from, the nose rings each zoomed to its own size (a stud is a fifth of a chained nath).
-    for (int k = 1; k <= 11; ++k)
-        out.push_back(
-            oneToOne("makeup " + std::to_string(k), k == 7 || k == 10 ? other : same, "MVthumb", k, "MVuse", k, 10));
+    for (int k = 1; k <= 11; ++k) {
+        const View view = k == 7 ? other : k == 10 ? fitted : same;
+        out.push_back(oneToOne("makeup " + std::to_string(k), view, "MVthumb", k, "MVuse", k, 10));
+    }
     ThumbnailsAndLayers dresses{"dresses", same, {}, {}, {}};  // each dress is two layers, the skirt's below
     for (int n = 1; n <= 10; ++n) {
         dresses.thumbnails.push_back(numbered("DVthumb", 1, n));
@@ -624,7 +629,7 @@ std::vector<ThumbnailsAndLayers> thumbnailFamilies()
     }
     out.push_back(oneToOne("dress-up earrings", same, "DVthumb", 3, "MVuse", 3, 10));
     out.push_back(oneToOne("dress-up necklaces", same, "DVthumb", 4, "MVuse", 8, 10));
-    out.push_back(oneToOne("dress-up nose rings", other, "DVthumb", 5, "MVuse", 10, 10));
+    out.push_back(oneToOne("dress-up nose rings", fitted, "DVthumb", 5, "MVuse", 10, 10));
     out.push_back(oneToOne("dress-up forehead jewels", same, "DVthumb", 6, "MVuse", 11, 10));
     // One wrist close up; on the scene both wrists, small.
     out.push_back(oneToOne("bangles", other, "DVthumb", 7, "DVuse", 7, 10));
@@ -686,20 +691,47 @@ Likeness byPlacement(const Pictures& p, const std::vector<int>& layerOf)
     return out;
 }
 
+// Each picture through the square around what it draws (a thumbnail: what stands apart from the tile).
+Likeness byOwnExtent(const Pictures& p)
+{
+    constexpr int side = 24;
+    const auto weights = awayFromTheTile(p.thumbnails);
+    auto framed = [](const stage::Image& image, const std::function<bool(size_t)>& drawn) {
+        int x0 = image.width, y0 = image.height, x1 = 0, y1 = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (drawn(static_cast<size_t>(y) * image.width + x))
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        if (x1 <= x0) x0 = 0, y0 = 0, x1 = image.width, y1 = image.height;
+        const Pyramid pyramid(image);
+        return pyramid.seen({(x0 + x1) / 2.0, (y0 + y1) / 2.0, static_cast<double>(std::max(x1 - x0, y1 - y0))}, side);
+    };
+    std::vector<Features> t, l;
+    for (size_t i = 0; i < p.thumbnails.size(); ++i)
+        t.push_back(framed(p.thumbnails[i], [&w = weights[i]](size_t q) { return w[q] > 0.55; }));
+    for (const stage::Image& layer : p.layers)
+        l.push_back(framed(layer, [&layer](size_t q) { return layer.rgba[q * 4 + 3] > 8; }));
+    t = apartFromTheFamily(t), l = apartFromTheFamily(l);
+    Likeness out(t.size(), std::vector<double>(l.size()));
+    for (size_t i = 0; i < t.size(); ++i)
+        for (size_t j = 0; j < l.size(); ++j) out[i][j] = correlation(t[i], l[j]);
+    return out;
+}
+
 Likeness likeness(const ThumbnailsAndLayers& family, const Pictures& p)
 {
     Likeness out = byColour(p);
-    if (family.view == View::Reframed) {
-        const Likeness placed = byPlacement(p, family.layerOf);
-        for (size_t i = 0; i < out.size(); ++i)
-            for (size_t j = 0; j < out[i].size(); ++j) out[i][j] += placed[i][j];
-    }
+    if (family.view == View::Other) return out;
+    const Likeness drawing = family.view == View::Reframed ? byPlacement(p, family.layerOf) : byOwnExtent(p);
+    for (size_t i = 0; i < out.size(); ++i)
+        for (size_t j = 0; j < out[i].size(); ++j) out[i][j] += drawing[i][j];
     return out;
 }
 
 struct Verdict {
     int pairs = 0;
     double margin = 1e9;  // the smallest lead of a thumbnail's own layer over another
+    std::string closest;  // that thumbnail and the other layer
     std::vector<std::string> mistaken;
 };
 
@@ -712,7 +744,9 @@ Verdict judged(const ThumbnailsAndLayers& family, const Pictures& p)
         for (size_t j = 0; j < like[i].size(); ++j) {
             if (j == own) continue;
             ++v.pairs;
-            v.margin = std::min(v.margin, like[i][own] - like[i][j]);
+            if (like[i][own] - like[i][j] < v.margin)
+                v.margin = like[i][own] - like[i][j],
+                v.closest = family.thumbnails[i] + " / " + family.layers[j].back();
             if (like[i][own] <= like[i][j])
                 v.mistaken.push_back(family.thumbnails[i] + " looks more like " + family.layers[j].back() +
                                      " than like " + family.layers[own].back() + " (" + std::to_string(like[i][j]) +
@@ -751,8 +785,8 @@ TEST(ItemFamilies, EachThumbnailLooksMostLikeItsOwnLayer)
         const auto [isLoaded, v] = verdicts[f].get();
         ASSERT_TRUE(isLoaded);
         pairs += v.pairs;
-        std::printf("%-26s %-8s %3d pairs, margin %+.3f\n", family.name.c_str(),
-                    family.view == View::Reframed ? "reframed" : "other", v.pairs, v.margin);
+        std::printf("%-26s %-8s %3d pairs, margin %+.3f (%s)\n", family.name.c_str(),
+                    kViewNames[static_cast<int>(family.view)], v.pairs, v.margin, v.closest.c_str());
         for (const std::string& m : v.mistaken) ADD_FAILURE() << m;
     }
     EXPECT_GE(pairs, 2000);
