@@ -115,6 +115,8 @@ void Director::mainLoop(double dt)
     AutoreleasePool::instance().drain();
     // The old scene is gone now: what only it drew leaves memory (and loads again if asked for).
     if (replaced) TextureCache::getInstance()->removeUnusedFileTextures();
+    // Only then do the pictures asked for ahead start decoding.
+    TextureCache::getInstance()->startPreloads();
 }
 
 void Director::drawScene()

@@ -61,7 +61,7 @@ void TextureCache::preload(const std::vector<std::string>& names)
         if (auto cached = _textures.find(name); cached != _textures.end()) {
             _kept.emplace_back(_replacements, cached->second);
         } else if (TexturePreloader::available() && files->isFileExist(name)) {
-            _preloader.start(name, files->fullPathForFilename(name), _replacements);
+            _preloader.queue(name, files->fullPathForFilename(name), _replacements);
         }
     }
 }

@@ -32,13 +32,19 @@ public:
     // Loads (or finds) the texture of `name`; a missing or broken file gives an empty texture.
     // A name being preloaded waits for its decode instead of decoding again.
     Texture* addImage(const std::string& name);
-    // Starts decoding these files on worker threads (those found on the search paths; the rest
-    // load as usual when asked for). Names already cached are kept through the next scene
-    // replacement, which would otherwise release them just before the next scene asks again.
-    // Until the second replacement after this call: later ones forget what nobody asked for.
-    // Decodes nothing where there are no threads.
+    // Decodes these files on worker threads (those found on the search paths; the rest load as
+    // usual when asked for), from the next startPreloads() on. Names already cached are kept
+    // through the next scene replacement, which would otherwise release them just before the next
+    // scene asks again. Until the second replacement after this call: later ones forget what
+    // nobody asked for. Decodes nothing where there are no threads.
     void preload(const std::vector<std::string>& names);
+    // Lets the workers start on what preload() queued. The Director calls it at the end of every
+    // frame, after a scene replaced in it has let its pictures go: a scene asks for the next one's
+    // while it is still shown, and the two scenes' pictures are not held at once that way.
+    void startPreloads() { _preloader.startQueued(); }
     size_t preloading() const { return _preloader.size(); }
+    // Pixels decoded ahead that no scene has asked for yet.
+    size_t preloadedBytes() const { return _preloader.heldBytes(); }
     // Registers a texture made elsewhere under `name`; it stays until removed by name or by
     // removeAllTextures() / removeUnusedTextures().
     void addTexture(const std::string& name, Texture* texture);

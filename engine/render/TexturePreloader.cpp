@@ -67,20 +67,27 @@ TexturePreloader::~TexturePreloader()
     for (std::thread& worker : _workers) worker.join();
 }
 
-void TexturePreloader::start(const std::string& name, const std::string& fullPath, unsigned generation)
+void TexturePreloader::queue(const std::string& name, const std::string& fullPath, unsigned generation)
 {
     if (!kThreads || _jobs.count(name)) return;
     auto job = std::make_shared<Job>();
     job->fullPath = fullPath;
     job->generation = generation;
     _jobs.emplace(name, job);
+    _notStarted.push_back(job);
+}
+
+void TexturePreloader::startQueued()
+{
+    if (_notStarted.empty()) return;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _queue.push_back(job);
-        if (_workers.size() < workerCount() && _workers.size() < _queue.size())
-            _workers.emplace_back([this] { work(); });
+        _queue.insert(_queue.end(), _notStarted.begin(), _notStarted.end());
+        const size_t wanted = std::min<size_t>(workerCount(), _queue.size());
+        while (_workers.size() < wanted) _workers.emplace_back([this] { work(); });
     }
-    _wake.notify_one();
+    _notStarted.clear();
+    _wake.notify_all();
 }
 
 TexturePreloader::Decoded TexturePreloader::take(const std::string& name)
@@ -89,6 +96,10 @@ TexturePreloader::Decoded TexturePreloader::take(const std::string& name)
     if (it == _jobs.end()) return {};
     std::shared_ptr<Job> job = it->second;
     _jobs.erase(it);
+    if (auto waiting = std::find(_notStarted.begin(), _notStarted.end(), job); waiting != _notStarted.end()) {
+        _notStarted.erase(waiting);
+        return readAndDecode(job->fullPath);
+    }
     std::unique_lock<std::mutex> lock(_mutex);
     // Not started yet: decoding it here is quicker than waiting for a worker.
     if (auto queued = std::find(_queue.begin(), _queue.end(), job); queued != _queue.end()) {
@@ -133,6 +144,7 @@ void TexturePreloader::release(Job& job)
 
 void TexturePreloader::cancel(const std::shared_ptr<Job>& job)
 {
+    _notStarted.erase(std::remove(_notStarted.begin(), _notStarted.end(), job), _notStarted.end());
     {
         std::lock_guard<std::mutex> lock(_mutex);
         job->cancelled = true;

@@ -26,9 +26,18 @@ public:
     // False where the platform has no threads; start() then does nothing.
     static bool available();
 
-    // Starts decoding the file at `fullPath` for `name`, unless `name` is already on its way.
+    // Queues decoding the file at `fullPath` for `name`, unless `name` is already on its way; the
+    // workers get it at the next startQueued(), a take() before then decodes it on the caller.
     // `generation` is the caller's clock for dropStartedBefore().
-    void start(const std::string& name, const std::string& fullPath, unsigned generation);
+    void queue(const std::string& name, const std::string& fullPath, unsigned generation);
+    // Hands what was queued to the workers.
+    void startQueued();
+    // queue() and startQueued() at once.
+    void start(const std::string& name, const std::string& fullPath, unsigned generation)
+    {
+        queue(name, fullPath, generation);
+        startQueued();
+    }
     bool pending(const std::string& name) const { return _jobs.count(name) != 0; }
     struct Decoded {
         Image image;
@@ -64,6 +73,7 @@ private:
     void release(Job& job);
 
     std::map<std::string, std::shared_ptr<Job>> _jobs;  // main thread only
+    std::vector<std::shared_ptr<Job>> _notStarted;      // queued, not yet the workers'; main thread only
     mutable std::mutex _mutex;                          // guards the queue, the workers' flags and the jobs' results
     std::condition_variable _wake;
     std::condition_variable _finished;

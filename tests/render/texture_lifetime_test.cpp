@@ -6,8 +6,10 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace stage;
 using namespace rendertest;
@@ -184,6 +186,31 @@ TEST_F(TextureLifetime, APreloadedFileDrawsWhatTheFileDrawsWithoutDecodingAgain)
     EXPECT_TRUE(preloaded.rgba == onDemand.rgba) << "a preloaded texture draws other pixels";
     // Released and asked for again, it decodes from its file like any other.
     EXPECT_TRUE(TextureCache::getInstance()->getTextureForKey("glass.png")->getImage().empty());
+}
+
+// A scene asks for the next one's pictures while the one it replaces still holds its own: the
+// decoding starts at the end of the frame, once that scene's pictures have gone.
+TEST_F(TextureLifetime, APreloadDecodesFromTheEndOfTheFrameOn)
+{
+    if (!TexturePreloader::available()) GTEST_SKIP() << "no threads";
+    showScene("opaque.png");
+    frame();
+    showScene("");
+    TextureCache::getInstance()->preload({"glass.png"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(TextureCache::getInstance()->preloadedBytes(), 0u);
+    frame();
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("opaque.png"), nullptr);
+    size_t decoded = 0;
+    for (int i = 0; i < 200 && decoded == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        decoded = TextureCache::getInstance()->preloadedBytes();
+    }
+    EXPECT_GE(decoded, 16u * 16 * 4);
+    const TextureLoads before = TextureCache::getInstance()->loads();
+    showScene("glass.png");
+    EXPECT_EQ(TextureCache::getInstance()->loads().preloaded, before.preloaded + 1);
+    EXPECT_EQ(TextureCache::getInstance()->preloadedBytes(), 0u);
 }
 
 TEST_F(TextureLifetime, WhatAPreloadHoldsGoesAtTheSecondSceneReplacementIfNobodyAskedForIt)

@@ -64,3 +64,37 @@ TEST(TexturePreloader, HoldsNoMoreThanItsLimitAndStillGivesEveryPicture)
     EXPECT_EQ(preloader.heldBytes(), 0u);
     fs::remove_all(folder);
 }
+
+// A queued decode waits for startQueued(), so whoever queues it chooses when the memory is spent;
+// asked for before then, it is decoded on the spot, and a cancelled one never starts.
+TEST(TexturePreloader, QueuedDecodesWaitUntilStarted)
+{
+    if (!TexturePreloader::available()) GTEST_SKIP() << "no threads";
+    const fs::path folder = fs::path(::testing::TempDir()) / "texture_preloader_queued";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        ASSERT_TRUE(writePng(flat(64, 32, 90), (folder / name).string()));
+    TexturePreloader preloader;
+    for (const char* name : {"a.png", "b.png", "c.png"}) preloader.queue(name, (folder / name).string(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(preloader.heldBytes(), 0u) << "a worker decoded before the start";
+
+    const TexturePreloader::Decoded early = preloader.take("a.png");
+    EXPECT_EQ(early.image.width, 64);
+    preloader.dropAll();
+    preloader.queue("b.png", (folder / "b.png").string(), 0);
+    preloader.startQueued();
+    size_t held = 0;
+    for (int i = 0; i < 200 && held == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        held = preloader.heldBytes();
+    }
+    EXPECT_GE(held, 64u * 32 * 4);
+    EXPECT_LT(held, 2u * 64 * 32 * 4) << "only the one queued again is decoded";
+    const TexturePreloader::Decoded later = preloader.take("b.png");
+    ASSERT_EQ(later.image.rgba.size(), 64u * 32 * 4);
+    EXPECT_EQ(later.image.rgba[0], 90);
+    EXPECT_EQ(preloader.take("c.png").image.width, 0) << "a dropped job is forgotten";
+    fs::remove_all(folder);
+}
