@@ -5,6 +5,7 @@
 // worker threads); the whole demo's textures well under 250 MB.
 #include "engine/audio/AudioBackend.h"
 #include "engine/director/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
@@ -27,6 +28,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -73,7 +75,7 @@ struct LaunchedGame {
         return false;
     }
     // The screen as the headless host's shot reads it: drawn, read back, made opaque.
-    stage::Image screen()
+    stage::OpaqueRows screen()
     {
         std::string error;
         return hosts::drawAndReadScreen(*renderer, *frameRenderer, error);
@@ -128,9 +130,16 @@ void BM_ShotOfHomeEncode(benchmark::State& state)
 {
     LaunchedGame game;
     if (!game.ok(state)) return;
-    const stage::Image image = game.screen();
-    if (const char* dumpTo = std::getenv("SHOT_BENCH_PNG")) stage::writePng(image, dumpTo);
-    for (auto _ : state) benchmark::DoNotOptimize(stage::encodePng(image));
+    const stage::OpaqueRows screen = game.screen();
+    if (const char* dumpTo = std::getenv("SHOT_BENCH_PNG"))
+        stage::FileUtils::getInstance()->writeDataToFile(stage::encodePng(stage::OpaqueRows(screen)), dumpTo);
+    for (auto _ : state) {
+        // The encoder takes its rows over: each round gets its own copy, not timed.
+        state.PauseTiming();
+        stage::OpaqueRows rows = screen;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(stage::encodePng(std::move(rows)));
+    }
 }
 BENCHMARK(BM_ShotOfHomeEncode)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,8 @@
 #include <memory>
 #else
 #include <png.h>
+
+#include <functional>
 #endif
 
 #include <algorithm>
@@ -161,18 +163,24 @@ std::vector<uint8_t> encodeImage(Image&& image, std::string& error)
     return pngAround(packed, width, height, 3);
 }
 
-// The builder keeps the rows filtered, a quarter smaller than the pixels.
-size_t builderRowBytes(int width) { return static_cast<size_t>(width) * 3 + 1; }
-
-void addBuilderRows(std::vector<uint8_t>& rows, const Image& band, int firstRow)
+// The "sub" filter of filterRows() on rows without alpha, in their own buffer: right to left, so
+// each pixel is taken from the one before it while that one is still unfiltered.
+void filterInPlace(OpaqueRows& rows)
 {
-    filterRows(band.rgba.data(), static_cast<size_t>(band.width), static_cast<size_t>(band.height), 3,
-               rows.data() + static_cast<size_t>(firstRow) * builderRowBytes(band.width));
+    const size_t colourBytes = 3 * static_cast<size_t>(rows.width);
+    for (int y = 0; y < rows.height; ++y) {
+        uint8_t* row = rows.row(y);
+        row[-1] = 1;  // sub
+        for (size_t i = colourBytes; i-- > 3;) row[i] = static_cast<uint8_t>(row[i] - row[i - 3]);
+    }
 }
 
-std::vector<uint8_t> finishBuilderRows(std::vector<uint8_t>& rows, int width, int height, std::string& error)
+std::vector<uint8_t> encodeOpaqueRows(OpaqueRows&& given, std::string& error)
 {
-    const Packed packed = deflateRows(rows.data(), rows.size(), error);
+    OpaqueRows rows = std::move(given);
+    filterInPlace(rows);
+    const Packed packed = deflateRows(rows.bytes.data(), rows.bytes.size(), error);
+    const int width = rows.width, height = rows.height;
     rows = {};
     if (!packed.size) return {};
     return pngAround(packed, width, height, 3);
@@ -201,7 +209,8 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 void onPngWarning(png_structp, png_const_charp) {}
 
 // libpng reports errors by longjmp, so nothing with a destructor may live in this frame.
-bool encodeRows(const Image& straight, PngOutput& out)
+// `rowAt(y)` gives row y as straight RGBA.
+bool encodeRows(int width, int height, const std::function<const uint8_t*(int)>& rowAt, PngOutput& out)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, onPngError, onPngWarning);
     if (!png) return false;
@@ -215,12 +224,10 @@ bool encodeRows(const Image& straight, PngOutput& out)
     // for long, and our pictures, flat colour and gradients, still compress well.
     png_set_compression_level(png, 2);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(straight.width), static_cast<png_uint_32>(straight.height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    const size_t stride = static_cast<size_t>(straight.width) * 4;
-    for (int y = 0; y < straight.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(straight.rgba.data() + y * stride));
+    for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(rowAt(y)));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -235,7 +242,9 @@ std::vector<uint8_t> encodeImage(const Image& image, std::string& error)
     const Image& straight = opaque ? image : straightCopy;
     PngOutput out;
     out.bytes.reserve(straight.rgba.size() / 4);
-    if (!encodeRows(straight, out)) {
+    const size_t stride = static_cast<size_t>(straight.width) * 4;
+    if (!encodeRows(
+            straight.width, straight.height, [&](int y) { return straight.rgba.data() + y * stride; }, out)) {
         error = "libpng: " + (out.error.empty() ? "out of memory" : out.error);
         return {};
     }
@@ -247,23 +256,24 @@ std::vector<uint8_t> encodeImage(Image&& image, std::string& error)
     return encodeImage(static_cast<const Image&>(image), error);
 }
 
-// libpng writes whole pictures here: the builder keeps the pixels.
-size_t builderRowBytes(int width) { return static_cast<size_t>(width) * 4; }
-
-void addBuilderRows(std::vector<uint8_t>& rows, const Image& band, int firstRow)
+// Written as RGBA like every other picture here, a row at a time.
+std::vector<uint8_t> encodeOpaqueRows(OpaqueRows&& given, std::string& error)
 {
-    std::copy(band.rgba.begin(), band.rgba.end(),
-              rows.begin() + static_cast<std::ptrdiff_t>(firstRow) * band.width * 4);
-}
-
-std::vector<uint8_t> finishBuilderRows(std::vector<uint8_t>& rows, int width, int height, std::string& error)
-{
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba = std::move(rows);
-    rows = {};
-    return encodeImage(std::move(image), error);
+    const OpaqueRows rows = std::move(given);
+    std::vector<uint8_t> rgba(static_cast<size_t>(rows.width) * 4, 255);
+    auto rowAt = [&](int y) {
+        const uint8_t* colour = rows.row(y);
+        for (size_t x = 0; x < static_cast<size_t>(rows.width); ++x)
+            for (size_t c = 0; c < 3; ++c) rgba[x * 4 + c] = colour[x * 3 + c];
+        return rgba.data();
+    };
+    PngOutput out;
+    out.bytes.reserve(static_cast<size_t>(rows.width) * rows.height);
+    if (!encodeRows(rows.width, rows.height, rowAt, out)) {
+        error = "libpng: " + (out.error.empty() ? "out of memory" : out.error);
+        return {};
+    }
+    return std::move(out.bytes);
 }
 
 #endif
@@ -296,25 +306,36 @@ std::vector<uint8_t> encodePng(Image&& image, std::string* error)
     return png;
 }
 
-OpaquePngBuilder::OpaquePngBuilder(int width, int height) : _width(width), _height(height)
+std::vector<uint8_t> encodePng(OpaqueRows&& rows, std::string* error)
 {
-    if (width <= 0 || height <= 0)
-        _error = "the picture is " + std::to_string(width) + "x" + std::to_string(height);
-    else
-        _rows.resize(builderRowBytes(width) * static_cast<size_t>(height));
+    std::string why;
+    if (rows.empty())
+        why = "the image is empty";
+    else if (rows.bytes.size() != rows.rowBytes() * static_cast<size_t>(rows.height))
+        why = "the pixel buffer does not match " + std::to_string(rows.width) + "x" + std::to_string(rows.height);
+    std::vector<uint8_t> png;
+    if (why.empty()) png = encodeOpaqueRows(std::move(rows), why);
+    if (png.empty() && error) *error = why;
+    return png;
+}
+
+OpaquePngBuilder::OpaquePngBuilder(int width, int height) : _rows(width, height)
+{
+    if (width <= 0 || height <= 0) _error = "the picture is " + std::to_string(width) + "x" + std::to_string(height);
 }
 
 void OpaquePngBuilder::addRows(const Image& band)
 {
     if (!_error.empty()) return;
-    if (!unencodable(band).empty() || band.width != _width || band.height > _height - _added) {
+    if (!unencodable(band).empty() || band.width != _rows.width || band.height > _rows.height - _added) {
         _error = "rows of " + std::to_string(band.width) + "x" + std::to_string(band.height) + " do not fit a " +
-                 std::to_string(_width) + "x" + std::to_string(_height) + " picture after " + std::to_string(_added) +
-                 " rows";
+                 std::to_string(_rows.width) + "x" + std::to_string(_rows.height) + " picture after " +
+                 std::to_string(_added) + " rows";
     } else if (!isOpaque(band)) {
         _error = "the rows from " + std::to_string(_added) + " are not opaque";
     } else {
-        addBuilderRows(_rows, band, _added);
+        for (int y = 0; y < band.height; ++y)
+            _rows.setRow(_added + y, band.rgba.data() + static_cast<size_t>(y) * band.width * 4);
         _added += band.height;
     }
 }
@@ -322,10 +343,10 @@ void OpaquePngBuilder::addRows(const Image& band)
 std::vector<uint8_t> OpaquePngBuilder::finish(std::string* error)
 {
     std::string why = _error;
-    if (why.empty() && _added != _height)
-        why = std::to_string(_added) + " of the picture's " + std::to_string(_height) + " rows were given";
+    if (why.empty() && _added != _rows.height)
+        why = std::to_string(_added) + " of the picture's " + std::to_string(_rows.height) + " rows were given";
     std::vector<uint8_t> png;
-    if (why.empty()) png = finishBuilderRows(_rows, _width, _height, why);
+    if (why.empty()) png = encodePng(std::move(_rows), &why);
     _rows = {};
     _error = "the picture was finished already";
     if (png.empty() && error) *error = why;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/io/Image.h"
+#include "engine/io/OpaqueRows.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,9 @@ std::vector<uint8_t> encodePng(const Image& image, std::string* error = nullptr)
 // The same for a picture that is not needed afterwards: an opaque one is filtered in its own
 // buffer, so a screenshot costs no second copy of the screen on the way to its file.
 std::vector<uint8_t> encodePng(Image&& image, std::string* error = nullptr);
+// The PNG of an opaque picture's rows: the bytes encodePng writes for it as an Image. They are
+// filtered in their own buffer, which is gone once the PNG is made.
+std::vector<uint8_t> encodePng(OpaqueRows&& rows, std::string* error = nullptr);
 
 // An opaque picture's PNG given a band of rows at a time, top first, so the whole picture is never
 // held as RGBA (a contact sheet is tens of megabytes so): the bytes encodePng writes for it.
@@ -29,11 +33,9 @@ public:
     std::vector<uint8_t> finish(std::string* error = nullptr);
 
 private:
-    int _width;
-    int _height;
+    OpaqueRows _rows;
     int _added = 0;  // rows so far
     std::string _error;
-    std::vector<uint8_t> _rows;  // as the encoder keeps them: filtered, or the plain pixels
 };
 
 // Encodes and writes to a full path; false, with a logged error, on any failure.

@@ -9,6 +9,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace hosts {
@@ -62,42 +63,74 @@ void drawCaption(stage::Image& sheet, stage::FontFile& font, const std::string& 
 
 }  // namespace
 
-stage::Image ContactSheet::shrink(const stage::Image& image, int width)
+namespace {
+
+// `channels(x, y)` gives the four channels of a width x height picture's pixel; the picture shrunk
+// to `outWidth` across, each pixel the mean of those it covers.
+template <typename Channels>
+stage::Image shrinkPixels(int width, int height, int outWidth, const Channels& channels)
 {
-    if (image.empty() || width <= 0) return {};
-    if (width >= image.width) return image;
-    const int height =
-        std::max(1, static_cast<int>(std::lround(static_cast<double>(image.height) * width / image.width)));
+    const int outHeight = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * outWidth / width)));
     stage::Image out;
-    out.width = width;
-    out.height = height;
-    out.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-    for (int y = 0; y < height; ++y) {
-        const int y0 = static_cast<int>(static_cast<int64_t>(y) * image.height / height);
-        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<int64_t>(y + 1) * image.height / height));
-        for (int x = 0; x < width; ++x) {
-            const int x0 = static_cast<int>(static_cast<int64_t>(x) * image.width / width);
-            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<int64_t>(x + 1) * image.width / width));
+    out.width = outWidth;
+    out.height = outHeight;
+    out.rgba.assign(static_cast<size_t>(outWidth) * outHeight * 4, 0);
+    for (int y = 0; y < outHeight; ++y) {
+        const int y0 = static_cast<int>(static_cast<int64_t>(y) * height / outHeight);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<int64_t>(y + 1) * height / outHeight));
+        for (int x = 0; x < outWidth; ++x) {
+            const int x0 = static_cast<int>(static_cast<int64_t>(x) * width / outWidth);
+            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<int64_t>(x + 1) * width / outWidth));
             unsigned sum[4] = {0, 0, 0, 0};
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx) {
-                    const size_t i = (static_cast<size_t>(sy) * image.width + sx) * 4;
-                    for (int c = 0; c < 4; ++c) sum[c] += image.rgba[i + c];
+                    const std::array<uint8_t, 4> pixel = channels(sx, sy);
+                    for (int c = 0; c < 4; ++c) sum[c] += pixel[c];
                 }
             const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
-            const size_t o = (static_cast<size_t>(y) * width + x) * 4;
+            const size_t o = (static_cast<size_t>(y) * outWidth + x) * 4;
             for (int c = 0; c < 4; ++c) out.rgba[o + c] = static_cast<uint8_t>((sum[c] + n / 2) / n);
         }
     }
     return out;
 }
 
-ContactSheet::Tile ContactSheet::tileOf(const stage::Image& shot, std::string caption)
+ContactSheet::Tile tileFrom(stage::Image small, std::string caption)
 {
-    stage::Image small = shrink(shot, kTileWidth);
     const int width = small.width, height = small.height;
     return {small.empty() ? std::vector<uint8_t>{} : stage::encodePng(std::move(small)), width, height,
             std::move(caption)};
+}
+
+}  // namespace
+
+stage::Image ContactSheet::shrink(const stage::Image& image, int width)
+{
+    if (image.empty() || width <= 0) return {};
+    if (width >= image.width) return image;
+    return shrinkPixels(image.width, image.height, width, [&](int x, int y) {
+        const uint8_t* p = image.rgba.data() + (static_cast<size_t>(y) * image.width + x) * 4;
+        return std::array<uint8_t, 4>{p[0], p[1], p[2], p[3]};
+    });
+}
+
+stage::Image ContactSheet::shrink(const stage::OpaqueRows& rows, int width)
+{
+    if (rows.empty() || width <= 0) return {};
+    return shrinkPixels(rows.width, rows.height, std::min(width, rows.width), [&](int x, int y) {
+        const uint8_t* p = rows.row(y) + static_cast<size_t>(x) * 3;
+        return std::array<uint8_t, 4>{p[0], p[1], p[2], 255};
+    });
+}
+
+ContactSheet::Tile ContactSheet::tileOf(const stage::Image& shot, std::string caption)
+{
+    return tileFrom(shrink(shot, kTileWidth), std::move(caption));
+}
+
+ContactSheet::Tile ContactSheet::tileOf(const stage::OpaqueRows& shot, std::string caption)
+{
+    return tileFrom(shrink(shot, kTileWidth), std::move(caption));
 }
 
 int ContactSheet::columnsFor(size_t count, int cellWidth, int cellHeight)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/io/Image.h"
+#include "engine/io/OpaqueRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,7 @@ public:
     };
     // The tile of `shot`; pure, so shots make theirs on their worker threads.
     static Tile tileOf(const stage::Image& shot, std::string caption);
+    static Tile tileOf(const stage::OpaqueRows& shot, std::string caption);
     void add(Tile tile) { _tiles.push_back(std::move(tile)); }
     void add(const stage::Image& shot, std::string caption) { add(tileOf(shot, std::move(caption))); }
 
@@ -47,6 +49,7 @@ public:
 
     // `image` shrunk to `width` pixels across (never grown), each pixel the mean of those it covers.
     static stage::Image shrink(const stage::Image& image, int width);
+    static stage::Image shrink(const stage::OpaqueRows& rows, int width);
 
 private:
     struct Layout {

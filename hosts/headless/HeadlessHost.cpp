@@ -85,6 +85,8 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
     // Frames are laid out and counted but the screen is only rasterised for shots; render textures
     // are drawn for real. Drawing frames, the screen gets each one as a window's would.
     renderer.setScreenDiscarded(!options.drawFrames);
+    // Nor is the screen's memory held between shots then: at 1440 x 3120 it is 18 MB.
+    if (!options.drawFrames) context->holdFrame(false);
 
     for (int round = 1; round <= options.repeat && status == kExitOk; ++round) {
         if (round > 1) {
@@ -112,8 +114,14 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 glFlush();
             };
             host.screenshot = [&](std::string& shotError) {
-                return options.drawFrames ? drawFrameAndReadScreen(renderer, shotError)
-                                          : drawAndReadScreen(renderer, renderer, shotError);
+                if (options.drawFrames) return drawFrameAndReadScreen(renderer, shotError);
+                if (!context->holdFrame(true)) {
+                    shotError = "the offscreen frame could not be made again";
+                    return stage::OpaqueRows{};
+                }
+                stage::OpaqueRows shot = drawAndReadScreen(renderer, renderer, shotError);
+                context->holdFrame(false);
+                return shot;
             };
             DumpMarks marks;
             host.dumpJson = [&](bool sinceLast) {

@@ -54,19 +54,18 @@ std::optional<ParsedScript> loadScript(const std::string& file, std::ostream& er
 namespace {
 
 // The screen as a phone shows it: opaque, whatever alpha the drawing left behind.
-stage::Image readOpaqueScreen(stage::GLRenderer& screen, std::string& error)
+stage::OpaqueRows readOpaqueScreen(stage::GLRenderer& screen, std::string& error)
 {
-    stage::Image image = screen.readScreen();
-    if (image.empty()) error = "the window could not be read";
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return image;
+    stage::OpaqueRows rows = screen.readOpaqueScreen();
+    if (rows.empty()) error = "the window could not be read";
+    return rows;
 }
 
 }  // namespace
 
 // Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
 // opaque, whatever alpha the drawing left behind.
-stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
+stage::OpaqueRows drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
 {
     auto* director = stage::Director::getInstance();
     const bool discarded = screen.isScreenDiscarded();
@@ -76,12 +75,12 @@ stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frame
     director->setRenderer(&screen);
     director->drawScene();
     director->setRenderer(&frameRenderer);
-    stage::Image image = readOpaqueScreen(screen, error);
+    stage::OpaqueRows rows = readOpaqueScreen(screen, error);
     screen.setScreenDiscarded(discarded);
-    return image;
+    return rows;
 }
 
-stage::Image drawFrameAndReadScreen(stage::GLRenderer& screen, std::string& error)
+stage::OpaqueRows drawFrameAndReadScreen(stage::GLRenderer& screen, std::string& error)
 {
     auto* director = stage::Director::getInstance();
     screen.setDesignSize(director->getDesignSize());

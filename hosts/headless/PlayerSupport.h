@@ -2,7 +2,7 @@
 // and saying how much memory the process holds.
 #pragma once
 
-#include "engine/io/Image.h"
+#include "engine/io/OpaqueRows.h"
 #include "hosts/headless/Script.h"
 
 #include <iosfwd>
@@ -22,10 +22,10 @@ std::optional<ParsedScript> loadScript(const std::string& file, std::ostream& er
 
 // Draws the scene into `screen`'s framebuffer as it stands and reads it back as a phone shows it:
 // opaque. `frameRenderer` is given back to the director afterwards.
-stage::Image drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error);
+stage::OpaqueRows drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error);
 // Draws a frame of the scene as it stands, as a window's next frame would (nothing where nothing
 // changed: the screen keeps the last one), and returns the screen as drawAndReadScreen() does.
-stage::Image drawFrameAndReadScreen(stage::GLRenderer& screen, std::string& error);
+stage::OpaqueRows drawFrameAndReadScreen(stage::GLRenderer& screen, std::string& error);
 
 // "resident 412.3 MB, peak 430.1 MB": what the process holds now, and the most it has held.
 std::string memoryInUse();

@@ -199,7 +199,7 @@ int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
     if (_pendingShots.size() >= kShotsInFlight)
         if (const int status = finishOldestShot(); status != kExitOk) return status;
     std::string error;
-    stage::Image picture = _host.screenshot(error);
+    stage::OpaqueRows picture = _host.screenshot(error);
     if (picture.empty()) {
         _messages << where(script, cmd) << ": shot " << cmd.text << ": " << (error.empty() ? "no picture" : error)
                   << "\n";
@@ -216,7 +216,7 @@ int ScriptPlayer::shot(const Script& script, const ScriptCommand& cmd)
                                          caption = cmd.text2]() mutable {
              ShotDone done{"", ContactSheet::tileOf(picture, std::move(caption))};
              std::string encodeError;
-             // The encoder filters the screen in its own buffer and lets it go.
+             // The encoder filters the rows in their own buffer and lets them go.
              const std::vector<uint8_t> png = stage::encodePng(std::move(picture), &encodeError);
              if (png.empty()) {
                  done.error = whereText + (encodeError.empty() ? "no picture" : encodeError);

@@ -1,7 +1,7 @@
 // Plays a parsed script against the running app: input as real events, fixed frames, shots and dumps.
 #pragma once
 
-#include "engine/io/Image.h"
+#include "engine/io/OpaqueRows.h"
 #include "hosts/common/TouchInput.h"
 #include "hosts/headless/ContactSheet.h"
 #include "hosts/headless/Script.h"
@@ -22,8 +22,8 @@ namespace hosts {
 struct PlayerHost {
     // Advances the app by one 1/60 s frame (main loop, ad SDK tick, drawing).
     std::function<void()> stepFrame;
-    // The framebuffer (screen size, opaque); an empty image with `error` set on failure.
-    std::function<stage::Image(std::string& error)> screenshot;
+    // The framebuffer (screen size, opaque); empty, with `error` set, on failure.
+    std::function<stage::OpaqueRows(std::string& error)> screenshot;
     // The state dump, as JSON text; with true its logs hold only what came since the previous dump.
     std::function<std::string(bool sinceLast)> dumpJson;
 };

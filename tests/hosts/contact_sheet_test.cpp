@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,22 @@ TEST(ContactSheet, ShrinkingAveragesThePixelsEachCovers)
     EXPECT_EQ(pixel(phone, 135, 240), (std::array<uint8_t, 4>{10, 20, 30, 255}));
     EXPECT_EQ(ContactSheet::shrink(filled(1440, 3120, {0, 0, 0}), 270).height, 585);
     EXPECT_EQ(ContactSheet::shrink(filled(8, 16, {0, 0, 0}), 270).width, 8);
+}
+
+// A shot comes as opaque rows: its tile is the one its RGBA gives.
+TEST(ContactSheet, AShotsRowsShrinkAsItsPixels)
+{
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {1440, 3120}, {541, 963}, {200, 90}}) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        stage::Image shot{width, height, {}};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                shot.rgba.insert(shot.rgba.end(), {static_cast<uint8_t>(x * 3 + y), static_cast<uint8_t>(y / 5),
+                                                   static_cast<uint8_t>(x ^ y), 255});
+        const stage::Image fromRows = ContactSheet::shrink(stage::OpaqueRows::of(shot), ContactSheet::kTileWidth);
+        EXPECT_TRUE(fromRows.rgba == ContactSheet::shrink(shot, ContactSheet::kTileWidth).rgba);
+        EXPECT_EQ(fromRows.height, ContactSheet::shrink(shot, ContactSheet::kTileWidth).height);
+    }
 }
 
 TEST(ContactSheet, ColumnsMakeTheSheetAboutSquare)

@@ -100,7 +100,7 @@ protected:
             stage::Director::getInstance()->mainLoop(1.0 / 60);
         };
         host.screenshot = [this](std::string&) {
-            return nextShot ? nextShot() : stage::Image{2, 2, std::vector<uint8_t>(16, 255)};
+            return stage::OpaqueRows::of(nextShot ? nextShot() : stage::Image{2, 2, std::vector<uint8_t>(16, 255)});
         };
         host.dumpJson = [](bool) { return hosts::stateDumpJson({{1080, 1920}, nullptr}); };
         hosts::ScriptPlayer player(host, outDir, progress, messages);

@@ -3,6 +3,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdint>
+#include <vector>
+
 using namespace stage;
 using namespace rendertest;
 
@@ -30,4 +33,44 @@ TEST(HeadlessContext, RefusesSizesItCannotMake)
         EXPECT_NE(context->error().find(std::to_string(c.width) + "x" + std::to_string(c.height)), std::string::npos)
             << context->error();
     }
+}
+
+namespace {
+
+// Every pixel of the bound `width` x `height` framebuffer as RGBA, bottom row first.
+std::vector<uint8_t> framePixels(int width, int height)
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace
+
+// A host that draws only for shots lets the frame's pixels go between them: held again, the frame
+// is as at creation (black) and takes drawing as before, however often it is let go.
+TEST(HeadlessContext, AFrameLetGoIsMadeAgainBlackAndDrawsAsBefore)
+{
+    auto context = HeadlessContext::create(40, 30);
+    ASSERT_TRUE(context->ok()) << context->error();
+    const std::vector<uint8_t> black = framePixels(40, 30);
+    EXPECT_EQ(black[0], 0);
+    EXPECT_EQ(black[3], 255);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        EXPECT_TRUE(context->holdFrame(false));
+        EXPECT_FALSE(context->holdsFrame());
+        EXPECT_TRUE(context->holdFrame(true));
+        EXPECT_TRUE(context->holdsFrame());
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+        EXPECT_TRUE(framePixels(40, 30) == black) << "the red of the last round is still there";
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::vector<uint8_t> green = framePixels(40, 30);
+        EXPECT_EQ(green[1], 255);
+        EXPECT_EQ(green[green.size() - 3], 255);
+    }
+    EXPECT_TRUE(context->holdFrame(true)) << "holding a held frame changes nothing";
 }

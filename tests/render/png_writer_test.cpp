@@ -67,9 +67,13 @@ TEST(PngWriter, OpaqueAndIncompressiblePicturesSurviveEncodeAndDecode)
         ASSERT_EQ(decoded.width, c.image.width) << error;
         ASSERT_EQ(decoded.height, c.image.height);
         EXPECT_TRUE(decoded.rgba == c.image.rgba);
-        // A picture handed over (an opaque one filtered in its own buffer) gives the same file.
+        // A picture handed over (an opaque one filtered in its own buffer) gives the same file, and
+        // so do an opaque one's rows (a screenshot's).
         Image handedOver = c.image;
         EXPECT_TRUE(encodePng(std::move(handedOver), &error) == bytes) << error;
+        if (c.image.rgba[3] == 255) {
+            EXPECT_TRUE(encodePng(OpaqueRows::of(c.image), &error) == bytes) << error;
+        }
     }
 }
 
@@ -107,6 +111,13 @@ TEST(PngWriter, RefusesImagesItCannotEncode)
         LogCapture log;
         EXPECT_FALSE(writePng(c.image, "/tmp/never-written.png"));
         EXPECT_EQ(log.errors.size(), 1u);
+    }
+    OpaqueRows cut(4, 4);
+    cut.bytes.resize(10);
+    for (OpaqueRows rows : {OpaqueRows{}, OpaqueRows(0, 3), cut}) {
+        std::string error;
+        EXPECT_TRUE(encodePng(std::move(rows), &error).empty());
+        EXPECT_FALSE(error.empty());
     }
 }
 

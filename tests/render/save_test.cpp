@@ -4,6 +4,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PngWriter.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/FramebufferPixels.h"
+
+#include <GLES2/gl2.h>
 
 #include <png.h>
 
@@ -153,4 +156,35 @@ TEST_F(Saving, ScreenshotsAreTheWindowsPixels)
     ASSERT_EQ(stored.height, kFrameHeight);
     EXPECT_TRUE(sameColor(pixelAt(stored, 5, 5), kGreen, 0)) << "the top-left corner is the file's first pixel";
     EXPECT_TRUE(sameColor(pixelAt(stored, 5, kFrameHeight - 5), kBlack, 0));
+}
+
+// A shot is read a band of rows at a time into the encoder's rows: the same pixels as a whole
+// read, opaque, for frames of a band's height and either side of it, and from a place inside
+// the framebuffer as a letterboxed screen's.
+TEST(ScreenRows, ReadInBandsTheyAreTheFramebuffersPixelsOpaque)
+{
+    struct Case {
+        int width, height, x, y;
+    };
+    const Case cases[] = {{7, 1, 0, 0}, {33, 63, 0, 0}, {33, 64, 0, 0}, {33, 65, 2, 3}, {20, 129, 5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " at " << c.x << "," << c.y);
+        auto context = HeadlessContext::create(c.width + c.x + 1, c.height + c.y + 2);
+        ASSERT_TRUE(context->ok()) << context->error();
+        // Each row its own colour, translucent on odd rows.
+        glEnable(GL_SCISSOR_TEST);
+        for (int row = 0; row < c.height + c.y + 2; ++row) {
+            glScissor(0, row, c.width + c.x + 1, 1);
+            glClearColor(static_cast<float>(row % 251) / 255, static_cast<float>((row * 7) % 256) / 255, 0.5f,
+                         row % 2 ? 0.5f : 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        Image whole = readFramebufferPixels(c.width, c.height, RowOrder::BottomFirst, c.x, c.y);
+        for (size_t i = 3; i < whole.rgba.size(); i += 4) whole.rgba[i] = 255;
+        const OpaqueRows rows = readFramebufferOpaqueRows(c.width, c.height, c.x, c.y);
+        ASSERT_EQ(rows.width, c.width);
+        ASSERT_EQ(rows.height, c.height);
+        EXPECT_TRUE(rows.bytes == OpaqueRows::of(whole).bytes);
+    }
 }

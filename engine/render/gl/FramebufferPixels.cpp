@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace stage {
 
@@ -23,6 +24,23 @@ Image readFramebufferPixels(int width, int height, RowOrder order, int x, int y)
                              image.rgba.begin() + bottom * stride);
     }
     return image;
+}
+
+OpaqueRows readFramebufferOpaqueRows(int width, int height, int x, int y)
+{
+    OpaqueRows rows(width, height);
+    if (rows.empty()) return rows;
+    constexpr int kBandRows = 64;
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> band(stride * kBandRows);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // From the top: the framebuffer's rows go bottom-up.
+    for (int top = 0; top < height; top += kBandRows) {
+        const int count = std::min(kBandRows, height - top);
+        glReadPixels(x, y + height - top - count, width, count, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        for (int i = 0; i < count; ++i) rows.setRow(top + i, band.data() + static_cast<size_t>(count - 1 - i) * stride);
+    }
+    return rows;
 }
 
 }  // namespace stage

@@ -675,16 +675,33 @@ void GLRenderer::releaseTexture(uint32_t handle)
     _textures.release(handle);
 }
 
-Image GLRenderer::readScreen()
+void GLRenderer::readScreenWith(const std::function<void(const Target&)>& read)
 {
     flush();
     if (_targets.size() == 1) applyPendingClear();
     const Target& screen = _targets.front().target;
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
-    Image image = readFramebufferPixels(screen.pixelsWide, screen.pixelsHigh, RowOrder::BottomFirst, screen.originX,
-                                        screen.originY);
+    read(screen);
     glBindFramebuffer(GL_FRAMEBUFFER, _targets.back().target.framebuffer);
+}
+
+Image GLRenderer::readScreen()
+{
+    Image image;
+    readScreenWith([&](const Target& screen) {
+        image = readFramebufferPixels(screen.pixelsWide, screen.pixelsHigh, RowOrder::BottomFirst, screen.originX,
+                                      screen.originY);
+    });
     return image;
+}
+
+OpaqueRows GLRenderer::readOpaqueScreen()
+{
+    OpaqueRows rows;
+    readScreenWith([&](const Target& screen) {
+        rows = readFramebufferOpaqueRows(screen.pixelsWide, screen.pixelsHigh, screen.originX, screen.originY);
+    });
+    return rows;
 }
 
 }  // namespace stage

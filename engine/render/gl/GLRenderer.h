@@ -5,11 +5,13 @@
 #pragma once
 
 #include "engine/io/Image.h"
+#include "engine/io/OpaqueRows.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GpuTextures.h"
 #include "engine/render/gl/SpriteProgram.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,9 @@ public:
 
     // The screen's pixels as drawn so far (flushes first), top row first, premultiplied.
     Image readScreen();
+    // The same as an opaque picture, whatever alpha the drawing left (the screen as a phone
+    // shows it), read without a second copy of the screen.
+    OpaqueRows readOpaqueScreen();
 
     const RenderStats& getStats() const { return _stats; }
     void resetStats() { _stats = {}; }
@@ -146,6 +151,9 @@ private:
     };
 
     void releaseTexture(uint32_t handle);
+    // Flushed, and cleared if the frame has not been yet; the screen's framebuffer bound while
+    // `read` reads it.
+    void readScreenWith(const std::function<void(const Target&)>& read);
     // Queues a quad of the GPU texture `handle` with a supported blend, trimming what an opaque one hides.
     void queueQuad(uint32_t handle, const QuadVertex quad[4], const BlendFunc& checked);
     void applyPendingClear();

@@ -143,23 +143,9 @@ bool HeadlessContext::init(int width, int height)
         return fail("frame " + std::to_string(width) + "x" + std::to_string(height) + " exceeds the GL limit of " +
                     std::to_string(maxSize));
 
-    // An RGBA texture as colour buffer: RGBA8 renderbuffers are an extension in ES 2, textures are not.
-    glGenTextures(1, &_colorTexture);
-    glBindTexture(GL_TEXTURE_2D, _colorTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        return fail("the offscreen RGBA8 framebuffer is incomplete");
+    if (!attachColorTexture()) return fail("the offscreen RGBA8 framebuffer is incomplete");
     glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
 
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _description = std::string(way) + (_surface ? " with a pbuffer" : "") + ", EGL " + std::to_string(major) + "." +
@@ -174,6 +160,58 @@ void HeadlessContext::makeCurrent()
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
+bool HeadlessContext::attachColorTexture()
+{
+    // An RGBA texture as colour buffer: RGBA8 renderbuffers are an extension in ES 2, textures are not.
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+bool HeadlessContext::holdFrame(bool held)
+{
+    if (!_ok) return false;
+    if (held == holdsFrame()) return true;
+    if (held) {
+        if (attachColorTexture()) return true;
+        releaseColorTexture();
+        return false;
+    }
+    releaseColorTexture();
+    return true;
+}
+
+void HeadlessContext::releaseColorTexture()
+{
+    if (!_placeholder) {
+        glGenTextures(1, &_placeholder);
+        glBindTexture(GL_TEXTURE_2D, _placeholder);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _placeholder, 0);
+    // The driver lets the pixels go once no state refers to them: a clear makes the placeholder
+    // what it draws to.
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDeleteTextures(1, &_colorTexture);
+    _colorTexture = 0;
+    glFinish();
+}
+
 void HeadlessContext::destroy()
 {
     if (!_display) return;
@@ -181,6 +219,7 @@ void HeadlessContext::destroy()
     if (_context && eglGetCurrentContext() == _context) {
         if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
         if (_colorTexture) glDeleteTextures(1, &_colorTexture);
+        if (_placeholder) glDeleteTextures(1, &_placeholder);
     }
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (_surface) eglDestroySurface(display, _surface);
@@ -189,7 +228,7 @@ void HeadlessContext::destroy()
     // driver, which the next context would load again, and leaves the driver's own allocations
     // unnamed in leak reports (scripts/lsan.supp names the driver).
     _display = _context = _surface = nullptr;
-    _framebuffer = _colorTexture = 0;
+    _framebuffer = _colorTexture = _placeholder = 0;
     _ok = false;
 }
 

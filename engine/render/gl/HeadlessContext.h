@@ -28,10 +28,20 @@ public:
     const std::string& describe() const { return _description; }
 
     void makeCurrent();
+    // The frame's pixels (width x height x 4 bytes) exist while held, from create() on. A host
+    // that draws the screen only now and then lets them go in between: what was drawn is lost,
+    // and drawing to the framebuffer then draws nothing. Held again, the frame is black. False
+    // when the pixels could not be made again.
+    bool holdFrame(bool held);
+    bool holdsFrame() const { return _colorTexture != 0; }
 
 private:
     HeadlessContext() = default;
     bool init(int width, int height);
+    // A width x height colour texture, cleared black, as the framebuffer's colour buffer.
+    bool attachColorTexture();
+    // The colour texture gone, a 1 x 1 placeholder in its place.
+    void releaseColorTexture();
     bool fail(const std::string& message);
     void destroy();
 
@@ -40,6 +50,7 @@ private:
     void* _surface = nullptr;
     uint32_t _framebuffer = 0;
     uint32_t _colorTexture = 0;
+    uint32_t _placeholder = 0;  // 1 x 1, attached while the frame is let go
     int _width = 0;
     int _height = 0;
     bool _ok = false;
