@@ -259,7 +259,7 @@ void categoryTab(cairo_t* cr, int w, int h)
     cairo_fill(cr);
     cairo_new_path(cr);
     roundedRect(cr, 11, 10, w - 22, h - 22, 16);
-    setLinear(cr, 0, 10, 0, h - 12, {{0, hex(0xFFD0E2)}, {0.5, hex(0xF27AAA)}, {1, hex(0xD04A86)}});
+    setLinear(cr, 0, 10, 0, h - 12, {{0, hex(0xF8A8C8)}, {0.5, hex(0xE0508C)}, {1, hex(0xA81C5A)}});
     cairo_fill(cr);
     gloss(cr, [&](cairo_t* c) { roundedRect(c, 11, 10, w - 22, h - 22, 16); }, 10, h * 0.5, 0.5);
 }
@@ -410,7 +410,26 @@ void tabIcon(cairo_t* cr, int w, int h, int k)
         draw = [](cairo_t* c) { b::paintTikka(c, 1); };
         break;
     }
-    drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, 4, draw);
+    // A soft light behind the icon and a dark halo round it, so thin gold and pearl lines read on
+    // the pink tab at phone size.
+    cairo_new_path(cr);
+    circle(cr, w / 2.0, h / 2.0, w * 0.48);
+    setRadial(cr, w / 2.0, h / 2.0, 2, w * 0.48, {{0, withAlpha(white(), 0.55)}, {1, withAlpha(white(), 0)}});
+    cairo_fill(cr);
+    cairo_push_group(cr);
+    drawFitted(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, bounds, 5, draw);
+    cairo_pattern_t* icon = cairo_pop_group(cr);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * kPi * i / 12;
+        cairo_save(cr);
+        cairo_translate(cr, 2.2 * std::cos(a), 2.2 * std::sin(a));
+        setColor(cr, withAlpha(hex(0x5A0A2A), 0.5));
+        cairo_mask(cr, icon);
+        cairo_restore(cr);
+    }
+    cairo_set_source(cr, icon);
+    cairo_paint(cr);
+    cairo_pattern_destroy(icon);
 }
 
 // How a pressed-powder pan's surface looks in a thumbnail.
