@@ -536,9 +536,10 @@ void velvet(cairo_t* cr, double w, double y0, double y1, Rgba top, Rgba bottom, 
 
 void upperPanel(cairo_t* cr, int w, int h)
 {
-    velvet(cr, w, 0, h - 10, hex(0x5A0820), hex(0x8E1238), "ring-panel-2");
-    goldTrim(cr, w, h - 8, 10);
-    goldTrim(cr, w, 4, 7);
+    // Slim trims at the very edges leave the tiles a margin above and below.
+    velvet(cr, w, 0, h - 6, hex(0x5A0820), hex(0x8E1238), "ring-panel-2");
+    goldTrim(cr, w, h - 4, 7);
+    goldTrim(cr, w, 3, 6);
 }
 
 // The lower panel: 220 rows of panel with kLowerReach rows of its hem below them and as many
@@ -675,6 +676,11 @@ void registerAll()
             const RingDesign d = design(hand, t);
             addPicture(kFolder, "RingThumb" + std::to_string(hand) + std::to_string(t) + ".png", 140, 140,
                        [hand, d](cairo_t* cr, int w, int h) {
+                           // A little inside the image and centred in it with its shadow, clear of
+                           // the strip's trims.
+                           cairo_translate(cr, w / 2.0, h / 2.0 + 4);
+                           cairo_scale(cr, 0.92, 0.92);
+                           cairo_translate(cr, -w / 2.0, -h / 2.0);
                            thumbnailTile(cr, w, h, hand == 1 ? hex(0xF3DDB0) : hex(0xF8BBD0));
                            cairo_save(cr);
                            cairo_translate(cr, w / 2.0, h / 2.0 + 4);
