@@ -3,6 +3,7 @@
 #include "art/BrideShapes.h"
 
 #include "kit/Blur.h"
+#include "kit/Head.h"
 #include "kit/Paint.h"
 #include "kit/Patterns.h"
 
@@ -33,7 +34,7 @@ const HairStyle kHair[11] = {
     {0x231511, HairStyle::Straight, HairStyle::Plain, 0, 430, 0},     // 0 long, centre parting
     {0x1C1210, HairStyle::Straight, HairStyle::SideBun, 0, 150, 1},   // 1 side bun with jasmine
     {0x2E1A12, HairStyle::Braid, HairStyle::Plain, 0, 470, 1},        // 2 long braid with jasmine
-    {0x4A2A18, HairStyle::Wavy, HairStyle::Plain, -30, 420, 0},       // 3 brown waves swept to the left
+    {0x3A2216, HairStyle::Wavy, HairStyle::Plain, -30, 420, 0},       // 3 dark-brown waves swept to the left
     {0x1A1010, HairStyle::Straight, HairStyle::HighBun, 0, 120, 2},   // 4 high bun with roses
     {0x7A3318, HairStyle::Curly, HairStyle::Plain, 0, 380, 0},        // 5 auburn curls
     {0x2B1810, HairStyle::TwoBraids, HairStyle::Plain, 0, 430, 3},    // 6 two braids, gold pins
@@ -359,7 +360,7 @@ void paintHair(cairo_t* cr, int item)
     // The parting runs down the middle, where the head jewel's chain lies; a side-swept style
     // moves only the hairline.
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, -124);
+    cairo_move_to(cr, 0, kCloseUpHead.hairline[0].y);
     cairo_line_to(cr, 0, top + 12);
     setColor(cr, withAlpha(skinShadow(), 0.9));
     cairo_set_line_width(cr, 2.5);

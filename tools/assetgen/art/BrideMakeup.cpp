@@ -32,18 +32,27 @@ void paintEyeShadow(cairo_t* cr, int item)
     for (double s : {-1.0, 1.0}) {
         cairo_save(cr);
         clipOutside(cr, [&](cairo_t* c2) { eyePath(c2, s); });
-        cairo_new_path(cr);
-        cairo_move_to(cr, s * 26, 4);
-        cairo_curve_to(cr, s * 36, -22, s * 80, -30, s * 104, -6);
-        cairo_curve_to(cr, s * 90, -34, s * 54, -40, s * 30, -26);
-        cairo_close_path(cr);
-        setLinear(cr, 0, -4, 0, -38, {{0, withAlpha(c, 0.85)}, {0.6, withAlpha(c, 0.45)}, {1, withAlpha(c, 0)}});
-        cairo_fill_preserve(cr);
-        if (twoTone) {
-            setLinear(cr, s * 30, 0, s * 104, 0,
-                      {{0, withAlpha(white(), 0)}, {0.55, withAlpha(darker(c, 0.45), 0)}, {1, withAlpha(darker(c, 0.5), 0.8)}});
-            cairo_fill_preserve(cr);
-        }
+        // Blended out to the brow and the eye's ends, with no edge on the skin.
+        auto lid = [s](cairo_t* c2) {
+            cairo_new_path(c2);
+            cairo_move_to(c2, s * 28, 2);
+            cairo_curve_to(c2, s * 38, -20, s * 80, -28, s * 100, -6);
+            cairo_curve_to(c2, s * 88, -30, s * 54, -36, s * 32, -24);
+            cairo_close_path(c2);
+        };
+        double blur = 5, unused = 0;
+        cairo_user_to_device_distance(cr, &blur, &unused);
+        blurred(cr, {s > 0 ? 10.0 : -120.0, -50, 110, 64}, std::fabs(blur), [&](cairo_t* c2) {
+            lid(c2);
+            setLinear(c2, 0, -4, 0, -36, {{0, withAlpha(c, 0.8)}, {0.55, withAlpha(c, 0.4)}, {1, withAlpha(c, 0)}});
+            cairo_fill(c2);
+            if (twoTone) {
+                lid(c2);
+                setLinear(c2, s * 30, 0, s * 100, 0,
+                          {{0, withAlpha(white(), 0)}, {0.55, withAlpha(darker(c, 0.45), 0)}, {1, withAlpha(darker(c, 0.5), 0.7)}});
+                cairo_fill(c2);
+            }
+        });
         cairo_new_path(cr);
         if (shimmer) {
             for (int i = 0; i < 14; ++i) {
@@ -107,18 +116,22 @@ void paintEyeliner(cairo_t* cr, int item)
             cairo_set_line_width(cr, 1.6);
             cairo_stroke(cr);
         }
-        // The line along the lid, thicker towards the outer corner, with its wing.
+        // The line along the lid, and a wing that tapers to a point a short flick past the eye.
         cairo_new_path(cr);
         upperLidPath(cr, s);
-        if (l.wing > 0) cairo_line_to(cr, s * (96 + l.wing), -4 - l.wing * 0.55);
         setColor(cr, c);
-        cairo_set_line_width(cr, l.width);
+        cairo_set_line_width(cr, l.width * 0.8);
         cairo_stroke(cr);
         if (l.wing > 0) {
+            double x0, y0, x1, y1;
+            upperLidPoint(s, 0.72, x0, y0);
+            upperLidPoint(s, 1.0, x1, y1);
+            const double reach = l.wing * 0.45;
+            const double tipX = x1 + s * reach, tipY = y1 - reach * 0.6;
             cairo_new_path(cr);
-            cairo_move_to(cr, s * 70, -15);
-            cairo_line_to(cr, s * (96 + l.wing), -4 - l.wing * 0.55);
-            cairo_line_to(cr, s * 90, -2);
+            cairo_move_to(cr, x0, y0 - l.width * 0.4);
+            cairo_curve_to(cr, x1 - s * 4, y1 - l.width * 0.9, tipX - s * reach * 0.4, tipY + reach * 0.1, tipX, tipY);
+            cairo_curve_to(cr, tipX - s * reach * 0.5, tipY + reach * 0.45, x1 + s * 1, y1 + 1, x1 - s * 3, y1 + 0.5);
             cairo_close_path(cr);
             setColor(cr, c);
             cairo_fill(cr);
@@ -157,7 +170,7 @@ Rgba blushColour(int item)
 void paintBlush(cairo_t* cr, int item)
 {
     const Rgba c = blushColour(item);
-    const double strength = 0.35 + 0.05 * (item % 4);
+    const double strength = 0.24 + 0.04 * (item % 4);  // a flush, not paint
     const bool contour = item == 6 || item == 9;  // swept up towards the temples
     for (double s : {-1.0, 1.0}) {
         cairo_save(cr);
@@ -166,7 +179,7 @@ void paintBlush(cairo_t* cr, int item)
         cairo_scale(cr, contour ? 1.4 : 1.0, contour ? 0.6 : 0.8);
         cairo_new_path(cr);
         circle(cr, 0, 0, 44);
-        setRadial(cr, 0, 0, 4, 44, {{0, withAlpha(c, strength)}, {0.6, withAlpha(c, strength * 0.6)}, {1, withAlpha(c, 0)}});
+        setRadial(cr, 0, 0, 0, 44, {{0, withAlpha(c, strength)}, {0.45, withAlpha(c, strength * 0.7)}, {1, withAlpha(c, 0)}});
         cairo_fill(cr);
         cairo_restore(cr);
         if (item == 7 || item == 10) {  // a shimmer on the cheekbone

@@ -173,6 +173,8 @@ HandPose rightHand()
     h.thumbSide = -1;
     h.nails = hex(0xC8102E);
     h.wristWidth = kArmWidth * 0.62;
+    h.curl = 0.45;  // resting on her waist: the fingers follow it round and part a little
+    h.spread = 1.8;
     return h;
 }
 

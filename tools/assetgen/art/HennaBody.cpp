@@ -20,8 +20,8 @@ const Digit kFingers[5] = {
     {56, 560, 50, 410, 40, -0.2},    // little
     {111, 560, 105, 338, 47, -0.12},  // ring
     {168, 560, 167, 302, 50, 0},      // middle
-    {228, 560, 231, 322, 48, 0.12},   // index
-    {280, 652, 346, 458, 57, -0.10},  // thumb
+    {228, 560, 231, 322, 49, 0.12},   // index
+    {282, 660, 346, 458, 63, -0.16},  // thumb: thick at its root, tapering
 };
 
 const Digit kToes[5] = {
@@ -45,7 +45,7 @@ Section section(const Digit& d, double t)
     const double nx = -dy / len, ny = dx / len;
     const double bend = d.bow * d.width * std::sin(kPi * t);
     constexpr double kT[] = {0, 0.2, 0.44, 0.6, 0.76, 0.9, 1};
-    constexpr double kW[] = {1, 0.95, 0.94, 0.87, 0.86, 0.84, 0.8};
+    constexpr double kW[] = {1, 0.95, 0.89, 0.83, 0.79, 0.77, 0.74};
     double k = kW[6];
     for (int i = 0; i < 6; ++i)
         if (t <= kT[i + 1]) {
@@ -58,7 +58,7 @@ Section section(const Digit& d, double t)
 
 }  // namespace
 
-double tipRadius(const Digit& d) { return d.width * 0.4; }
+double tipRadius(const Digit& d) { return d.width * 0.37; }
 
 void digitPath(cairo_t* cr, const Digit& d)
 {
@@ -288,14 +288,11 @@ void paintHands(cairo_t* cr)
             // Folds across the fingers: a double one at the middle joint, one at the last.
             for (int i = 0; i < 4; ++i) {
                 const Digit& f = kFingers[i];
-                crease(cr, f, 0.14, 0.3, 0.7);
-                crease(cr, f, 0.45, 0.42);
-                crease(cr, f, 0.48, 0.3, 0.5);
-                crease(cr, f, 0.74, 0.36, 0.56);
+                crease(cr, f, 0.14, 0.18, 0.5);
+                crease(cr, f, 0.46, 0.26, 0.5);
+                crease(cr, f, 0.74, 0.2, 0.42);
             }
-            crease(cr, kFingers[4], 0.34, 0.32, 0.6);
-            crease(cr, kFingers[4], 0.64, 0.4);
-            crease(cr, kFingers[4], 0.67, 0.28, 0.5);
+            crease(cr, kFingers[4], 0.62, 0.26, 0.5);
             // The thumb's edge over its mound, fading into the palm.
             cairo_save(cr);
             cairo_set_line_width(cr, 1.6);
@@ -406,13 +403,13 @@ void paintFeet(cairo_t* cr)
             setLinear(cr, 0, 606, 0, 550, {{0, withAlpha(skinLine(), 0.6)}, {1, withAlpha(skinLine(), 0)}});
             cairo_stroke(cr);
             // The ankle bones, the outer one lower, catching the light.
-            glow(cr, 208, 508, 20, 26, withAlpha(hex(0xFFEBDA), 0.7));
-            glow(cr, 312, 536, 16, 26, withAlpha(hex(0xFFEBDA), 0.6));
-            setColor(cr, withAlpha(skinLine(), 0.32));
+            glow(cr, 206, 508, 14, 18, withAlpha(hex(0xFFEBDA), 0.45));
+            glow(cr, 310, 536, 12, 18, withAlpha(hex(0xFFEBDA), 0.4));
+            setColor(cr, withAlpha(skinLine(), 0.14));
             cairo_new_path(cr);
-            cairo_arc(cr, 210, 508, 19, kPi * 0.55, kPi * 1.3);
+            cairo_arc(cr, 208, 508, 13, kPi * 0.65, kPi * 1.2);
             cairo_new_sub_path(cr);
-            cairo_arc(cr, 306, 536, 20, -kPi * 0.35, kPi * 0.4);
+            cairo_arc(cr, 308, 536, 13, -kPi * 0.25, kPi * 0.3);
             cairo_stroke(cr);
             // The fold across the front of the ankle, and the tendons fanning to the toes.
             setColor(cr, withAlpha(skinLine(), 0.22));
@@ -420,8 +417,8 @@ void paintFeet(cairo_t* cr)
             cairo_move_to(cr, 212, 470);
             cairo_curve_to(cr, 236, 458, 274, 456, 300, 468);
             cairo_stroke(cr);
-            setColor(cr, withAlpha(skinLine(), 0.12));
-            cairo_set_line_width(cr, 3);
+            setColor(cr, withAlpha(skinLine(), 0.06));
+            cairo_set_line_width(cr, 4);
             for (const Digit& t : {kToes[0], kToes[1], kToes[2], kToes[3]}) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, 256 + (t.x0 - 240) * 0.25, 456);
@@ -469,20 +466,16 @@ void paintNails(cairo_t* cr)
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_clip(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            const double x = f.x1 + ux * (r - 3), y = f.y1 + uy * (r - 3);
+            const double x = f.x1 + ux * (r - 2), y = f.y1 + uy * (r - 2);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, angle - kPi / 2);
             cairo_new_path(cr);
-            ellipse(cr, 0, 0, r * 0.7, 10);
-            setLinear(cr, 0, 0, 0, 10, {{0, hex(0xA0102E)}, {1, hex(0xE8506A)}});
+            ellipse(cr, 0, 0, r * 0.6, 5);
+            setLinear(cr, 0, 0, 0, 5, {{0, hex(0xC8405A)}, {1, hex(0xF08A9A)}});
             cairo_fill_preserve(cr);
-            setColor(cr, withAlpha(hex(0x6A0818), 0.7));
-            cairo_set_line_width(cr, 1.4);
+            setColor(cr, withAlpha(hex(0x8A2A3A), 0.5));
+            cairo_set_line_width(cr, 1.0);
             cairo_stroke(cr);
-            cairo_new_path(cr);
-            ellipse(cr, -r * 0.25, 6, r * 0.16, 1.8);
-            setColor(cr, withAlpha(white(), 0.6));
-            cairo_fill(cr);
             cairo_restore(cr);
         }
     });

@@ -54,21 +54,31 @@ struct Finger {
     double baseX, baseY, angle, length, width;
 };
 constexpr Finger kHandFingers[4] = {
-    {-0.175, 0.50, -0.10, 0.33, 0.095},   // little
-    {-0.065, 0.53, -0.035, 0.43, 0.108},  // ring
-    {0.05, 0.54, 0.01, 0.46, 0.112},      // middle
-    {0.16, 0.52, 0.06, 0.41, 0.106},      // index
+    {-0.175, 0.50, -0.13, 0.33, 0.095},   // little
+    {-0.065, 0.53, -0.045, 0.43, 0.108},  // ring
+    {0.05, 0.54, 0.015, 0.46, 0.112},     // middle
+    {0.16, 0.52, 0.08, 0.41, 0.106},      // index
 };
 
-std::vector<Joint> fingerJoints(const Finger& f)
+// How much more than the others each finger bends when the hand curls: the little finger most.
+constexpr double kCurlShare[4] = {1.3, 1.1, 1.0, 0.85};
+
+// The finger as the viewer sees it: `curl` foreshortens the segments past the middle knuckle
+// (they bend away from the viewer).
+std::vector<Joint> fingerJoints(Finger f, const HandPose& pose, int i)
 {
+    const double c = pose.curl * kCurlShare[i];
+    f.angle -= (pose.spread - 1) * 0.09 * (i - 1.5);  // fanned apart: the little finger towards -x
     const P dir{std::sin(-f.angle), std::cos(f.angle)};
+    const P bent = dir;
     const P base{f.baseX, f.baseY};
     // A slight curl: the middle knuckle sits a little towards the palm side of the line.
     const P side{dir.y, -dir.x};
-    const P mid = base + dir * (f.length * 0.5) + side * (f.width * 0.08);
-    const P tip = base + dir * f.length;
-    return {{base.x, base.y - 0.04, f.width * 1.05}, {mid.x, mid.y, f.width * 0.96}, {tip.x, tip.y, f.width * 0.84}};
+    const P mid = base + dir * (f.length * (0.5 - 0.06 * c)) + side * (f.width * 0.08);
+    const P tip = mid + bent * (f.length * 0.5 * (1 - 0.38 * c));
+    return {{base.x, base.y - 0.04, f.width * 1.05},
+            {mid.x, mid.y, f.width * (0.95 + 0.03 * c)},
+            {tip.x, tip.y, f.width * 0.78}};
 }
 
 std::vector<Joint> thumbJoints()
@@ -86,9 +96,9 @@ void palmPiece(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-void fingerPieces(cairo_t* cr)
+void fingerPieces(cairo_t* cr, const HandPose& pose)
 {
-    for (const Finger& f : kHandFingers) limbPath(cr, fingerJoints(f));
+    for (int i = 0; i < 4; ++i) limbPath(cr, fingerJoints(kHandFingers[i], pose, i));
 }
 
 void handFrame(cairo_t* cr, const HandPose& h)
@@ -190,7 +200,7 @@ void handPath(cairo_t* cr, const HandPose& pose)
     cairo_save(cr);
     handFrame(cr, pose);
     palmPiece(cr);
-    fingerPieces(cr);
+    fingerPieces(cr, pose);
     limbPath(cr, thumbJoints());
     cairo_restore(cr);
 }
@@ -221,7 +231,7 @@ void paintHand(cairo_t* cr, const HandPose& h)
     cairo_save(cr);
     clipOutsideOf(cr, palmPiece);
     cairo_new_path(cr);
-    fingerPieces(cr);
+    fingerPieces(cr, h);
     setColor(cr, withAlpha(skinLine(), 0.85));
     cairo_set_line_width(cr, unitLine * 1.2);
     cairo_stroke(cr);
@@ -239,11 +249,17 @@ void paintHand(cairo_t* cr, const HandPose& h)
     // Creases across the finger joints: knuckle folds on the back, joint lines on the palm.
     setColor(cr, withAlpha(skinLine(), h.back ? 0.35 : 0.45));
     cairo_set_line_width(cr, unitLine * 0.9);
-    for (const Finger& f : kHandFingers) {
-        const auto j = fingerJoints(f);
+    for (int i = 0; i < 4; ++i) {
+        const Finger& f = kHandFingers[i];
+        const auto j = fingerJoints(f, h, i);
         for (double t : {0.45, 0.72}) {
-            const double dirX = std::sin(-f.angle), dirY = std::cos(f.angle);
-            const double x = f.baseX + dirX * f.length * t, y = f.baseY + dirY * f.length * t;
+            // Along the finger as drawn: base to the middle knuckle, then on to the tip.
+            const double u = t * 2 < 1 ? t * 2 : t * 2 - 1;
+            const Joint& a = t * 2 < 1 ? j[0] : j[1];
+            const Joint& b = t * 2 < 1 ? j[1] : j[2];
+            const double segX = b.x - a.x, segY = b.y - a.y, segLength = std::hypot(segX, segY);
+            const double dirX = segX / segLength, dirY = segY / segLength;
+            const double x = a.x + segX * u, y = a.y + segY * u;
             const double half = f.width * 0.28;
             cairo_new_path(cr);
             cairo_move_to(cr, x - dirY * half, y + dirX * half);
@@ -252,7 +268,6 @@ void paintHand(cairo_t* cr, const HandPose& h)
                            y - dirX * half);
             cairo_stroke(cr);
         }
-        (void)j;
     }
     if (h.back) {
         // Knuckles, and nails near every tip.
@@ -268,7 +283,7 @@ void paintHand(cairo_t* cr, const HandPose& h)
             cairo_translate(cr, x, y);
             cairo_rotate(cr, angle);
             cairo_new_path(cr);
-            ellipse(cr, 0, 0, width * 0.3, width * 0.42);
+            ellipse(cr, 0, 0, width * 0.32, width * 0.5);
             if (polished)
                 setLinear(cr, 0, -width * 0.4, 0, width * 0.4,
                           {{0, darker(h.nails, 0.25)}, {1, lighter(h.nails, 0.15)}});
@@ -288,10 +303,13 @@ void paintHand(cairo_t* cr, const HandPose& h)
             cairo_fill(cr);
             cairo_restore(cr);
         };
-        for (const Finger& f : kHandFingers) {
-            const double dirX = std::sin(-f.angle), dirY = std::cos(f.angle);
-            const double t = f.length - f.width * 0.5;
-            nail(f.baseX + dirX * t, f.baseY + dirY * t, f.angle, f.width * 0.84);
+        for (int i = 0; i < 4; ++i) {
+            const Finger& f = kHandFingers[i];
+            const auto j = fingerJoints(f, h, i);
+            const double segX = j[2].x - j[1].x, segY = j[2].y - j[1].y, segLength = std::hypot(segX, segY);
+            const double back = f.width * 0.48;
+            nail(j[2].x - segX / segLength * back, j[2].y - segY / segLength * back, -std::atan2(segX, segY),
+                 f.width * 0.8);
         }
         const auto th = thumbJoints();
         const double ta = std::atan2(th[3].x - th[2].x, th[3].y - th[2].y);

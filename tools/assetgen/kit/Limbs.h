@@ -37,6 +37,8 @@ struct HandPose {
     bool back = true;           // the back of the hand faces the viewer: nails and knuckles show
     Rgba nails = {0, 0, 0, 0};  // polish; transparent: natural nails
     double wristWidth = 0;      // > 0: the hand ends an arm this wide, painted before it
+    double curl = 0;            // 0 straight .. 1: the fingers bend away, round what the hand rests on
+    double spread = 1;          // how far the fingers fan apart, times the usual
 };
 
 // The hand's outline (palm, fingers and thumb as sub-paths, fill with the winding rule).
