@@ -34,7 +34,7 @@ const HairStyle kHair[11] = {
     {0x231511, HairStyle::Straight, HairStyle::Plain, 0, 430, 0},     // 0 long, centre parting
     {0x1C1210, HairStyle::Straight, HairStyle::SideBun, 0, 150, 1},   // 1 side bun with jasmine
     {0x2E1A12, HairStyle::Braid, HairStyle::Plain, 0, 470, 1},        // 2 long braid with jasmine
-    {0x3A2216, HairStyle::Wavy, HairStyle::Plain, -30, 420, 0},       // 3 dark-brown waves swept to the left
+    {0x4A2A18, HairStyle::Wavy, HairStyle::Plain, -30, 420, 0},       // 3 brown waves swept to the left
     {0x1A1010, HairStyle::Straight, HairStyle::HighBun, 0, 120, 2},   // 4 high bun with roses
     {0x7A3318, HairStyle::Curly, HairStyle::Plain, 0, 380, 0},        // 5 auburn curls
     {0x2B1810, HairStyle::TwoBraids, HairStyle::Plain, 0, 430, 3},    // 6 two braids, gold pins
@@ -69,6 +69,27 @@ void flowerAt(cairo_t* cr, int kind, double x, double y, double r)
     else if (kind == 3) {
         goldBead(cr, x, y, r * 0.45);
         gem(cr, x, y, r * 0.25, red());
+    }
+}
+
+// A bun low on the nape with jasmine round it, from the front mostly behind the jaw and neck.
+void lowBun(cairo_t* cr, Rgba c, int flowers)
+{
+    constexpr double bx = 92, by = 150, br = 42;
+    cairo_new_path(cr);
+    circle(cr, bx, by, br);
+    setRadial2(cr, bx - 14, by - 16, 4, bx, by, br + 4, hairStops(c));
+    fillOutlined(cr, withAlpha(darker(c, 0.5), 0.8), 1.5);
+    for (int i = 0; i < 4; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, bx - 4, by - 2, 10 + i * 8, kPi * 0.9, kPi * 1.7);
+        setColor(cr, withAlpha(lighter(c, 0.35), 0.35));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double a = -kPi * 0.4 + i * kPi * 0.15;
+        flowerAt(cr, flowers, bx + (br + 2) * std::cos(a), by + (br + 2) * std::sin(a), 11);
     }
 }
 
@@ -271,27 +292,14 @@ void paintHair(cairo_t* cr, int item)
         for (int i = 0; i < 7; ++i) flowerAt(cr, h.flowers, -66 + i * 22, -212 - 14 * std::sin(i * kPi / 6), 13);
     }
     if (h.top == HairStyle::SideBun) {
-        // Low at the nape behind the right ear, inside the veil's opening: the dress-up's veil
-        // covers the top of the head, and the hair layer is drawn over it.
-        constexpr double bx = 148, by = 74, br = 44;
+        // Low at the nape, behind the neck: only its right side and the jasmine round it show
+        // past the jaw (the hair layer lies over the face and the neck, so both are cut out).
+        auto neck = [](cairo_t* c2) { cairo_rectangle(c2, -52, 96, 104, 300); };
         cairo_save(cr);
         clipOutsideFaceAndEars(cr, h.partX);
-        cairo_new_path(cr);
-        circle(cr, bx, by, br);
-        setRadial2(cr, bx - 14, by - 16, 4, bx, by, br + 4, hairStops(c));
-        fillOutlined(cr, withAlpha(darker(c, 0.5), 0.8), 1.5);
-        for (int i = 0; i < 4; ++i) {
-            cairo_new_path(cr);
-            cairo_arc(cr, bx - 4, by - 2, 10 + i * 8, kPi * 0.9, kPi * 1.7);
-            setColor(cr, withAlpha(lighter(c, 0.35), 0.35));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
+        clipOutside(cr, neck);
+        lowBun(cr, c, h.flowers);
         cairo_restore(cr);
-        for (int i = 0; i < 9; ++i) {
-            const double a = -kPi * 0.45 + i * kPi * 0.16;
-            flowerAt(cr, h.flowers, bx + (br + 2) * std::cos(a), by + (br + 2) * std::sin(a), 11);
-        }
     }
 
     // Cap, falls and the rest, never over the face.
@@ -406,8 +414,10 @@ void paintBackOfHead(cairo_t* cr, int item)
     }
     cairo_restore(cr);
     paintHair(cr, item);
-    // What only the back shows: loose long hair falls over the back, a braid hangs down the middle.
+    // What only the back shows: loose long hair falls over the back, a braid hangs down the middle,
+    // a low bun sits on the nape.
     const HairStyle& h = kHair[std::clamp(item, 0, 10)];
+    if (h.top == HairStyle::SideBun) lowBun(cr, c, h.flowers);
     if (h.fall == HairStyle::Braid) braid(cr, 0, 110, 0, h.length + 40, c, 66, h.flowers);
     else if ((h.fall == HairStyle::Straight || h.fall == HairStyle::Wavy) && h.length > 200) {
         cairo_new_path(cr);

@@ -79,8 +79,8 @@ struct Liner {
 const Liner kLiners[11] = {
     {},                                  // 0 none
     {0x141010, 2.0, 0, false, 5, 9},     // 1 fine line, short lashes
-    {0x141010, 3.5, 18, false, 6, 11},   // 2 winged
-    {0x0A0808, 6.0, 30, false, 7, 13},   // 3 bold cat-eye
+    {0x141010, 4.5, 30, false, 6, 12},   // 2 winged
+    {0x0A0808, 6.0, 30, true, 7, 13},    // 3 bold cat-eye with kajal
     {0x5A3420, 3.0, 8, true, 6, 10},     // 4 soft brown with kajal
     {0x1E4AB8, 3.5, 16, false, 6, 11},   // 5 blue
     {0xE8E4F0, 4.0, 24, true, 8, 14},    // 6 pearl-white liner all round, long lashes
@@ -120,13 +120,13 @@ void paintEyeliner(cairo_t* cr, int item)
         cairo_new_path(cr);
         upperLidPath(cr, s);
         setColor(cr, c);
-        cairo_set_line_width(cr, l.width * 0.8);
+        cairo_set_line_width(cr, l.width);
         cairo_stroke(cr);
         if (l.wing > 0) {
             double x0, y0, x1, y1;
             upperLidPoint(s, 0.72, x0, y0);
             upperLidPoint(s, 1.0, x1, y1);
-            const double reach = l.wing * 0.45;
+            const double reach = l.wing * 0.6;
             const double tipX = x1 + s * reach, tipY = y1 - reach * 0.6;
             cairo_new_path(cr);
             cairo_move_to(cr, x0, y0 - l.width * 0.4);
@@ -162,7 +162,7 @@ void paintLips(cairo_t* cr, int item)
 
 Rgba blushColour(int item)
 {
-    static const uint32_t colours[11] = {0, 0xF27AA8, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xA03A5A,
+    static const uint32_t colours[11] = {0, 0xF27AA8, 0xF4A07A, 0xC8407E, 0xF06A5A, 0xB0683A,
                                          0xD08A5A, 0xE8C890, 0xD0283A, 0xB84A6A, 0xC890D8};
     return hex(colours[std::clamp(item, 1, 10)]);
 }
@@ -170,7 +170,7 @@ Rgba blushColour(int item)
 void paintBlush(cairo_t* cr, int item)
 {
     const Rgba c = blushColour(item);
-    const double strength = 0.24 + 0.04 * (item % 4);  // a flush, not paint
+    const double strength = 0.28 + 0.04 * (item % 4);  // a flush, not paint
     const bool contour = item == 6 || item == 9;  // swept up towards the temples
     for (double s : {-1.0, 1.0}) {
         cairo_save(cr);

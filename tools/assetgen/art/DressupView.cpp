@@ -43,11 +43,11 @@ const Outfit kOutfits[11] = {
     {},
     {0xC8102E, 0x7E0A1E, 0xB00E28, 0xE9B949, 0xD01834, false, Outfit::Dots, 600, 0, {1240, 1560, 1940}, true},  // 1 bridal red
     {0x7A0F24, 0x420812, 0x8E1430, 0xE9B949, 0xE0457A, false, Outfit::Paisley, 690, 0xE9B949, {1900}, true},  // 2 maroon, gold panels, pink veil
-    {0xF06292, 0xB8305E, 0xE04A80, 0xD8DEE4, 0xF8BBD0, true, Outfit::Flowers, 500, 0, {1100}, false},  // 3 rose pink, silver
+    {0xF06292, 0xB8305E, 0xE04A80, 0xD8DEE4, 0xF8BBD0, true, Outfit::Flowers, 560, 0, {1100, 1940}, true},  // 3 rose pink, silver
     {0xF39A1E, 0xC0600E, 0xE0661A, 0x1E9E6A, 0xFFD23F, false, Outfit::Dots, 640, 0x1E9E6A, {1500, 1940}, true},  // 4 marigold, green panels
     {0x1E9E6A, 0x0F6B47, 0x178A5C, 0xE9B949, 0xC2185B, false, Outfit::Paisley, 560, 0, {1300, 1420, 1940}, false},  // 5 emerald, magenta veil
     {0x2A4AB0, 0x141F66, 0x23409A, 0xE9B949, 0xF2DFA8, false, Outfit::Flowers, 720, 0, {1200, 1600, 2000}, true},  // 6 royal blue
-    {0x7A3AA8, 0x4A1A70, 0x6A2A98, 0xF06292, 0xD8B4F0, false, Outfit::Dots, 540, 0xF06292, {1700}, false},  // 7 purple, pink panels
+    {0x7A3AA8, 0x4A1A70, 0x6A2A98, 0xF06292, 0xD8B4F0, false, Outfit::Dots, 560, 0xF06292, {1500, 1940}, true},  // 7 purple, pink panels
     {0xE8B820, 0xB08010, 0xD8A818, 0xC8102E, 0xC8102E, false, Outfit::Paisley, 620, 0, {1050, 1600}, true},  // 8 golden yellow, red
     {0x1CA4A8, 0x0E6A70, 0x18908F, 0xF4A07A, 0xF8C8A8, false, Outfit::Flowers, 660, 0xF4A07A, {1480, 1940}, true},  // 9 teal and peach panels
     {0xF7EBD3, 0xD8C4A0, 0xF2E2C2, 0xC8102E, 0xC8102E, false, Outfit::Dots, 600, 0, {1200, 1320, 1440, 1940}, false},  // 10 ivory, red veil
@@ -200,8 +200,19 @@ void paintDressBack(cairo_t* cr, int n)
     cairo_curve_to(cr, 122, -268, 206, -184, 206, -10);
     cairo_line_to(cr, 214, 1500);
     cairo_close_path(cr);
-    setColor(cr, withAlpha(darker(veil, 0.55), 0.85));
+    // The lining seen through the net: the veil's own colour deepened towards the skirt's, so
+    // pale veils stay tinted rather than turning grey.
+    setColor(cr, withAlpha(darker(mix(veil, hex(o.skirtDark), 0.5), 0.3), 0.8));
     cairo_fill(cr);
+    // Soft folds down the net.
+    for (double x : {-150.0, -70.0, 70.0, 150.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x * 0.8, -150);
+        cairo_curve_to(cr, x, 200, x * 1.05, 800, x * 1.1, 1500);
+        setColor(cr, withAlpha(lighter(veil, 0.3), 0.16));
+        cairo_set_line_width(cr, 22);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, -238, 1500);
@@ -323,7 +334,17 @@ void paintDressFront(cairo_t* cr, int n)
 {
     const Outfit& o = kOutfits[std::clamp(n, 1, 10)];
     const Rgba d = hex(o.dupatta);
-    if (o.sash) paintSash(cr, o, d);
+    if (o.sash) {
+        paintSash(cr, o, d);
+        // The forearm across the waist lies on the dupatta, and her bangles with it.
+        cairo_save(cr);
+        cairo_rectangle(cr, -1000, kBelowSleeveY, 2000, 1000);
+        cairo_clip(cr);
+        paintArm(cr, kRightShoulderX, kRightShoulderY, kRightElbowX, kRightElbowY, kRightWristX, kRightWristY,
+                 kArmWidth);
+        cairo_restore(cr);
+        paintHand(cr, rightHand());
+    }
     // The veil's front edges falling past the shoulders.
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
