@@ -79,8 +79,8 @@ struct Liner {
 const Liner kLiners[11] = {
     {},                                  // 0 none
     {0x141010, 2.0, 0, false, 5, 9},     // 1 fine line, short lashes
-    {0x141010, 4.5, 30, false, 6, 12},   // 2 winged
-    {0x0A0808, 6.0, 30, true, 7, 13},    // 3 bold cat-eye with kajal
+    {0x141010, 3.5, 18, false, 6, 11},   // 2 winged
+    {0x0A0808, 6.0, 30, false, 7, 13},   // 3 bold cat-eye
     {0x5A3420, 3.0, 8, true, 6, 10},     // 4 soft brown with kajal
     {0x1E4AB8, 3.5, 16, false, 6, 11},   // 5 blue
     {0xE8E4F0, 4.0, 24, true, 8, 14},    // 6 pearl-white liner all round, long lashes
@@ -116,22 +116,18 @@ void paintEyeliner(cairo_t* cr, int item)
             cairo_set_line_width(cr, 1.6);
             cairo_stroke(cr);
         }
-        // The line along the lid, and a wing that tapers to a point a short flick past the eye.
+        // The line along the lid, thicker towards the outer corner, with its wing.
         cairo_new_path(cr);
         upperLidPath(cr, s);
+        if (l.wing > 0) cairo_line_to(cr, s * (96 + l.wing), -4 - l.wing * 0.55);
         setColor(cr, c);
         cairo_set_line_width(cr, l.width);
         cairo_stroke(cr);
         if (l.wing > 0) {
-            double x0, y0, x1, y1;
-            upperLidPoint(s, 0.72, x0, y0);
-            upperLidPoint(s, 1.0, x1, y1);
-            const double reach = l.wing * 0.6;
-            const double tipX = x1 + s * reach, tipY = y1 - reach * 0.6;
             cairo_new_path(cr);
-            cairo_move_to(cr, x0, y0 - l.width * 0.4);
-            cairo_curve_to(cr, x1 - s * 4, y1 - l.width * 0.9, tipX - s * reach * 0.4, tipY + reach * 0.1, tipX, tipY);
-            cairo_curve_to(cr, tipX - s * reach * 0.5, tipY + reach * 0.45, x1 + s * 1, y1 + 1, x1 - s * 3, y1 + 0.5);
+            cairo_move_to(cr, s * 70, -15);
+            cairo_line_to(cr, s * (96 + l.wing), -4 - l.wing * 0.55);
+            cairo_line_to(cr, s * 90, -2);
             cairo_close_path(cr);
             setColor(cr, c);
             cairo_fill(cr);
