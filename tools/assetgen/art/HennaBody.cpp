@@ -198,19 +198,6 @@ void crease(cairo_t* cr, const Digit& d, double t, double alpha, double span = 0
     cairo_stroke(cr);
 }
 
-// A soft light or shade, round or drawn flat.
-void glow(cairo_t* cr, double x, double y, double rx, double ry, Rgba colour)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1, ry / rx);
-    cairo_new_path(cr);
-    circle(cr, 0, 0, rx);
-    setRadial(cr, 0, 0, 0, rx, {{0, colour}, {1, withAlpha(colour, 0)}});
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
 // Each free digit shaded as a rounded form: edges darker, a light down the middle of its pads.
 void roundDigit(cairo_t* cr, const Digit& d, const std::function<void(cairo_t*)>& base)
 {

@@ -205,20 +205,9 @@ void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength)
         cairo_set_line_width(c, 26 * k);
         cairo_stroke(c);
     });
-    // The hollow under the lower lip, and the chin lit from above: soft spots with no edge (the
-    // gradient is squashed with its ellipse, or it would end in a visible line).
-    auto spot = [cr](double y, double rx, double ry, Rgba colour) {
-        cairo_save(cr);
-        cairo_translate(cr, 0, y);
-        cairo_scale(cr, 1, ry / rx);
-        cairo_new_path(cr);
-        circle(cr, 0, 0, rx);
-        setRadial(cr, 0, 0, 0, rx, {{0, colour}, {1, withAlpha(colour, 0)}});
-        cairo_fill(cr);
-        cairo_restore(cr);
-    };
-    spot(lipBottom + (chin - lipBottom) * 0.22, 26 * k, 9 * k, withAlpha(skinShadow(), 0.45 * strength));
-    spot(lipBottom + (chin - lipBottom) * 0.6, 30 * k, 14 * k, withAlpha(white(), 0.16 * strength));
+    // The hollow under the lower lip, and the chin lit from above: soft spots with no edge.
+    glow(cr, 0, lipBottom + (chin - lipBottom) * 0.22, 26 * k, 9 * k, withAlpha(skinShadow(), 0.45 * strength));
+    glow(cr, 0, lipBottom + (chin - lipBottom) * 0.6, 30 * k, 14 * k, withAlpha(white(), 0.16 * strength));
 }
 
 void hairlinePath(cairo_t* cr, const HeadShape& head, double s, bool start)

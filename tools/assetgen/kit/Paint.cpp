@@ -177,6 +177,18 @@ void shape(cairo_t* cr, const PathFn& path, Rgba fill, Rgba line, double width)
     fillOutlined(cr, line, width);
 }
 
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba colour)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, ry / rx);
+    cairo_new_path(cr);
+    circle(cr, 0, 0, rx);
+    setRadial(cr, 0, 0, 0, rx, {{0, colour}, {1, withAlpha(colour, 0)}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void gloss(cairo_t* cr, const PathFn& path, double top, double bottom, double strength)
 {
     cairo_save(cr);

@@ -44,6 +44,9 @@ void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> point
 void fillOutlined(cairo_t* cr, Rgba line, double width);
 // Builds `path`, fills it with `fill` and strokes it with `line` (width <= 0: no line).
 void shape(cairo_t* cr, const PathFn& path, Rgba fill, Rgba line = {}, double width = 0);
+// A soft light or shade: `colour` at (cx, cy) fading to nothing at an ellipse of radii rx, ry. The
+// gradient is squashed with the ellipse, so it ends in no visible line.
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba colour);
 // A soft white sheen over the upper part of a path (a glossy highlight).
 void gloss(cairo_t* cr, const PathFn& path, double top, double bottom, double strength = 0.55);
 
