@@ -35,6 +35,15 @@ protected:
         write("art/Dress.cpp", "#include \"art/Bride.h\"\nconst Recipes recipes([] { bride(); });\n");
         write("art/Rings.cpp", "#include \"kit/Paint.h\"\nconst Recipes recipes([] { paint(); });\n");
         write("art/Chat.cpp", "const Recipes recipes([] {});\n");
+        // Recipe files that also draw for others (the fire, the couple) and one drawn with them.
+        write("art/Fire.h", "#pragma once\nnamespace assetgen::art {\nvoid flames();\nvoid couple();\n}\n");
+        write("art/HomeFire.cpp", "#include \"art/Fire.h\"\nconst Recipes recipes([] {});\nnamespace art {\n"
+                                  "void flames() {}\n}  // namespace art\n");
+        write("art/HomeCouple.cpp",
+              "#include \"art/Fire.h\"\nnamespace {\nvoid pose() {}\n}\nconst Recipes recipes([] {});\n"
+              "void art::couple() {}\n");
+        write("art/Ceremony.cpp", "#include \"art/Fire.h\"\nnamespace {\nvoid flames(int) {}\n}\n"
+                                  "const Recipes recipes([] { art::flames(); art::couple(); });\n");
         write("ImageFile.cpp", "// encoders\n");
         write("ImageFile.h", "#pragma once\n");
     }
@@ -50,7 +59,8 @@ protected:
     {
         assetgen::SourceDigests sources(root.string());
         std::map<std::string, std::string> all;
-        for (const char* recipe : {"art/Makeup.cpp", "art/Dress.cpp", "art/Rings.cpp", "art/Chat.cpp"})
+        for (const char* recipe : {"art/Makeup.cpp", "art/Dress.cpp", "art/Rings.cpp", "art/Chat.cpp",
+                                   "art/HomeFire.cpp", "art/HomeCouple.cpp", "art/Ceremony.cpp"})
             all[recipe] = sources.of((root / recipe).string());
         return all;
     }
@@ -74,7 +84,13 @@ TEST_F(Stamps, AnEditChangesTheStampsOfTheRecipesDrawnFromTheEditedFileOnly)
         {"art/BrideEyes.cpp", {"art/Makeup.cpp", "art/Dress.cpp"}},  // through art/BrideShapes.h
         {"art/Bride.h", {"art/Makeup.cpp", "art/Dress.cpp"}},
         {"kit/Paint.cpp", {"art/Makeup.cpp", "art/Dress.cpp", "art/Rings.cpp"}},
-        {"ImageFile.cpp", {"art/Makeup.cpp", "art/Dress.cpp", "art/Rings.cpp", "art/Chat.cpp"}},
+        // A recipe file counts for what it defines for others, not for what it merely draws with.
+        {"art/HomeFire.cpp", {"art/HomeFire.cpp", "art/HomeCouple.cpp", "art/Ceremony.cpp"}},
+        {"art/HomeCouple.cpp", {"art/HomeFire.cpp", "art/HomeCouple.cpp", "art/Ceremony.cpp"}},
+        {"art/Ceremony.cpp", {"art/Ceremony.cpp"}},
+        {"ImageFile.cpp",
+         {"art/Makeup.cpp", "art/Dress.cpp", "art/Rings.cpp", "art/Chat.cpp", "art/HomeFire.cpp", "art/HomeCouple.cpp",
+          "art/Ceremony.cpp"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edited);

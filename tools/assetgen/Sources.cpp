@@ -2,6 +2,7 @@
 #include "Sources.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,48 @@ std::vector<std::string> quotedIncludes(const std::string& text)
     return names;
 }
 
+bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The functions a recipe file defines for other files: definitions inside a `namespace art {`
+// block, or named `art::...` at the start of a line. Its own helpers sit in an anonymous namespace.
+std::set<std::string> sharedDefinitions(const std::string& text)
+{
+    std::set<std::string> names;
+    std::istringstream lines(text);
+    std::string line;
+    bool inArt = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("namespace art {", 0) == 0 || line.rfind("namespace assetgen::art {", 0) == 0) {
+            inArt = true;
+            continue;
+        }
+        if (line.rfind("}  // namespace art", 0) == 0 || line.rfind("}  // namespace assetgen::art", 0) == 0) {
+            inArt = false;
+            continue;
+        }
+        // A definition starts at the line's start: a type, then the name and its parameters.
+        if (line.empty() || !isIdentifierChar(line[0])) continue;
+        const size_t paren = line.find('(');
+        if (paren == std::string::npos) continue;
+        size_t start = paren;
+        while (start > 0 && (isIdentifierChar(line[start - 1]) || line[start - 1] == ':')) --start;
+        const std::string qualified = line.substr(start, paren - start);
+        const size_t last = qualified.rfind(':');
+        const std::string name = last == std::string::npos ? qualified : qualified.substr(last + 1);
+        if (!name.empty() && (inArt || qualified.rfind("art::", 0) == 0)) names.insert(name);
+    }
+    return names;
+}
+
+// Whether `text` names any of `names` as a function: NAME( with no identifier just before it.
+bool declaresAny(const std::string& text, const std::set<std::string>& names)
+{
+    for (const std::string& name : names)
+        for (size_t at = text.find(name + "("); at != std::string::npos; at = text.find(name + "(", at + 1))
+            if (at == 0 || !isIdentifierChar(text[at - 1])) return true;
+    return false;
+}
+
 // The generator executable's own bytes: what a recipe is drawn from when its sources are gone.
 const std::string& executableDigest()
 {
@@ -112,7 +155,11 @@ const std::vector<std::string>& SourceDigests::implementationsOf(const std::stri
             for (const auto& entry : fs::directory_iterator(fs::path(_root) / folder, ec))
                 if (entry.path().extension() == ".cpp") {
                     const std::string path = entry.path().lexically_normal().string();
-                    if (scan(path).text.find("Recipes ") == std::string::npos) _implementationFiles.push_back(path);
+                    const std::string& text = scan(path).text;
+                    if (text.find("Recipes ") == std::string::npos)
+                        _implementationFiles.push_back(path);
+                    else if (std::set<std::string> names = sharedDefinitions(text); !names.empty())
+                        _sharingRecipeFiles.emplace(path, std::move(names));
                 }
         std::sort(_implementationFiles.begin(), _implementationFiles.end());
     }
@@ -126,6 +173,13 @@ const std::vector<std::string>& SourceDigests::implementationsOf(const std::stri
         if (fs::path(cpp).parent_path() != folder) continue;
         if (includesReach(cpp, header)) found.push_back(cpp);
     }
+    // A recipe file implements a header only with what it defines for others: one that merely
+    // draws with the header's functions does not.
+    for (const auto& [cpp, names] : _sharingRecipeFiles) {
+        if (fs::path(cpp).parent_path() != folder) continue;
+        if (includesReach(cpp, header) && declaresAny(scan(header).text, names)) found.push_back(cpp);
+    }
+    std::sort(found.begin(), found.end());
     return _implementations.emplace(header, std::move(found)).first->second;
 }
 

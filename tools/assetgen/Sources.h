@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
     // `root` is the folder of the generator's sources (tools/assetgen): includes are looked up
     // beside the including file, then under `root`. A header's implementations are the .cpp
     // files of its own folder (root/art or root/kit) that include it, directly or through other
-    // local headers, and register no recipes.
+    // local headers, and register no recipes; and the recipe files there that include it and
+    // define a function it declares (inside `namespace art` or as `art::name`).
     explicit SourceDigests(const std::string& root);
 
     // The digest for a recipe registered in `sourceFile`. A file that cannot be read (a generator
@@ -45,6 +47,8 @@ private:
     std::map<std::string, Scanned> _files;
     std::map<std::string, std::vector<std::string>> _implementations;
     std::vector<std::string> _implementationFiles;  // every .cpp of art/ and kit/ without recipes
+    // The recipe files that define functions for other files, with those functions' names.
+    std::map<std::string, std::set<std::string>> _sharingRecipeFiles;
     bool _listed = false;
     std::map<std::string, std::string> _digests;
 };
