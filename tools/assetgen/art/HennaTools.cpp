@@ -136,16 +136,69 @@ void seat(cairo_t* cr, int w)
         paisley(cr, x, seatFrontAt(x, w) - 41, 11, i % 2 ? kPi - 0.3 : 0.3, withAlpha(goldLight(), 0.6),
                 withAlpha(gold(), 0.25), 1, false);
     }
-    // A woven medallion in the middle of the top.
+    // Small woven butis scattered over the silk, then a zari medallion in the middle of the top
+    // with a filled rosette at its heart, and tufting buttons round it.
+    Rng rng("henna-seat");
+    for (int i = 0; i < 70; ++i) {
+        const double x = rng.range(-kReach, w + kReach), y = rng.range(seatBackAt(x, w) + 70, seatFrontAt(x, w) - 66);
+        scoped(cr, [&] {
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1, 0.6);
+            for (int k = 0; k < 4; ++k) {
+                cairo_new_path(cr);
+                petal(cr, 0, 0, k * kPi / 2, 6, 3);
+                setColor(cr, withAlpha(goldLight(), 0.28));
+                cairo_fill(cr);
+            }
+        });
+    }
     scoped(cr, [&] {
         cairo_translate(cr, w / 2.0, (kSeatBack + kSeatFront) / 2 + 10);
         cairo_scale(cr, 1, 0.42);
         MandalaStyle m;
-        m.line = withAlpha(goldLight(), 0.22);
-        m.lineWidth = 2;
+        m.line = withAlpha(goldLight(), 0.42);
+        m.fill = withAlpha(gold(), 0.08);
+        m.lineWidth = 2.4;
         m.petals = 20;
         mandala(cr, 0, 0, 250, m);
+        for (int k = 0; k < 12; ++k) {
+            cairo_new_path(cr);
+            petal(cr, 0, 0, k * kPi / 6, 62, 22);
+            setGold(cr, -60, -60, 60, 60);
+            cairo_fill(cr);
+        }
+        for (int k = 0; k < 12; ++k) {
+            cairo_new_path(cr);
+            petal(cr, 0, 0, k * kPi / 6 + kPi / 12, 40, 16);
+            setColor(cr, hex(0xA8183E));
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        circle(cr, 0, 0, 16);
+        setGold(cr, -16, -16, 16, 16);
+        fillOutlined(cr, goldDark(), 1.5);
     });
+    for (double bx : {w * 0.18, w * 0.82}) {
+        const double by = (kSeatBack + kSeatFront) / 2 + 10;
+        scoped(cr, [&] {
+            cairo_translate(cr, bx, by);
+            cairo_scale(cr, 1, kFlat);
+            cairo_new_path(cr);
+            circle(cr, 0, 0, 9);
+            setRadial2(cr, -3, -3, 1, 0, 0, 9, {{0, hex(0xFFF2B8)}, {1, hex(0x9A6A18)}});
+            fillOutlined(cr, goldDark(), 1);
+        });
+        // The silk gathers towards the button.
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * kPi / 3 + 0.3;
+            cairo_new_path(cr);
+            cairo_move_to(cr, bx + 12 * std::cos(a), by + 12 * kFlat * 0.6 * std::sin(a));
+            cairo_line_to(cr, bx + 40 * std::cos(a), by + 40 * kFlat * 0.6 * std::sin(a));
+            setColor(cr, withAlpha(hex(0x4A0618), 0.3));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
     // The front: a band of zari, a row of gold flowers, the lower piping and tassels.
     cairo_new_path(cr);
     edgeCurve(cr, w, front, 0, true);
