@@ -53,8 +53,8 @@ void drape(cairo_t* cr, double side, double w)
     const double x0 = side < 0 ? 0 : w;
     const double s = side < 0 ? 1 : -1;
     cairo_new_path(cr);
-    cairo_move_to(cr, x0 - s * kWideMargin, 110);
-    cairo_line_to(cr, x0 + s * 230, 110);
+    cairo_move_to(cr, x0 - s * kWideMargin, 76);
+    cairo_line_to(cr, x0 + s * 230, 76);
     cairo_curve_to(cr, x0 + s * 170, 260, x0 + s * 90, 380, x0 + s * 58, 470);
     cairo_curve_to(cr, x0 + s * 70, 560, x0 + s * 60, 700, x0 + s * 40, 820);
     cairo_line_to(cr, x0 - s * kWideMargin, 820);
@@ -65,7 +65,7 @@ void drape(cairo_t* cr, double side, double w)
     // Folds.
     for (int i = 0; i < 4; ++i) {
         cairo_new_path(cr);
-        cairo_move_to(cr, x0 + s * (40 + i * 45), 110);
+        cairo_move_to(cr, x0 + s * (40 + i * 45), 76);
         cairo_curve_to(cr, x0 + s * (30 + i * 30), 260, x0 + s * (30 + i * 8), 380, x0 + s * 52, 470);
         setColor(cr, withAlpha(hex(0x7A0A2A), 0.35));
         cairo_set_line_width(cr, 3);
@@ -73,7 +73,7 @@ void drape(cairo_t* cr, double side, double w)
     }
     // Gold hem and the tie-back.
     cairo_new_path(cr);
-    cairo_move_to(cr, x0 + s * 230, 110);
+    cairo_move_to(cr, x0 + s * 230, 76);
     cairo_curve_to(cr, x0 + s * 170, 260, x0 + s * 90, 380, x0 + s * 58, 470);
     cairo_curve_to(cr, x0 + s * 70, 560, x0 + s * 60, 700, x0 + s * 40, 820);
     setColor(cr, gold());
@@ -84,39 +84,39 @@ void drape(cairo_t* cr, double side, double w)
 
 void canopy(cairo_t* cr, double w)
 {
-    // Scalloped red valance with a gold border, and garlands below it.
-    // One scallop more at each side, for wide screens.
+    // Scalloped red valance with a gold border, and garlands below it: shallow, so the couple's
+    // heads stay clear of it on 3:4 screens; one scallop more at each side for wide screens.
     const int scallops = 8;
     const double step = w / scallops;
     cairo_new_path(cr);
     cairo_move_to(cr, -step, 0);
     cairo_line_to(cr, w + step, 0);
-    cairo_line_to(cr, w + step, 96);
+    cairo_line_to(cr, w + step, 64);
     for (int i = scallops + 1; i > -1; --i) {
         const double x1 = step * i, x0 = step * (i - 1);
-        cairo_curve_to(cr, x1 - 10, 130, x0 + 10, 130, x0, 96);
+        cairo_curve_to(cr, x1 - 10, 92, x0 + 10, 92, x0, 64);
     }
     cairo_close_path(cr);
-    setLinear(cr, 0, 0, 0, 130, {{0, hex(0x7A0A1E)}, {1, hex(0xC21830)}});
+    setLinear(cr, 0, 0, 0, 92, {{0, hex(0x7A0A1E)}, {1, hex(0xC21830)}});
     cairo_fill(cr);
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, w + step, 96);
+    cairo_move_to(cr, w + step, 64);
     for (int i = scallops + 1; i > -1; --i) {
         const double x1 = step * i, x0 = step * (i - 1);
-        cairo_curve_to(cr, x1 - 10, 130, x0 + 10, 130, x0, 96);
+        cairo_curve_to(cr, x1 - 10, 92, x0 + 10, 92, x0, 64);
     }
     setColor(cr, gold());
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
     cairo_restore(cr);
-    for (int i = -1; i <= 8; ++i) paisley(cr, w * (i + 0.5) / 8, 60, 34, -kPi / 2, withAlpha(goldLight(), 0.9), withAlpha(gold(), 0.25), 1.6);
+    for (int i = -1; i <= 8; ++i) paisley(cr, w * (i + 0.5) / 8, 38, 26, -kPi / 2, withAlpha(goldLight(), 0.9), withAlpha(gold(), 0.25), 1.6);
     // Tassels between the scallops.
     for (int i = 0; i <= scallops; ++i) {
         const double x = step * i;
         cairo_new_path(cr);
-        teardrop(cr, x, 118, 6, 12);
-        setGold(cr, x - 6, 106, x + 6, 124);
+        teardrop(cr, x, 84, 6, 12);
+        setGold(cr, x - 6, 72, x + 6, 90);
         cairo_fill(cr);
     }
 }
@@ -189,8 +189,8 @@ void homeBackground(cairo_t* cr, int w, int h)
     for (int i = -1; i <= 16; ++i) lotus(cr, 24 + i * 48, 850, 22, hex(0xFFB74D), hex(0xFFE082));
     drape(cr, -1, w);
     drape(cr, 1, w);
-    pillar(cr, 30, 100, 810, 44);
-    pillar(cr, w - 30, 100, 810, 44);
+    pillar(cr, 30, 70, 810, 44);
+    pillar(cr, w - 30, 70, 810, 44);
     for (int i = 0; i < 4; ++i) garlandSwag(cr, 40 + i * 172, 150, 40 + (i + 1) * 172, 150, 46, 11);
     for (int i = 0; i <= 4; ++i) garlandString(cr, 40 + i * 172, 150, 120, 9);
     canopy(cr, w);
