@@ -304,23 +304,45 @@ void handVine(const Pen& p)
     p.dotsAlong(110, 600, 60, 740, 6, 2.2);
 }
 
+// A flower in the middle of a net: the net cleared round it, a petal ring and a solid heart.
+void netFlower(const Pen& p, double x, double y, double r)
+{
+    cairo_new_path(p.cr);
+    circle(p.cr, x, y, r + 6);
+    p.stroke(2.6);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * 2 * kPi / 16;
+        p.dot(x + std::cos(a) * (r + 13), y + std::sin(a) * (r + 13), 2.2);
+    }
+    p.flower(x, y, r * 0.95, 8, 0.2);
+    p.flower(x, y, r * 0.5, 6, 0.5, true);
+}
+
 void handJaali(const Pen& p)
 {
+    const double cx = kPalmX + 6, cy = kPalmY + 10, heart = 42;
     cairo_save(p.cr);
     cairo_new_path(p.cr);
-    ellipse(p.cr, kPalmX + 6, kPalmY + 10, 120, 110);
+    ellipse(p.cr, cx, cy, 120, 110);
+    cairo_new_sub_path(p.cr);
+    cairo_arc_negative(p.cr, cx, cy, heart + 12, 2 * kPi, 0);
     cairo_clip(p.cr);
     jaali(p, 20, 470, 320, 740, 22);
     cairo_restore(p.cr);
+    netFlower(p, cx, cy, heart);
     cairo_new_path(p.cr);
-    ellipse(p.cr, kPalmX + 6, kPalmY + 10, 122, 112);
-    p.stroke(3);
+    ellipse(p.cr, cx, cy, 122, 112);
+    p.stroke(3.4);
+    // Scallops round the net, each with a dot.
     for (int i = 0; i < 24; ++i) {
         const double a = i * 2 * kPi / 24;
+        const double x = cx + std::cos(a) * 130, y = cy + std::sin(a) * 120;
         cairo_new_path(p.cr);
-        cairo_arc(p.cr, kPalmX + 6 + std::cos(a) * 132, kPalmY + 10 + std::sin(a) * 122, 8, 0, 2 * kPi);
-        p.stroke(1.6);
+        cairo_arc(p.cr, x, y, 8, 0, 2 * kPi);
+        p.stroke(1.8);
+        p.dot(x, y, 2.4);
     }
+    fingertips(p, 0.86);
     for (int i = 0; i < 5; ++i) {
         const Digit& f = fingers()[i];
         cairo_save(p.cr);
@@ -487,12 +509,16 @@ void footVine(const Pen& p)
 
 void footJaali(const Pen& p)
 {
+    const double cx = kFootX + 10, cy = kFootY, heart = 34;
     cairo_save(p.cr);
     cairo_new_path(p.cr);
-    ellipse(p.cr, kFootX + 10, kFootY, 92, 100);
+    ellipse(p.cr, cx, cy, 92, 100);
+    cairo_new_sub_path(p.cr);
+    cairo_arc_negative(p.cr, cx, cy, heart + 12, 2 * kPi, 0);
     cairo_clip(p.cr);
     jaali(p, 100, 190, 330, 410, 20);
     cairo_restore(p.cr);
+    netFlower(p, cx, cy, heart);
     cairo_new_path(p.cr);
     ellipse(p.cr, kFootX + 10, kFootY, 94, 102);
     p.stroke(3);

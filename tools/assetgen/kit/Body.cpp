@@ -6,6 +6,7 @@
 #include "kit/Paint.h"
 
 #include <cmath>
+#include <utility>
 
 namespace assetgen::kit {
 
@@ -39,6 +40,17 @@ void limb(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b, double width, Rgba fill, Rgba o
     limbPath(cr, joints);
     setColor(cr, fill);
     fillOutlined(cr, outline, 1.2);
+    // Rounded like an arm in cloth: its edges in shade, inside the outline.
+    cairo_new_path(cr);
+    limbPath(cr, joints);
+    cairo_clip(cr);
+    for (const auto& [w, alpha] : {std::pair{width * 0.45, 0.14}, std::pair{width * 0.18, 0.18}}) {
+        cairo_new_path(cr);
+        limbPath(cr, joints);
+        setColor(cr, withAlpha(darker(fill, 0.35), alpha));
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
 }
 

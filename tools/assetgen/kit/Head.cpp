@@ -144,6 +144,9 @@ void drawMoustache(cairo_t* cr)
     // Between the nose and the upper lip.
     cairo_save(cr);
     cairo_translate(cr, 0, kH.upperLip[1].y - 38);
+    cairo_translate(cr, 0, 38.5);
+    cairo_scale(cr, 1.15, 1.35);  // fuller than a pencil line
+    cairo_translate(cr, 0, -38.5);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 36.5);
     cairo_curve_to(cr, 5, 33.5, 12, 34, 17, 39.5);
@@ -255,8 +258,8 @@ void boyHair(cairo_t* cr, bool underTurban)
     cairo_curve_to(cr, 6, -112, -40, -104, -54, -72);
     cairo_curve_to(cr, -60, -50, -54, -26, -47, -4);
     cairo_curve_to(cr, -44, -22, -42, -38, -36, -48);
-    cairo_curve_to(cr, -20, -52, 0, -66, 12, -76);
-    cairo_curve_to(cr, 16, -62, 32, -52, 44, -46);
+    cairo_curve_to(cr, -20, -54, 0, -58, 12, -63);  // a shallow side parting, no bare notch
+    cairo_curve_to(cr, 18, -56, 32, -50, 44, -46);
     cairo_curve_to(cr, 46, -34, 46, -20, 47, -4);
     cairo_close_path(cr);
     setLinear(cr, 0, -108, 0, -4, hairStops());
@@ -522,7 +525,7 @@ void drawHead(cairo_t* cr, const Look& look, const FaceOptions& options)
     if (!options.eyesOpen) drawClosedEyes(cr, look);
     for (double s : {-1.0, 1.0}) drawBrow(cr, look, s);
     drawNose(cr);
-    if (look.role == Role::Groom) drawMoustache(cr);
+    if (!look.female()) drawMoustache(cr);  // the boy of the chat is the groom
     drawMouth(cr, look, options.smile);
 
     switch (look.role) {

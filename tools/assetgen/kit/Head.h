@@ -168,8 +168,9 @@ inline constexpr HeadShape kCloseUpHead = kBrideHead;
 // The story figures (home, chat, ceremony, level pictures) and the face spa: the same head with
 // a face about 100 units wide.
 inline constexpr HeadShape kStoryHead = scaled(kBrideHead, 52.0 / 126);
-// The men's faces: the same head with a firmer jaw (the features are kStoryHead's).
-inline constexpr HeadShape kStoryManHead = scaled(oval(kHead, 18, 0.1), 52.0 / 126);
+// The men's faces: the same head, a little rounder, with a firmer jaw (the features are
+// kStoryHead's).
+inline constexpr HeadShape kStoryManHead = scaled(oval(kHead, 12, 0.05), 52.0 / 126);
 
 // The same head with the upper lids lowered by `amount` of their arch (0 .. 1): a calm,
 // relaxed look rather than a wide-eyed stare.
