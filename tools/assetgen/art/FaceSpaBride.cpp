@@ -6,6 +6,7 @@
 #include "kit/Kit.h"
 
 #include <cmath>
+#include <utility>
 
 namespace assetgen {
 
@@ -52,9 +53,9 @@ void skinPath(cairo_t* cr)
     cairo_curve_to(cr, -19, 60, -21, 72, -28, 80);
     cairo_curve_to(cr, -44, 88, -68, 94, -84, 110);     // trapezius
     cairo_curve_to(cr, -100, 120, -106, 144, -106, 168);  // round shoulder
-    cairo_curve_to(cr, -108, 196, -104, 222, -100, 250);  // upper arm into the water
-    cairo_line_to(cr, 100, 250);
-    cairo_curve_to(cr, 104, 222, 108, 196, 106, 168);
+    cairo_curve_to(cr, -108, 196, -110, 222, -112, 250);  // upper arm, the elbow out towards the rim
+    cairo_line_to(cr, 112, 250);
+    cairo_curve_to(cr, 110, 222, 108, 196, 106, 168);
     cairo_curve_to(cr, 106, 144, 100, 120, 84, 110);
     cairo_curve_to(cr, 68, 94, 44, 88, 28, 80);
     cairo_curve_to(cr, 21, 72, 19, 60, 19, 40);
@@ -156,9 +157,16 @@ void paintBackHair(cairo_t* cr)
     // Soft shine down each side.
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        ellipse(cr, 78 * s, 60, 10, 90);
-        setRadial(cr, 78 * s, 60, 0, 40, {{0, withAlpha(hairShine(), 0.3)}, {1, withAlpha(hairShine(), 0)}});
-        cairo_fill(cr);
+        for (const auto& [x, alpha] : {std::pair{78.0, 0.45}, std::pair{56.0, 0.25}}) {
+            cairo_save(cr);
+            cairo_translate(cr, x * s, 70);
+            cairo_scale(cr, 1, 9);
+            cairo_new_path(cr);
+            circle(cr, 0, 0, 9);
+            setRadial(cr, 0, 0, 0, 9, {{0, withAlpha(hex(0x7A5848), alpha)}, {1, withAlpha(hex(0x7A5848), 0)}});
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
     }
     cairo_restore(cr);
 }
@@ -186,12 +194,28 @@ void paintBody(cairo_t* cr)
         setColor(cr, withAlpha(skinLine(), 0.35));
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
+        // The arm apart from the body: its inner edge in shade down to the water, the round
+        // of the shoulder lit.
         cairo_new_path(cr);
-        cairo_move_to(cr, 90 * s, 168);
-        cairo_curve_to(cr, 88 * s, 200, 88 * s, 226, 90 * s, 250);
-        setColor(cr, withAlpha(skinLine(), 0.3));
-        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, 88 * s, 150);
+        cairo_curve_to(cr, 86 * s, 190, 88 * s, 226, 92 * s, 250);
+        setColor(cr, withAlpha(skinShadow(), 0.7));
+        cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 90 * s, 160);
+        cairo_curve_to(cr, 89 * s, 196, 90 * s, 226, 94 * s, 250);
+        setColor(cr, withAlpha(skinLine(), 0.45));
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 96 * s, 150);
+        cairo_scale(cr, 1, 2.2);
+        cairo_new_path(cr);
+        circle(cr, 0, 0, 12);
+        setRadial(cr, 0, 0, 0, 12, {{0, withAlpha(hex(0xFFE8D6), 0.55)}, {1, withAlpha(hex(0xFFE8D6), 0)}});
+        cairo_fill(cr);
+        cairo_restore(cr);
     }
     cairo_restore(cr);
 
