@@ -91,10 +91,22 @@ void cornerRoses(cairo_t* cr, double x, double y)
     });
 }
 
-// A string of marigolds all round
+// A string of marigolds all round, a fine gold rule inside it, and a posy of marigolds, a rose
+// and mango leaves tied in each corner
 void marigoldString(cairo_t* cr, double x, double y)
 {
+    cairo_new_path(cr);
+    cardPath(cr, x, y, 31);
+    goldStroke(cr, 1.8, x, y, x + kCardW, y + kCardH);
     for (const auto& [px, py] : edgePoints(x, y, 16, 21)) marigold(cr, px, py, 9.5, (static_cast<int>(px + py) / 21) % 2 ? marigold() : yellow());
+    eachCorner(cr, x, y, 16, [&] {
+        leaf(cr, 20, 20, kPi / 4 - 0.35, 42, palette::leaf());
+        leaf(cr, 20, 20, kPi / 4 + 0.35, 42, emerald());
+        marigold(cr, 0, 0, 17, marigoldDeep());
+        marigold(cr, 26, 4, 11, yellow());
+        marigold(cr, 4, 26, 11, yellow());
+        rose(cr, 20, 20, 9, hex(0xD81B4A));
+    });
 }
 
 // A toran: marigold swags and mango leaves along the top, strings down the sides

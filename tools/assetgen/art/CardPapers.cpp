@@ -17,7 +17,7 @@ namespace assetgen::card {
 
 // Deep enough that the card's white text keeps 4.5:1 on every paper (tests/resources/text_contrast_test.cpp).
 const Paper kPapers[10] = {
-    {0x4A0818, 0x961A36, 0xE9B949, kDamask},     {0x501A02, 0x983A08, 0xFFD890, kButi},
+    {0x4A0818, 0x961A36, 0xE9B949, kDamask},     {0x5A1206, 0xA8340E, 0xFFD890, kButi},
     {0x5E0610, 0xC0182A, 0xF2C14E, kJaali},      {0x0B1646, 0x23449E, 0xFFE08A, kStars},
     {0x03281E, 0x0E6A48, 0xF6E7B0, kLotusButi},  {0x2A0C46, 0x6E2C9E, 0xE9B949, kStripes},
     {0x5A0736, 0xB8176E, 0xFFC76A, kMarigolds},  {0x032A2E, 0x0E626A, 0x9FE3C8, kFeathers},
