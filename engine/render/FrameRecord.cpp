@@ -133,6 +133,19 @@ size_t FrameRecord::sameStart(const FrameRecord& other) const
     return cut;
 }
 
+size_t FrameRecord::closedStart(size_t count) const
+{
+    count = std::min(count, _commands.size());
+    size_t cut = 0;
+    int openClips = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (_commands[i].kind == Command::Kind::PushClip) ++openClips;
+        if (_commands[i].kind == Command::Kind::PopClip) --openClips;
+        if (openClips == 0) cut = i + 1;
+    }
+    return cut;
+}
+
 void FrameRecord::assignStart(const FrameRecord& other, size_t count)
 {
     count = std::min(count, other._commands.size());

@@ -49,6 +49,8 @@ public:
     // How many commands from the start are the same as `other`'s (quads bit for bit), cut back to
     // a point where no clip is open: a start that can be drawn on its own.
     size_t sameStart(const FrameRecord& other) const;
+    // The longest start of at most `count` commands where no clip is open.
+    size_t closedStart(size_t count) const;
     // This record becomes the first `count` commands of `other`, to compare later frames with (its
     // textures may die: never replay it).
     void assignStart(const FrameRecord& other, size_t count);

@@ -21,13 +21,16 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
     if (_kept.size() > 0) {
         const size_t keptUpTo = renderer.hasStillPicture() ? frame.sameStart(_kept) : 0;
         if (keptUpTo != _kept.size()) {
-            // A part that joined the picture after it was made changed: from there up, only what
-            // has settled joins it again (see kSettledFrames).
-            if (keptUpTo >= _made) _restlessFrom = std::min(_restlessFrom, keptUpTo);
+            // A part that joined the picture changed soon after: from there up, only what has
+            // settled joins it again (see kSettledFrames).
+            if (keptUpTo >= _made && _sinceJoined < kSettledFrames) _restlessFrom = std::min(_restlessFrom, keptUpTo);
             _kept.clear();
         }
     }
-    const size_t rest = std::max(std::min(steady, _restlessFrom), settled);
+    if (settled > _restlessFrom) _restlessFrom = SIZE_MAX;
+    // The restless place was counted in an earlier frame: cut where this frame has no clip open.
+    const size_t rest = std::max(std::min(steady, frame.closedStart(_restlessFrom)), settled);
+    ++_sinceJoined;
     if (_kept.size() > 0 && rest > _kept.size()) {
         // More has come to rest on top: it goes into the picture instead of onto the screen,
         // which costs no more than drawing it there.
@@ -35,6 +38,7 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
             frame.replay(renderer, _kept.size(), rest);
             renderer.endStillPicture();
             _kept.assignStart(frame, rest);
+            _sinceJoined = 0;
             ++_pictureDraws;
         } else {
             _kept.clear();
@@ -73,6 +77,7 @@ void StillLayers::forget()
     _remembered = 0;
     _made = 0;
     _restlessFrom = SIZE_MAX;
+    _sinceJoined = 0;
     _fromPicture = 0;
 }
 

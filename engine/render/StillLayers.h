@@ -21,9 +21,10 @@ public:
     // Below this much fill (in screens) the bottom is drawn as it is: showing the picture costs a
     // screen itself, and making it a screen more.
     static constexpr double kWorthScreens = 1.5;
-    // Frames a part must have stayed the same to join the picture again once a part that joined
-    // it changed: one changing every few frames (an animation at 10 pictures a second) would go
-    // in and, changing, take the whole picture with it, each change drawing the bottom again.
+    // Frames a part must have stayed the same to join the picture where one that joined it
+    // changed within as many frames: one changing every few frames (an animation at 10 pictures
+    // a second) would go in and, changing, take the whole picture with it, each change drawing
+    // the bottom again.
     static constexpr size_t kSettledFrames = 30;
 
     // Draws `frame` into `renderer` with its still bottom taken from the kept picture, making or
@@ -46,8 +47,10 @@ private:
 
     FrameRecord _kept;  // what the picture holds, to compare frames with
     size_t _made = 0;   // commands it held when made, before anything joined it
-    // Where a part that joined the picture changed: from there up only settled parts join.
+    // Where a part changed soon after it joined the picture: from there up only settled parts
+    // join, until that part settles itself.
     size_t _restlessFrom = SIZE_MAX;
+    size_t _sinceJoined = 0;  // frames drawn since parts last joined the picture
     // Commands each recent frame shared with the one before it, the latest at _next - 1.
     std::array<size_t, kSettledFrames - 1> _sameStarts{};
     size_t _next = 0;

@@ -31,6 +31,12 @@ Texture* noiseTexture(int width, int height, uint8_t alpha, uint32_t seed)
         "noise" + std::to_string(seed));
 }
 
+// Draws its children clipped to its own box.
+class ClippingNode : public Node {
+public:
+    bool isClippingChildren() const override { return true; }
+};
+
 }  // namespace
 
 class StillLayersTest : public RenderTest {
@@ -155,6 +161,56 @@ TEST_F(StillLayersTest, APartChangingEveryFewFramesStaysOutOfThePicture)
         }
     }
     EXPECT_LT(most, kScreenPixels * 12 / 10) << "a frame drew the still layers again";
+}
+
+// Where the restless part was is only a place in the frame: once it has gone, a clipped group
+// moved over that place joins the picture whole, its clip opened and closed within the picture.
+TEST_F(StillLayersTest, AClippedGroupInTheRestlessPartsPlaceJoinsWhole)
+{
+    build(3);
+    RefPtr<Texture> pictures[2] = {solidTexture(48, 48, kGreen, "flame1"), solidTexture(48, 48, kBlue, "flame2")};
+    RefPtr<Sprite> flame = addSprite(pictures[0].get(), {400, 500}, decoration);
+    int shown = 0;
+    flame->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
+                                                                shown = 1 - shown;
+                                                                flame->setTexture(pictures[shown].get());
+                                                            }))));
+    Node* window = createAutoreleased<ClippingNode>();
+    window->setContentSize({200, 200});
+    window->setPosition({300, 300});
+    decoration->addChild(window);
+    // Larger than its window: the clip shows in the pixels.
+    addSprite(noiseTexture(64, 64, 255, 11), {100, 100}, window)->setScale(6);
+    for (int i = 0; i < 40; ++i) frame();
+    LogCapture log;
+    // The flame and a badge below it go: the clipped group moves down over where the flame was.
+    flame->stopAllActions();
+    flame->removeFromParent();
+    badge->removeFromParent();
+    for (int i = 0; i < 8; ++i) {
+        Image image;
+        frameFill(&image);
+        ASSERT_EQ(image.rgba, fullRedraw().rgba) << "frame " << i << " after the flame went";
+    }
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+}
+
+// A layer that joined the picture and stayed is a still layer: changed long after, it joins the
+// picture again as soon as it stands still, as the first time.
+TEST_F(StillLayersTest, ALayerChangedLongAfterJoiningJoinsAgainAtOnce)
+{
+    build(1);
+    for (int i = 0; i < 10; ++i) frame();
+    Sprite* veil = addSprite(noiseTexture(96, 128, 128, 7), {384, 512}, decoration);
+    veil->setScale(8, 8);
+    const auto fillAfter = [this](int frames) {
+        for (int i = 1; i < frames; ++i) frame();
+        return frameFill();
+    };
+    EXPECT_LT(fillAfter(4), kScreenPixels * 12 / 10) << "the veil did not join the picture";
+    for (int i = 0; i < 2 * static_cast<int>(StillLayers::kSettledFrames); ++i) frame();
+    veil->setOpacity(200);
+    EXPECT_LT(fillAfter(4), kScreenPixels * 12 / 10) << "the veil, changed once, waits to join again";
 }
 
 // Showing the picture costs a screen: a bottom that costs less is drawn as it is.
