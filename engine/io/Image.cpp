@@ -103,8 +103,8 @@ void jpegWarning(j_common_ptr info, int level)
 
 // Nothing with a destructor is made between the setjmp and a longjmp: the pixel and row buffers
 // are the caller's.
-bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, std::vector<uint8_t>& scanline, std::string* error,
-                    std::string* damage)
+bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, [[maybe_unused]] std::vector<uint8_t>& scanline,
+                    std::string* error, std::string* damage)
 {
     jpeg_decompress_struct info;
     JpegErrors errors;
@@ -125,15 +125,31 @@ bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, std::vector
         jpeg_destroy_decompress(&info);
         return false;
     }
+#ifdef JCS_EXTENSIONS
+    // libjpeg-turbo writes the RGBA rows itself (alpha 255), a few rows a call: no copy through an RGB row.
+    info.out_color_space = JCS_EXT_RGBA;
+    constexpr int kComponents = 4;
+#else
     info.out_color_space = JCS_RGB;
+    constexpr int kComponents = 3;
+#endif
     jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
+    if (info.output_components != kComponents) {
         jpeg_destroy_decompress(&info);
         if (error) *error = "unsupported JPEG colour space";
         return false;
     }
     const size_t width = info.output_width;
     image.rgba.assign(width * info.output_height * 4, 255);
+#ifdef JCS_EXTENSIONS
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[8];
+        JDIMENSION count = 0;
+        for (; count < 8 && info.output_scanline + count < info.output_height; ++count)
+            rows[count] = image.rgba.data() + (info.output_scanline + count) * width * 4;
+        jpeg_read_scanlines(&info, rows, count);
+    }
+#else
     scanline.assign(width * 3, 0);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = scanline.data();
@@ -142,6 +158,7 @@ bool decodeJpegInto(const std::vector<uint8_t>& bytes, Image& image, std::vector
         uint8_t* out = image.rgba.data() + y * width * 4;
         for (size_t x = 0; x < width; ++x) std::memcpy(out + x * 4, row + x * 3, 3);
     }
+#endif
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     image.width = static_cast<int>(width);
