@@ -87,10 +87,10 @@ bool MixerAudio::openDevice()
         return false;
     }
     std::optional<QuietStderr> quiet(std::in_place);
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (_mix->WasInit(SDL_INIT_AUDIO) == 0) {
+        if (_mix->InitSubSystem(SDL_INIT_AUDIO) != 0) {
             quiet.reset();
-            log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + SDL_GetError());
+            log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + _mix->GetError());
             return false;
         }
         _ownsAudioSubsystem = true;
@@ -98,7 +98,7 @@ bool MixerAudio::openDevice()
 #ifndef __EMSCRIPTEN__
     if ((_mix->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         quiet.reset();
-        log::warnOnce("audio-mp3", std::string("mp3 decoding unavailable: ") + Mix_GetError());
+        log::warnOnce("audio-mp3", std::string("mp3 decoding unavailable: ") + _mix->GetError());
         quiet.emplace();
     }
 #else
@@ -107,9 +107,9 @@ bool MixerAudio::openDevice()
 #endif
     if (_mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         quiet.reset();
-        log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + Mix_GetError());
+        log::warnOnce("audio-device", std::string("no audio device, sound is off: ") + _mix->GetError());
         _mix->Quit();
-        if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (_ownsAudioSubsystem) _mix->QuitSubSystem(SDL_INIT_AUDIO);
         _ownsAudioSubsystem = false;
         return false;
     }
@@ -129,15 +129,15 @@ MixerAudio::~MixerAudio()
         if (chunk) _mix->FreeChunk(chunk);
     _mix->CloseAudio();
     _mix->Quit();
-    if (_ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_ownsAudioSubsystem) _mix->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudio::effectFor(const std::string& path)
 {
     auto it = _effects.find(path);
     if (it != _effects.end()) return it->second;
-    Mix_Chunk* chunk = _mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (!chunk) log::warnOnce("undecodable:" + path, "cannot decode sound \"" + path + "\": " + Mix_GetError());
+    Mix_Chunk* chunk = _mix->LoadWAV_RW(_mix->RWFromFile(path.c_str(), "rb"), 1);
+    if (!chunk) log::warnOnce("undecodable:" + path, "cannot decode sound \"" + path + "\": " + _mix->GetError());
     _effects.emplace(path, chunk);
     return chunk;
 }
@@ -182,7 +182,7 @@ unsigned MixerAudio::playEffect(const std::string& file, bool loop, float pitch,
     const float side = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
     _mix->SetPanning(channel, panLevel(1.0f - side), panLevel(1.0f + side));
     if (_mix->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
-        log::warnOnce("unplayable:" + path, "cannot play sound \"" + path + "\": " + Mix_GetError());
+        log::warnOnce("unplayable:" + path, "cannot play sound \"" + path + "\": " + _mix->GetError());
         _channelOwner[channel] = 0;
     }
     return id;
@@ -233,13 +233,13 @@ void MixerAudio::playBackgroundMusic(const std::string& file, bool loop)
     if (path.empty() || !isDeviceOpen()) return;
     _music = _mix->LoadMUS(path.c_str());
     if (!_music) {
-        log::warnOnce("undecodable:" + path, "cannot decode music \"" + path + "\": " + Mix_GetError());
+        log::warnOnce("undecodable:" + path, "cannot decode music \"" + path + "\": " + _mix->GetError());
         return;
     }
     _mix->VolumeMusic(mixerVolume(_musicVolume));
     // -1 loops inside the decoder, so the seam is gapless.
     if (_mix->PlayMusic(_music, loop ? -1 : 1) != 0)
-        log::warnOnce("unplayable:" + path, "cannot play music \"" + path + "\": " + Mix_GetError());
+        log::warnOnce("unplayable:" + path, "cannot play music \"" + path + "\": " + _mix->GetError());
 }
 
 void MixerAudio::stopBackgroundMusic()

@@ -34,6 +34,11 @@ const MixerLibrary kLinked = {
     Mix_VolumeMusic,
     Mix_PlayingMusic,
     Mix_PausedMusic,
+    SDL_WasInit,
+    SDL_InitSubSystem,
+    SDL_QuitSubSystem,
+    SDL_GetError,
+    SDL_RWFromFile,
 };
 
 #else
@@ -89,6 +94,12 @@ Loaded load()
     find(library, "Mix_VolumeMusic", f.VolumeMusic, e);
     find(library, "Mix_PlayingMusic", f.PlayingMusic, e);
     find(library, "Mix_PausedMusic", f.PausedMusic, e);
+    // The mixer's own dependency: looked up through its library, which brought it in.
+    find(library, "SDL_WasInit", f.WasInit, e);
+    find(library, "SDL_InitSubSystem", f.InitSubSystem, e);
+    find(library, "SDL_QuitSubSystem", f.QuitSubSystem, e);
+    find(library, "SDL_GetError", f.GetError, e);
+    find(library, "SDL_RWFromFile", f.RWFromFile, e);
     // The library stays loaded for the process: the mixer's threads and callbacks live in it.
     loaded.ok = e.empty();
     return loaded;

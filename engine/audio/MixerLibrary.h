@@ -1,6 +1,7 @@
 // SDL2_mixer's functions, found when the first sound needs them.
 #pragma once
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <string>
@@ -35,6 +36,12 @@ struct MixerLibrary {
     decltype(&Mix_VolumeMusic) VolumeMusic;
     decltype(&Mix_PlayingMusic) PlayingMusic;
     decltype(&Mix_PausedMusic) PausedMusic;
+    // SDL's own, reached through the mixer's library, which needs it.
+    decltype(&SDL_WasInit) WasInit;
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_GetError) GetError;
+    decltype(&SDL_RWFromFile) RWFromFile;
 };
 
 // The functions, loaded on the first call and kept for the process; null, with `error` saying

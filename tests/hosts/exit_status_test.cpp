@@ -1,4 +1,5 @@
-// The real executable: exit statuses, messages naming the line, and nothing written outside --out.
+// The real executable: exit statuses, messages naming the line, nothing written outside --out, and
+// what a headless launch loads.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,21 @@ TEST_F(Executable, UsageErrorsExitTwo)
         EXPECT_NE(r.err.find("cannot read the script \"" + c.script.string() + "\": " + c.reason), std::string::npos)
             << r.err;
     }
+}
+
+// SDL and what it brings (sound servers, display clients) cost every launch milliseconds: a
+// headless run, which opens neither a window nor a sound device, never loads them.
+TEST_F(Executable, AHeadlessRunLoadsNoWindowOrSoundLibrary)
+{
+    const fs::path script = writeScript("one-frame.script", "wait 0.0166\nshot s.png\n");
+    // The loader names every object it opens.
+    setenv("LD_DEBUG", "files", 1);
+    const RunResult r = run("--headless --script '" + script.string() + "' --out '" + out() + "'");
+    unsetenv("LD_DEBUG");
+    ASSERT_EQ(r.status, 0) << r.err;
+    if (r.err.find("libEGL") == std::string::npos) GTEST_SKIP() << "the loader printed nothing (LD_DEBUG unsupported)";
+    for (const char* library : {"libSDL2-2.0", "libSDL2_mixer", "libpulse"})
+        EXPECT_EQ(r.err.find(std::string("file=") + library), std::string::npos) << library << " was loaded";
 }
 
 TEST_F(Executable, MalformedScriptExitsTwoNamingFileAndLine)
