@@ -76,6 +76,8 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
     rendererOptions.viewportHeight = screen.height;
     rendererOptions.designSize = director->getDesignSize();
     rendererOptions.screenFramebuffer = context->getFramebuffer();
+    // Frames nobody looks at need no shader: it is compiled for the first shot or render texture.
+    rendererOptions.programWhenFirstDrawn = !options.drawFrames;
     stage::GLRenderer renderer(rendererOptions);
     if (!renderer.ok()) {
         err << "wedding: " << renderer.error() << "\n";
@@ -121,6 +123,11 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                 }
                 stage::OpaqueRows shot = drawAndReadScreen(renderer, renderer, shotError);
                 context->holdFrame(false);
+                // A GL that cannot compile the shader says so at the first picture it draws.
+                if (!renderer.ok()) {
+                    shotError = renderer.error();
+                    return stage::OpaqueRows{};
+                }
                 return shot;
             };
             DumpMarks marks;

@@ -57,7 +57,7 @@ GLRenderer* GLRenderer::current() { return liveRenderers().empty() ? nullptr : l
 
 GLRenderer::GLRenderer(const GLRendererOptions& options) : _serial(nextSerial()), _options(options)
 {
-    if (!_program.ok()) log::error("GL renderer: " + _program.error());
+    if (!options.programWhenFirstDrawn) makeProgram();
 
     GLuint buffers[2] = {0, 0};
     glGenBuffers(2, buffers);
@@ -87,6 +87,18 @@ GLRenderer::GLRenderer(const GLRendererOptions& options) : _serial(nextSerial())
     Texture::setGpuReleaser([](uint32_t handle) {
         for (GLRenderer* renderer : liveRenderers()) renderer->releaseTexture(handle);
     });
+}
+
+void GLRenderer::makeProgram()
+{
+    _program.emplace();
+    if (!_program->ok()) log::error("GL renderer: " + _program->error());
+}
+
+const std::string& GLRenderer::error() const
+{
+    static const std::string none;
+    return _program ? _program->error() : none;
 }
 
 GLRenderer::~GLRenderer()
@@ -463,11 +475,17 @@ void GLRenderer::flush()
     // Target space onto clip space; render textures store their top row first, so y is mirrored.
     const Size size = state.target.size;
     const float sy = 2.0f / size.height;
-    _program.use();
+    if (!_program) makeProgram();
+    if (!_program->ok()) {
+        _vertices.clear();
+        _runs.clear();
+        return;
+    }
+    _program->use();
     if (state.rowsTopFirst)
-        _program.setProjection(2.0f / size.width, -sy, -1.0f, 1.0f);
+        _program->setProjection(2.0f / size.width, -sy, -1.0f, 1.0f);
     else
-        _program.setProjection(2.0f / size.width, sy, -1.0f, -1.0f);
+        _program->setProjection(2.0f / size.width, sy, -1.0f, -1.0f);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

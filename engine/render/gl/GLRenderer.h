@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct GLRendererOptions {
     // Frames are drawn into an offscreen picture kept between frames and copied to the screen when
     // finished, so a frame can redraw only what changed (a window's back buffer is lost at each swap).
     bool keepPicture = false;
+    // The shader program is compiled when quads first reach pixels rather than now: a headless
+    // run whose screen is discarded may not need it for a while, or at all (a launch to the first
+    // frame saves its compilation). ok() stays true until it fails.
+    bool programWhenFirstDrawn = false;
 };
 
 // Counters since the last beginFrame() or resetStats().
@@ -46,8 +51,8 @@ public:
     GLRenderer(const GLRenderer&) = delete;
     GLRenderer& operator=(const GLRenderer&) = delete;
 
-    bool ok() const { return _program.ok(); }
-    const std::string& error() const { return _program.error(); }
+    bool ok() const { return !_program || _program->ok(); }
+    const std::string& error() const;
 
     // The renderer created last and still alive (render textures draw through it); nullptr if none.
     static GLRenderer* current();
@@ -176,7 +181,9 @@ private:
 
     uint64_t _serial;
     GLRendererOptions _options;
-    SpriteProgram _program;
+    // Made now, or when quads first reach pixels (programWhenFirstDrawn).
+    void makeProgram();
+    std::optional<SpriteProgram> _program;
     GpuTextures _textures;
     uint32_t _vertexBuffer = 0;
     uint32_t _indexBuffer = 0;
