@@ -256,14 +256,43 @@ void groomBody(cairo_t* cr, const Look& look, Pose pose)
         }
         cairo_stroke(cr);
         cairo_restore(cr);
+        // A mojari: red velvet over the foot, gold-embroidered, its toe curling up outwards.
+        const double x = 28 * s;
+        auto shoe = [x, s](cairo_t* c) {
+            cairo_move_to(c, x - 18 * s, 612);
+            cairo_curve_to(c, x - 21 * s, 600, x - 18 * s, 586, x - 6 * s, 582);
+            cairo_curve_to(c, x + 8 * s, 580, x + 20 * s, 588, x + 30 * s, 590);
+            cairo_curve_to(c, x + 38 * s, 590, x + 44 * s, 584, x + 45 * s, 576);  // the curled toe
+            cairo_curve_to(c, x + 49 * s, 590, x + 42 * s, 606, x + 30 * s, 610);
+            cairo_curve_to(c, x + 12 * s, 614, x - 6 * s, 614, x - 18 * s, 612);
+            cairo_close_path(c);
+        };
+        dropShadow(cr, shoe, 3, 0, 2, withAlpha(ink(), 0.3));
         cairo_new_path(cr);
-        cairo_move_to(cr, 28 * s - 20, 600);
-        cairo_curve_to(cr, 28 * s - 20, 584, 28 * s + 12, 580, 28 * s + 20, 590);
-        cairo_curve_to(cr, 28 * s + 30 * s, 592, 28 * s + 34 * s, 588, 28 * s + 36 * s, 582);
-        cairo_curve_to(cr, 28 * s + 34 * s, 600, 28 * s + 20, 604, 28 * s - 20, 604);
-        cairo_close_path(cr);
-        setGold(cr, 0, 580, 0, 604);
-        fillOutlined(cr, goldDark(), 1.0);
+        shoe(cr);
+        setLinear(cr, 0, 580, 0, 614, {{0, lighter(look.accent, 0.15)}, {1, darker(look.accent, 0.35)}});
+        fillOutlined(cr, darker(look.accent, 0.5), 1.0);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        shoe(cr);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 16 * s, 596);
+        cairo_curve_to(cr, x - 4 * s, 588, x + 18 * s, 592, x + 40 * s, 588);
+        setGold(cr, x - 20, 586, x + 20, 600);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        for (int i = 0; i < 4; ++i) {
+            cairo_new_path(cr);
+            circle(cr, x + (i * 11 - 8) * s, 604, 1.8);
+            setColor(cr, goldLight());
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        circle(cr, x + 45 * s, 576, 2.2);  // a gold bead on the toe's tip
+        setGold(cr, x + 43 * s, 574, x + 47 * s, 578);
+        cairo_fill(cr);
     }
     neck(cr, 17);
     dropShadow(cr, sherwaniPath, 6, 0, 4, withAlpha(ink(), 0.25));
