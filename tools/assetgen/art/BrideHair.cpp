@@ -31,7 +31,7 @@ struct HairStyle {
 };
 
 const HairStyle kHair[11] = {
-    {0x231511, HairStyle::Straight, HairStyle::Plain, 0, 430, 0},     // 0 long, centre parting
+    {0x231511, HairStyle::Straight, HairStyle::Plain, 0, 430, 0},     // 0 long, centre parting (kit::hair())
     {0x1C1210, HairStyle::Straight, HairStyle::SideBun, 0, 150, 1},   // 1 side bun with jasmine
     {0x2E1A12, HairStyle::Braid, HairStyle::Plain, 0, 470, 1},        // 2 long braid with jasmine
     {0x4A2A18, HairStyle::Wavy, HairStyle::Plain, -30, 420, 0},       // 3 brown waves swept to the left
@@ -209,16 +209,27 @@ void strands(cairo_t* cr, Rgba c, double top, double length, bool sides)
         cairo_stroke(cr);
     }
     if (!sides) return;
-    for (double s : {-1.0, 1.0})
+    for (double s : {-1.0, 1.0}) {
+        // A broad sheen down each fall, so it reads as a soft lock rather than a flat strip.
+        cairo_new_path(cr);
+        cairo_move_to(cr, s * 134, 40);
+        cairo_curve_to(cr, s * 146, 150, s * 140, length - 160, s * 150, length - 40);
+        setLinear(cr, 0, 40, 0, length - 40,
+                  {{0, withAlpha(lighter(c, 0.45), 0)}, {0.3, withAlpha(lighter(c, 0.45), 0.3)},
+                   {0.7, withAlpha(lighter(c, 0.45), 0.22)}, {1, withAlpha(lighter(c, 0.45), 0)}});
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
         for (int i = 0; i < 4; ++i) {
             cairo_new_path(cr);
-            const double x = s * (120 + i * 12);
+            const double x = s * (118 + i * 13);
             cairo_move_to(cr, x, 20);
-            cairo_curve_to(cr, x + s * 6, 150, x + s * 2, length - 120, x + s * (8 + i * 4), length - 20);
-            setColor(cr, withAlpha(i % 2 ? lighter(c, 0.3) : darker(c, 0.4), 0.5));
-            cairo_set_line_width(cr, 2.5);
+            cairo_curve_to(cr, x + s * (10 - i * 3), 150, x - s * (4 - i * 2), length - 140,
+                           x + s * (8 + i * 4), length - 20 - i * 14);
+            setColor(cr, withAlpha(i % 2 ? lighter(c, 0.3) : darker(c, 0.4), 0.32));
+            cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         }
+    }
 }
 
 void braid(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba c, double width, int flowers)

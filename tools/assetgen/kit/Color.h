@@ -23,7 +23,7 @@ inline Rgba skin() { return hex(0xF2C6A0); }
 inline Rgba skinShadow() { return hex(0xDFA27C); }
 inline Rgba skinLine() { return hex(0xB97A58); }
 inline Rgba blush() { return hex(0xF08A8A); }
-inline Rgba hair() { return hex(0x2B1A14); }
+inline Rgba hair() { return hex(0x231511); }  // the bride's own, as at the makeup mirror
 inline Rgba hairShine() { return hex(0x5A3A2C); }
 inline Rgba iris() { return hex(0x5B3A1E); }
 inline Rgba lips() { return hex(0xC8213A); }
