@@ -639,15 +639,15 @@ void kurtaPath(cairo_t* cr, double halfShoulder, double halfHem, double hem)
 void casualBody(cairo_t* cr, const Look& look, Pose pose)
 {
     const bool girl = look.female();
-    const double shoulder = girl ? 72 : 84;
-    auto path = [&](cairo_t* c) { kurtaPath(c, shoulder, girl ? 96 : 92, 470); };
+    const double shoulder = girl ? 72 : 92;  // his shoulders broad enough for his head
+    auto path = [&](cairo_t* c) { kurtaPath(c, shoulder, girl ? 96 : 98, 470); };
     if (girl) {
         cairo_save(cr);
         cairo_translate(cr, 0, kBodyRaise);
         girlBackHair(cr);
         cairo_restore(cr);
     }
-    neck(cr, girl ? 15 : 17);
+    neck(cr, girl ? 15 : 19);
     dropShadow(cr, path, 6, 0, 4, withAlpha(ink(), 0.25));
     cairo_new_path(cr);
     path(cr);

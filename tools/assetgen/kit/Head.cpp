@@ -145,7 +145,7 @@ void drawMoustache(cairo_t* cr)
     cairo_save(cr);
     cairo_translate(cr, 0, kH.upperLip[1].y - 38);
     cairo_translate(cr, 0, 38.5);
-    cairo_scale(cr, 1.15, 1.35);  // fuller than a pencil line
+    cairo_scale(cr, 1.1, 1.25);  // fuller than a pencil line
     cairo_translate(cr, 0, -38.5);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 36.5);
