@@ -23,7 +23,7 @@ public:
     TexturePreloader(const TexturePreloader&) = delete;
     TexturePreloader& operator=(const TexturePreloader&) = delete;
 
-    // False where the platform has no threads; start() then does nothing.
+    // False where the platform has no threads; queue() and start() then do nothing.
     static bool available();
 
     // Queues decoding the file at `fullPath` for `name`, unless `name` is already on its way; the
