@@ -137,7 +137,7 @@ void bodicePath(cairo_t* cr)
 // forearm lies across the waist.
 constexpr double kArmWidth = 82;
 constexpr double kLeftShoulderX = -240, kLeftShoulderY = 340, kLeftElbowX = -292, kLeftElbowY = 622;
-constexpr double kRightShoulderX = 240, kRightShoulderY = 340, kRightElbowX = 266, kRightElbowY = 540;
+constexpr double kRightShoulderX = 240, kRightShoulderY = 340, kRightElbowX = 270, kRightElbowY = 552;
 
 // The forearm across the waist lies over the blouse, the upper arm under its sleeve: the arm
 // is painted whole under the blouse and again, below the sleeve's hem, over it.
@@ -145,7 +145,7 @@ constexpr double kBelowSleeveY = 500;
 
 // Wrists, local units: the arm hanging on the viewer's left, the hand at the waist on the right.
 constexpr double kLeftWristX = -250, kLeftWristY = 832;
-constexpr double kRightWristX = 78, kRightWristY = 560;
+constexpr double kRightWristX = 86, kRightWristY = 598;
 
 // The hands at those wrists, backs to the viewer: the hanging one with its thumb towards the
 // body, the one at the waist with its thumb up and its fingers drooping a little.
