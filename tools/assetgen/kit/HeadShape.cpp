@@ -162,10 +162,28 @@ void paintNose(cairo_t* cr, const HeadShape& head, double line)
 {
     const auto& r = head.ridge;
     const auto& b = head.noseBase;
+    const double k = head.scale;
+    // A soft shade down the side of the nose away from the light and under its tip, so the nose
+    // has a form rather than only a line.
+    double blur = 5 * k, unused = 0;
+    cairo_user_to_device_distance(cr, &blur, &unused);
+    blurred(cr, {r[0].x - 20 * k, r[0].y - 6 * k, 44 * k, b[1].y - r[0].y + 16 * k}, std::fabs(blur), [&](cairo_t* c) {
+        cairo_new_path(c);
+        cairo_move_to(c, r[0].x - 3 * k, r[0].y + 8 * k);
+        cairo_curve_to(c, r[1].x - 4 * k, r[1].y, r[2].x - 5 * k, r[2].y, r[3].x - 6 * k, r[3].y);
+        setColor(c, withAlpha(skinShadow(), 0.5));
+        cairo_set_line_width(c, 7 * k);
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(c);
+        cairo_new_path(c);
+        ellipse(c, (b[0].x + b[3].x) / 2, b[1].y + 2 * k, 16 * k, 4 * k);
+        setColor(c, withAlpha(skinShadow(), 0.55));
+        cairo_fill(c);
+    });
     cairo_new_path(cr);
     moveTo(cr, r[0]);
     curveTo(cr, r[1], r[2], r[3]);
-    setColor(cr, withAlpha(skinLine(), 0.55));
+    setColor(cr, withAlpha(skinLine(), 0.42));
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
     cairo_new_path(cr);
