@@ -75,7 +75,7 @@ void flowerAt(cairo_t* cr, int kind, double x, double y, double r)
 // A bun low on the nape with jasmine round it, from the front mostly behind the jaw and neck.
 void lowBun(cairo_t* cr, Rgba c, int flowers)
 {
-    constexpr double bx = 92, by = 150, br = 42;
+    constexpr double bx = 84, by = 170, br = 36;
     cairo_new_path(cr);
     circle(cr, bx, by, br);
     setRadial2(cr, bx - 14, by - 16, 4, bx, by, br + 4, hairStops(c));
@@ -87,9 +87,9 @@ void lowBun(cairo_t* cr, Rgba c, int flowers)
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    for (int i = 0; i < 7; ++i) {
-        const double a = -kPi * 0.4 + i * kPi * 0.15;
-        flowerAt(cr, flowers, bx + (br + 2) * std::cos(a), by + (br + 2) * std::sin(a), 11);
+    for (int i = 0; i < 9; ++i) {  // a gajra of jasmine round it
+        const double a = -kPi * 0.55 + i * kPi * 0.15;
+        flowerAt(cr, flowers, bx + (br + 1) * std::cos(a), by + (br + 1) * std::sin(a), 12);
     }
 }
 
