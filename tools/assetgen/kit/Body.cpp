@@ -171,7 +171,20 @@ void phoneInHand(cairo_t* cr, double x, double y, double tilt)
     heart(cr, 0, -2, 12);
     setColor(cr, hex(0xFF4F7B));
     cairo_fill(cr);
-    // Four fingers curl round the right edge onto the front, the thumb up the left edge.
+    // The hand's edge behind the phone's right side, from the wrist up to the first finger;
+    // four fingers curl round that edge onto the front, the thumb up the left edge.
+    paintSkinShape(
+        cr,
+        [](cairo_t* c) {
+            cairo_new_path(c);
+            cairo_move_to(c, 12, 34);
+            cairo_curve_to(c, 22, 34, 28, 24, 27, 10);
+            cairo_curve_to(c, 26.5, 0, 24, -6, 19, -8);
+            cairo_line_to(c, 14, -8);
+            cairo_line_to(c, 14, 30);
+            cairo_close_path(c);
+        },
+        0.9);
     const double fingerY[4] = {-3, 6, 15, 23.5}, fingerW[4] = {7.6, 8, 7.8, 6.8};
     for (int i = 0; i < 4; ++i) {
         const double fy = fingerY[i], w = fingerW[i];
