@@ -382,7 +382,7 @@ double settingSize(Cut cut, double unit)
 
 // The ring on a finger running along +x through the origin, `fw` wide: a metal band that wraps
 // round the finger (shaded as a cylinder and reaching past its edges), the setting on top.
-void ringOnFinger(cairo_t* cr, const RingDesign& d, double fw)
+void ringOnFinger(cairo_t* cr, const RingDesign& d, double fw, double settingScale)
 {
     const bool plain = d.cut == Cut::None || d.cut == Cut::Eternity;
     const double bw = plain ? fw * 0.46 : fw * 0.36, half = fw / 2 + 2.5, bulge = bw * 0.45;
@@ -427,16 +427,17 @@ void ringOnFinger(cairo_t* cr, const RingDesign& d, double fw)
     } else if (d.cut == Cut::Eternity) {
         for (int k = -2; k <= 2; ++k) gems::brilliant(cr, bulge * 0.45, k * fw * 0.19, fw * 0.17, d.gem);
     } else {
-        gems::setting(cr, d.cut, bulge * 0.3, 0, settingSize(d.cut, fw * 0.85), d.gem, d.metal);
+        gems::setting(cr, d.cut, bulge * 0.3, 0, settingSize(d.cut, fw * settingScale), d.gem, d.metal);
     }
 }
 
-void drawRingOnHand(cairo_t* cr, const HandPose& p, const RingDesign& d)
+// `settingScale`: the setting's size to the finger's width.
+void drawRingOnHand(cairo_t* cr, const HandPose& p, const RingDesign& d, double settingScale)
 {
     cairo_save(cr);
     cairo_translate(cr, p.ringX, p.ringY);
     cairo_rotate(cr, p.fingerAngle);
-    ringOnFinger(cr, d, kFingers[kRingFinger].width * kHandScale);
+    ringOnFinger(cr, d, kFingers[kRingFinger].width * kHandScale, settingScale);
     cairo_restore(cr);
 }
 
@@ -662,10 +663,12 @@ void registerAll()
         for (int t = 1; t <= 10; ++t) {
             const HandPose pose = hand == 1 ? kLower : kUpper;
             const RingDesign d = design(hand, t);
+            // The bride's stone a little wider than her finger, so it reads on the hand.
+            const double setting = hand == 2 ? 1.1 : 0.85;
             layers.push_back({"Ring" + std::to_string(hand) + std::to_string(t) + ".png", pose.ringX,
-                              kDesignHeight - pose.ringY, 84, 84, [downFrame, pose, d](cairo_t* cr) {
+                              kDesignHeight - pose.ringY, 84, 84, [downFrame, pose, d, setting](cairo_t* cr) {
                                   downFrame(cr);
-                                  drawRingOnHand(cr, pose, d);
+                                  drawRingOnHand(cr, pose, d, setting);
                               }});
         }
     }
