@@ -352,6 +352,22 @@ void niche(cairo_t* cr, double cx, double apex, double sill, double halfWidth)
     arch(cr, 10);
     setLinear(cr, 0, apex, 0, sill, {{0, hex(0x4A0E1C)}, {1, hex(0x641A24)}});
     cairo_fill(cr);
+    // A carved jaali screen at its back, lit by the lamp.
+    scoped(cr, [&] {
+        cairo_new_path(cr);
+        arch(cr, 14);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        for (double k = -2 * halfWidth - (sill - apex); k < 2 * halfWidth + (sill - apex); k += 16) {
+            cairo_move_to(cr, cx + k, apex);
+            cairo_line_to(cr, cx + k + (sill - apex) * 0.6, sill);
+            cairo_move_to(cr, cx + k, apex);
+            cairo_line_to(cr, cx + k - (sill - apex) * 0.6, sill);
+        }
+        setColor(cr, withAlpha(goldLight(), 0.16));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    });
     // The carved frame: a gold moulding and a fainter one inside it.
     cairo_new_path(cr);
     arch(cr, 0);
