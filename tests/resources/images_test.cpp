@@ -182,6 +182,34 @@ TEST(GeneratedImages, RoomsReachPastTheSidesOfWideScreens)
     }
 }
 
+// The chat sets the girl's room 768 units right of the boy's and draws it over his, so her
+// picture's left margin covers the last margin-width of his room on every screen: that margin
+// has to be his room, or a strip of hers shows at his right edge (and at the seam as it slides).
+TEST(GeneratedImages, TheGirlsRoomCarriesTheBoysOnWhereItCoversIt)
+{
+    const stage::Image& boy = image("ChatBg.jpg");
+    const stage::Image& girl = image("ChatBg2.jpg");
+    ASSERT_EQ(boy.width, girl.width);
+    ASSERT_EQ(boy.height, girl.height);
+    const int margin = (boy.width - 768) / 2;
+    ASSERT_GT(margin, 0);
+    double total = 0;
+    int worst = 0, samples = 0;
+    for (int y = 0; y < boy.height; y += 3)
+        for (int x = 0; x < margin; ++x) {
+            const uint8_t* b = &boy.rgba[(static_cast<size_t>(y) * boy.width + 768 + x) * 4];
+            const uint8_t* g = &girl.rgba[(static_cast<size_t>(y) * girl.width + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(b[c] - g[c]);
+                worst = std::max(worst, d);
+                total += d;
+                ++samples;
+            }
+        }
+    EXPECT_LT(total / samples, 1.5) << "the girl's left margin is not the boy's room";
+    EXPECT_LE(worst, 24) << "JPEG noise only";
+}
+
 TEST(GeneratedImages, LayoutSizesHold)
 {
     const MinSize rules[] = {

@@ -527,9 +527,19 @@ const Room kBoyRoom = {hex(0x2E5A8A), hex(0x6A3A6A), hex(0x1F8A9A), 396, true, 6
 const Room kGirlRoom = {hex(0xB8407A), hex(0xE0806A), hex(0xC2185B), 122, false, 216, 618, 0, "girl-room"};
 
 const Recipes recipes([] {
-    // Each room goes on past its own sides: the other room showing beside it read as a stray strip.
-    addWideRoom("ChatView", "ChatBg.jpg", 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); });
-    addWideRoom("ChatView", "ChatBg2.jpg", 1024, [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); });
+    // The game sets the girl's room beside the boy's, her picture over his: at their seam each goes
+    // on into the other (the pilaster they share hides the join), and on their outer sides each
+    // room is drawn on past its edge.
+    const PicturePainter boyRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); };
+    const PicturePainter girlRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); };
+    auto drawnOn = [](const PicturePainter& paint, double dx) {
+        return [paint, dx](cairo_t* cr, int w, int h) {
+            cairo_translate(cr, dx, 0);
+            paint(cr, w, h);
+        };
+    };
+    addWidePicture("ChatView", "ChatBg.jpg", 1024, boyRoom, drawnOn(boyRoom, kDesignWidth), girlRoom);
+    addWidePicture("ChatView", "ChatBg2.jpg", 1024, girlRoom, boyRoom, drawnOn(girlRoom, -kDesignWidth));
     addPicture("ChatView", "ChatPopup.png", 560, 340, bubble);
     // Bust figures standing on the bottom edge; the image reaches below the screen.
     addDesignLayers("ChatView", kFullQuality,
