@@ -121,7 +121,10 @@ int runHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
                     shotError = "the offscreen frame could not be made again";
                     return stage::OpaqueRows{};
                 }
-                stage::OpaqueRows shot = drawAndReadScreen(renderer, renderer, shotError);
+                // The pictures go once drawn, before the shot's rows are made: headless frames draw
+                // nothing, so between shots the run holds no pixels its files can give again.
+                stage::OpaqueRows shot =
+                    drawAndReadScreen(renderer, renderer, shotError, [&] { renderer.releaseFileTextures(); });
                 context->holdFrame(false);
                 // A GL that cannot compile the shader says so at the first picture it draws.
                 if (!renderer.ok()) {

@@ -65,7 +65,8 @@ stage::OpaqueRows readOpaqueScreen(stage::GLRenderer& screen, std::string& error
 
 // Draws the scene as it stands, as the last frame showed it, and returns the window as a phone shows it:
 // opaque, whatever alpha the drawing left behind.
-stage::OpaqueRows drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error)
+stage::OpaqueRows drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error,
+                                    const std::function<void()>& betweenDrawAndRead)
 {
     auto* director = stage::Director::getInstance();
     const bool discarded = screen.isScreenDiscarded();
@@ -75,6 +76,7 @@ stage::OpaqueRows drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& 
     director->setRenderer(&screen);
     director->drawScene();
     director->setRenderer(&frameRenderer);
+    if (betweenDrawAndRead) betweenDrawAndRead();
     stage::OpaqueRows rows = readOpaqueScreen(screen, error);
     screen.setScreenDiscarded(discarded);
     return rows;

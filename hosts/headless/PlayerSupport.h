@@ -5,6 +5,7 @@
 #include "engine/io/OpaqueRows.h"
 #include "hosts/headless/Script.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@ namespace hosts {
 std::optional<ParsedScript> loadScript(const std::string& file, std::ostream& err);
 
 // Draws the scene into `screen`'s framebuffer as it stands and reads it back as a phone shows it:
-// opaque. `frameRenderer` is given back to the director afterwards.
-stage::OpaqueRows drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error);
+// opaque. `frameRenderer` is given back to the director afterwards; `betweenDrawAndRead` runs
+// once the scene is drawn, before the pixels are read.
+stage::OpaqueRows drawAndReadScreen(stage::GLRenderer& screen, stage::Renderer& frameRenderer, std::string& error,
+                                    const std::function<void()>& betweenDrawAndRead = nullptr);
 // Draws a frame of the scene as it stands, as a window's next frame would (nothing where nothing
 // changed: the screen keeps the last one), and returns the screen as drawAndReadScreen() does.
 stage::OpaqueRows drawFrameAndReadScreen(stage::GLRenderer& screen, std::string& error);

@@ -213,6 +213,43 @@ TEST_F(TextureLifetime, APreloadDecodesFromTheEndOfTheFrameOn)
     EXPECT_EQ(TextureCache::getInstance()->preloadedBytes(), 0u);
 }
 
+// A screen that gets no pixels (a headless run between shots) uploads nothing, yet counts what
+// it would draw; the first frame that draws uploads, with the file's pixels. Let go after it, a
+// file's picture is decoded again for the next such frame, which shows the same, while a picture
+// made in memory keeps its copy; a file gone meanwhile is a warning and draws nothing.
+TEST_F(TextureLifetime, PicturesOfFilesComeBackTheSameAfterADiscardedScreenAndALetGo)
+{
+    showScene("glass.png");
+    frame();
+    Texture* made = solidTexture(8, 8, kBlue);
+    addSprite(made, {100, 100}, director()->getRunningScene());
+    Texture* glass = TextureCache::getInstance()->getTextureForKey("glass.png");
+    ASSERT_NE(glass, nullptr);
+    renderer->releaseFileTextures();
+    renderer->setScreenDiscarded(true);
+    const uint64_t before = director()->getPixelsDrawn();
+    frame();
+    EXPECT_GT(director()->getPixelsDrawn(), before) << "a discarded frame still counts its fill";
+    EXPECT_EQ(glass->getGpuBytes(), 0u);
+    EXPECT_EQ(made->getGpuBytes(), 0u);
+    renderer->setScreenDiscarded(false);
+    const Image drawn = frame();
+    EXPECT_GT(glass->getGpuBytes(), 0u);
+    renderer->releaseFileTextures();
+    EXPECT_EQ(glass->getGpuBytes(), 0u);
+    EXPECT_TRUE(glass->getImage().empty());
+    EXPECT_EQ(made->getGpuBytes(), 8u * 8 * 4);
+    EXPECT_TRUE(frame().rgba == drawn.rgba);
+
+    renderer->releaseFileTextures();
+    std::filesystem::remove(folder / "glass.png");
+    LogCapture log;
+    const Image without = frame();
+    ASSERT_FALSE(log.warnings.empty());
+    for (const std::string& warning : log.warnings) EXPECT_NE(warning.find("glass.png"), std::string::npos) << warning;
+    EXPECT_FALSE(without.rgba == drawn.rgba);
+}
+
 TEST_F(TextureLifetime, WhatAPreloadHoldsGoesAtTheSecondSceneReplacementIfNobodyAskedForIt)
 {
     showScene("opaque.png");

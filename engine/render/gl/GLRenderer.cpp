@@ -22,6 +22,9 @@ static_assert(sizeof(QuadVertex) == 20, "QuadVertex is uploaded as is: 2 + 2 flo
 // 16-bit indices reach 65536 vertices: 16384 quads per upload.
 constexpr uint32_t kMaxQuads = 16384;
 
+// What quads queued for a discarded screen give as their texture: they are counted, never drawn.
+constexpr uint32_t kDiscardedHandle = ~0u;
+
 // Source replaces destination: drawn with blending off.
 constexpr BlendFunc kReplace{blend::ONE, blend::ZERO};
 
@@ -110,6 +113,7 @@ GLRenderer::~GLRenderer()
     glDeleteBuffers(2, buffers);
     dropCanvas();
     dropStillPicture();
+    dropCopyTarget(_scratch);
 }
 
 GLRenderer::Canvas GLRenderer::makeCopyTarget(int width, int height)
@@ -348,6 +352,7 @@ void GLRenderer::beginFrame(const Color4F& clearColor)
 void GLRenderer::keepLastFrame()
 {
     flush();
+    letDriverFreeDeleted();
     _clearPending = false;
     _damaged = false;
 }
@@ -355,6 +360,7 @@ void GLRenderer::keepLastFrame()
 void GLRenderer::finishFrame()
 {
     flush();
+    letDriverFreeDeleted();
     if (_targets.size() == 1) applyPendingClear();
     _damaged = false;
     if (_canvas.framebuffer && _targets.size() == 1 && !_screenDiscarded) copyCanvasToScreen();
@@ -378,12 +384,17 @@ void GLRenderer::applyPendingClear()
 void GLRenderer::drawQuad(Texture* texture, const QuadVertex quad[4], const BlendFunc& blend)
 {
     if (!ok() || !texture || texture->isEmpty()) return;
-    // New pixels must not reach quads queued with the old ones.
-    if (_textures.needsReupload(texture)) flush();
-    const uint64_t uploadsBefore = _textures.getUploadCount();
-    const uint32_t handle = _textures.resolve(texture);
-    _stats.textureUploads += _textures.getUploadCount() - uploadsBefore;
-    if (!handle) return;
+    uint32_t handle = kDiscardedHandle;
+    if (_screenDiscarded && _targets.size() == 1) {
+        if (!_textures.canResolve(texture)) return;
+    } else {
+        // New pixels must not reach quads queued with the old ones.
+        if (_textures.needsReupload(texture)) flush();
+        const uint64_t uploadsBefore = _textures.getUploadCount();
+        handle = _textures.resolve(texture);
+        _stats.textureUploads += _textures.getUploadCount() - uploadsBefore;
+        if (!handle) return;
+    }
     BlendFunc checked = checkedBlend(blend);
     // An opaque picture drawn normally at full opacity replaces what is below: no blending needed,
     // and the GPU skips reading the target (most of a frame's fill is such backgrounds).
@@ -690,7 +701,33 @@ void GLRenderer::releaseTexture(uint32_t handle)
             break;
         }
     }
-    _textures.release(handle);
+    if (_textures.release(handle)) _deletedSinceDrawn = true;
+}
+
+void GLRenderer::letDriverFreeDeleted()
+{
+    if (!_deletedSinceDrawn) return;
+    _deletedSinceDrawn = false;
+    // The software rasteriser keeps what its last drawing sampled until it draws again: a clear
+    // of one pixel elsewhere lets deleted textures go now, not at the next frame that draws (in
+    // a headless run, the next shot).
+    if (!_scratch.framebuffer) _scratch = makeCopyTarget(1, 1);
+    if (!_scratch.framebuffer) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _scratch.framebuffer);
+    glViewport(0, 0, 1, 1);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+    bindTarget(_targets.back());
+}
+
+void GLRenderer::releaseFileTextures()
+{
+    flush();
+    _textures.releaseFileTextures();
+    _deletedSinceDrawn = true;
+    letDriverFreeDeleted();
+    glFinish();
 }
 
 void GLRenderer::readScreenWith(const std::function<void(const Target&)>& read)

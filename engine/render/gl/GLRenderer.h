@@ -80,6 +80,8 @@ public:
     uint64_t getScreenPixels() const override { return _screenPixelsTotal; }
     // Frames are laid out (batched, trimmed and counted) but never reach the screen's pixels:
     // headless frames that no shot looks at. Render textures are still drawn.
+    // A discarded screen gets no pixels: quads drawn to it are counted, not drawn, and their
+    // textures are not uploaded until a frame that draws (a headless shot) needs them.
     void setScreenDiscarded(bool discarded);
     bool isScreenDiscarded() const { return _screenDiscarded; }
 
@@ -112,6 +114,11 @@ public:
     void clearTarget(const Color4F& color);
     // A blank texture for a render target, released with `texture`; 0 on failure (logged).
     uint32_t createTargetTexture(Texture* texture, int pixelsWide, int pixelsHigh);
+
+    // Lets go of the GPU copies of textures their files can give again, once what is queued is
+    // drawn: they are decoded and uploaded again when next drawn. A host that draws only now and
+    // then holds no pixels of pictures in between.
+    void releaseFileTextures();
 
     // The screen's pixels as drawn so far (flushes first), top row first, premultiplied.
     Image readScreen();
@@ -156,6 +163,8 @@ private:
     };
 
     void releaseTexture(uint32_t handle);
+    // Makes the driver free the textures deleted since it last drew.
+    void letDriverFreeDeleted();
     // Flushed, and cleared if the frame has not been yet; the screen's framebuffer bound while
     // `read` reads it.
     void readScreenWith(const std::function<void(const Target&)>& read);
@@ -200,6 +209,8 @@ private:
     bool _damaged = false;         // this frame redraws only _damage of the screen
     std::vector<Scissor> _damage;  // disjoint
     Canvas _canvas;
+    Canvas _scratch;                  // 1 x 1, cleared to let the driver free deleted textures
+    bool _deletedSinceDrawn = false;  // textures were deleted since then
     // The still picture: drawn like the screen (same pixels, same place in its framebuffer, rows
     // bottom first), so its pixels are those the screen would get.
     struct StillPicture {

@@ -44,6 +44,18 @@ bool GpuTextures::needsReupload(const Texture* texture) const
            it->second.revision != texture->getRevision();
 }
 
+bool GpuTextures::canResolve(const Texture* texture) const
+{
+    if (!texture || texture->isEmpty()) return false;
+    auto it = _entries.find(texture->getGpuHandle());
+    if (it != _entries.end() && it->second.owner == texture) return true;
+    const Image& image = texture->getImage();
+    // A file texture without pixels decodes them again when uploaded.
+    const bool pixels = image.empty() ? texture->isFromFile()
+                                      : image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4;
+    return pixels && texture->getPixelsWide() <= _maxSize && texture->getPixelsHigh() <= _maxSize;
+}
+
 uint32_t GpuTextures::resolve(Texture* texture)
 {
     if (!texture || texture->isEmpty()) return 0;
@@ -109,6 +121,20 @@ uint32_t GpuTextures::createTarget(Texture* texture, int pixelsWide, int pixelsH
     texture->setSize(pixelsWide, pixelsHigh);
     texture->setGpuHandle(name);
     return name;
+}
+
+void GpuTextures::releaseFileTextures()
+{
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (!it->second.target && it->second.owner->isFromFile()) {
+            it->second.owner->setGpuHandle(0);
+            const GLuint name = it->first;
+            glDeleteTextures(1, &name);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool GpuTextures::release(uint32_t handle)

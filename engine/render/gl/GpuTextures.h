@@ -21,12 +21,17 @@ public:
     uint32_t resolve(Texture* texture);
     // Whether resolve() would upload again, replacing pixels that batched quads may still sample.
     bool needsReupload(const Texture* texture) const;
+    // Whether resolve() would give a texture, without uploading: false where it would give 0.
+    bool canResolve(const Texture* texture) const;
 
     // A blank RGBA8 texture for a render target, owned by `texture` from now on.
     uint32_t createTarget(Texture* texture, int pixelsWide, int pixelsHigh);
 
     // Frees the GL texture of a handle this table made; other handles are ignored.
     bool release(uint32_t handle);
+    // Frees the GL textures of pictures their files can give again (they upload anew when next
+    // drawn); render targets and pictures made in memory keep theirs.
+    void releaseFileTextures();
     bool owns(uint32_t handle) const { return _entries.count(handle) != 0; }
 
     int getMaxSize() const { return _maxSize; }
