@@ -56,7 +56,7 @@ void faceWindow(cairo_t* cr, double partX)
 void earWindow(cairo_t* cr, double s)
 {
     const Pt2 c = kCloseUpHead.ear, r = kCloseUpHead.earRadii;
-    ellipse(cr, s * c.x, c.y, r.x + 1.5, r.y + 1.5);
+    ellipse(cr, s * c.x, c.y, r.x + 0.5, r.y + 0.5);  // the hair meets the ear's outline
 }
 
 void clipOutsideFaceAndEars(cairo_t* cr, double partX)

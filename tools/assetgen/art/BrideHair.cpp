@@ -351,13 +351,17 @@ void paintHair(cairo_t* cr, int item)
             addReversed(c2, [&](cairo_t* c3) { bob(c3, -1); });
         }
     };
+    // The outline first and the hair over it, so only the outer edge of the whole shape shows,
+    // not the edges where its pieces overlap.
+    cairo_new_path(cr);
+    shape(cr);
+    setColor(cr, withAlpha(darker(c, 0.55), 0.9));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
     cairo_new_path(cr);
     shape(cr);
     setLinear(cr, 0, top, 0, std::max(h.length, 60.0) + 20, hairStops(c));
-    cairo_fill_preserve(cr);
-    setColor(cr, withAlpha(darker(c, 0.55), 0.9));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    cairo_fill(cr);
     // Sheen and strands stay on the hair.
     cairo_save(cr);
     cairo_new_path(cr);
