@@ -270,6 +270,11 @@ void openShelf(cairo_t* cr, double x, double y, double w, double h)
 // the counter is not bare once the tools are used.
 void petalBowl(cairo_t* cr, double cx, double base)
 {
+    // Drawn 1.3 times its first size about its foot, so it reads from across the room.
+    cairo_save(cr);
+    cairo_translate(cr, cx, base);
+    cairo_scale(cr, 1.3, 1.3);
+    cairo_translate(cr, -cx, -base);
     dropShadow(cr, [&](cairo_t* c) { ellipse(c, cx, base, 62, 9); }, 6, 0, 2, withAlpha(hex(0x3A1A0A), 0.4));
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 58, base - 30);
@@ -291,6 +296,7 @@ void petalBowl(cairo_t* cr, double cx, double base)
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     marigold(cr, cx + 18, base - 44, 10, palette::marigold());
+    cairo_restore(cr);
 }
 
 void drawCounter(cairo_t* cr, int w, int)
@@ -327,7 +333,7 @@ void drawCounter(cairo_t* cr, int w, int)
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    petalBowl(cr, 672, row(172));
+    petalBowl(cr, 664, row(170));
     // Gold trim along the front edge.
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, lip, w, 12);
