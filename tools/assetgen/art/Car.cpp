@@ -29,8 +29,8 @@ constexpr const char* kFolder = "CarView";
 
 void groom(cairo_t* cr)
 {
-    cairo_translate(cr, 270, 430);
-    cairo_scale(cr, 0.92, 0.92);
+    cairo_translate(cr, 278, 446);
+    cairo_scale(cr, 0.8, 0.8);  // in scale with the car, shoulders at the door line
     drawBody(cr, groomLook(), Pose::HandsClasped, 260);
     FaceOptions face;
     face.gazeX = 3;
@@ -40,8 +40,8 @@ void groom(cairo_t* cr)
 
 void bride(cairo_t* cr)
 {
-    cairo_translate(cr, 465, 478);
-    cairo_scale(cr, 0.86, 0.86);
+    cairo_translate(cr, 457, 493);
+    cairo_scale(cr, 0.75, 0.75);
     drawBody(cr, brideLook(), Pose::HandsClasped, 200);
     FaceOptions face;
     face.gazeX = -3;
