@@ -235,7 +235,9 @@ void downFrame(cairo_t* cr)
 
 void registerAll()
 {
-    addWidePicture(kFolder, "CarBg.jpg", 1024, background);
+    // Screens wider than 3:4 see past the ends of the panel (rows 132-312 of this picture there):
+    // posts frame its strip of tiles.
+    addWideStrip(kFolder, "CarBg.jpg", 1024, background, 136, 308);
     addPicture(kFolder, "CarPanel.png", 768, 180, panel);
     for (int i = 1; i <= 2; ++i)
         addPicture(kFolder, "CarTool" + std::to_string(i) + ".png", 230, 150,

@@ -532,14 +532,8 @@ const Recipes recipes([] {
     // room is drawn on past its edge.
     const PicturePainter boyRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kBoyRoom); };
     const PicturePainter girlRoom = [](cairo_t* cr, int w, int h) { room(cr, w, h, kGirlRoom); };
-    auto drawnOn = [](const PicturePainter& paint, double dx) {
-        return [paint, dx](cairo_t* cr, int w, int h) {
-            cairo_translate(cr, dx, 0);
-            paint(cr, w, h);
-        };
-    };
-    addWidePicture("ChatView", "ChatBg.jpg", 1024, boyRoom, drawnOn(boyRoom, kDesignWidth), girlRoom);
-    addWidePicture("ChatView", "ChatBg2.jpg", 1024, girlRoom, boyRoom, drawnOn(girlRoom, -kDesignWidth));
+    addWidePicture("ChatView", "ChatBg.jpg", 1024, boyRoom, shiftedBy(boyRoom, kDesignWidth), girlRoom);
+    addWidePicture("ChatView", "ChatBg2.jpg", 1024, girlRoom, boyRoom, shiftedBy(girlRoom, -kDesignWidth));
     addPicture("ChatView", "ChatPopup.png", 560, 340, bubble);
     // Bust figures standing on the bottom edge; the image reaches below the screen.
     addDesignLayers("ChatView", kFullQuality,

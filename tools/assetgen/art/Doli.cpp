@@ -220,7 +220,10 @@ void downFrame(cairo_t* cr)
 
 void registerAll()
 {
-    addWideRoom(kFolder, "DoliBg.jpg", 1024, background);
+    // Squat screens show the panel at the top (rows 16-196 of this picture) and, wider than 3:4,
+    // past its ends: posts there frame its strip of tiles.
+    addWideStrip(kFolder, "DoliBg.jpg", 1024, background, 20, 192, shiftedBy(background, kDesignWidth),
+                 shiftedBy(background, -kDesignWidth));
     addPicture(kFolder, "DoliPanel.png", 768, 180, panel);
     for (int i = 1; i <= 3; ++i)
         addPicture(kFolder, "DoliTool" + std::to_string(i) + ".png", 200, 150,

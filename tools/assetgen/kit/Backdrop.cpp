@@ -143,16 +143,18 @@ void addWideStrip(const std::string& folder, const std::string& file, int height
         source);
 }
 
+PicturePainter shiftedBy(PicturePainter draw, double dx)
+{
+    return [draw = std::move(draw), dx](cairo_t* cr, int w, int h) {
+        cairo_translate(cr, dx, 0);
+        draw(cr, w, h);
+    };
+}
+
 void addWideRoom(const std::string& folder, const std::string& file, int height, PicturePainter draw,
                  const char* source)
 {
-    auto shiftedBy = [draw](double dx) {
-        return [draw, dx](cairo_t* cr, int w, int h) {
-            cairo_translate(cr, dx, 0);
-            draw(cr, w, h);
-        };
-    };
-    addWidePicture(folder, file, height, draw, shiftedBy(kDesignWidth), shiftedBy(-kDesignWidth), source);
+    addWidePicture(folder, file, height, draw, shiftedBy(draw, kDesignWidth), shiftedBy(draw, -kDesignWidth), source);
 }
 
 void backdrop(cairo_t* cr, int width, int height, const BackdropStyle& style)

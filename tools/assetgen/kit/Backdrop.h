@@ -47,6 +47,8 @@ void addWidePicture(const std::string& folder, const std::string& file, int heig
 void addWideStrip(const std::string& folder, const std::string& file, int height, PicturePainter draw, double postTop,
                   double postBottom, PicturePainter leftNeighbour = {}, PicturePainter rightNeighbour = {},
                   const char* source = __builtin_FILE());
+// `draw` moved right by `dx`: as a neighbour, a picture drawn on past its own side.
+PicturePainter shiftedBy(PicturePainter draw, double dx);
 // The same for a picture whose painter draws on past its sides (x below 0 and past 768): wide
 // screens see more of the room instead of a mirror, which would double what stands at an edge.
 void addWideRoom(const std::string& folder, const std::string& file, int height, PicturePainter draw,
