@@ -71,8 +71,10 @@ void bloom(cairo_t* cr, double x, double y, double r, GarlandKind kind, int i)
 {
     if (kind == GarlandKind::Marigold)
         marigold(cr, x, y, r, i % 3 == 2 ? yellow() : (i % 3 == 1 ? marigoldDeep() : marigold()));
+    else if (i % 3 == 2)
+        marigold(cr, x, y, r * 0.9, marigold());  // a marigold between every two roses: bright on her red
     else
-        rose(cr, x, y, r * 0.95, i % 2 ? hex(0xB5102E) : hex(0xD81B45));
+        rose(cr, x, y, r * 0.95, i % 2 ? hex(0xC8143A) : hex(0xE0245A));
 }
 
 // A dangling string of flowers ending in leaves.
@@ -110,7 +112,9 @@ void jaimala(cairo_t* cr, double neckHalf, double chestHalf, double depth, Garla
         const Curve outer{s * neckHalf, 0, s * chestHalf * 1.2, depth * 0.3, s * chestHalf * 0.9, depth * 0.85, 0, depth};
         int i = s > 0 ? 1 : 0;
         for (const Point& p : evenly(outer, r * 1.45)) bloom(cr, p.x, p.y, r, kind, i++);
-        // An inner strand of jasmine buds.
+        // An inner strand of jasmine buds on the groom's; the bride's stays one rope of roses, so
+        // her necklace and mangalsutra read beside it.
+        if (kind != GarlandKind::Marigold) continue;
         const Curve inner{s * (neckHalf + 2), r * 1.6, s * chestHalf * 0.95, depth * 0.32, s * chestHalf * 0.62,
                           depth * 0.8, 0, depth - r * 1.4};
         for (const Point& p : evenly(inner, r * 1.0)) jasmine(cr, p.x, p.y, r * 0.52);
