@@ -496,6 +496,13 @@ void panel(cairo_t* cr, int w, int h)
         faint.lineWidth = 1.5;
         mandala(cr, 55 + i * 110.0, h / 2.0, h * 0.3, faint);
     }
+    // The leg's panel is the taller one, and its design tiles sit in its lower half: marigold
+    // swags hang along its top, under the frame.
+    if (h > 200)
+        for (int i = 0; i < 6; ++i) {
+            const double x0 = 40 + i * (w - 80) / 6.0, x1 = 40 + (i + 1) * (w - 80) / 6.0;
+            garlandSwag(cr, x0, 30, x1, 30, 22, 6.5);
+        }
 }
 
 // ---- the cone: its tip 60 left of and 100 below the finger (the image centre) ---------------
