@@ -113,8 +113,8 @@ void footPath(cairo_t* cr)
     cairo_move_to(cr, 342, 1000);
     cairo_curve_to(cr, 338, 880, 328, 760, 318, 660);
     cairo_curve_to(cr, 312, 610, 312, 590, 316, 572);   // the narrow back of the ankle
-    cairo_curve_to(cr, 322, 556, 324, 540, 322, 520);   // the inner ankle bone
-    cairo_curve_to(cr, 320, 500, 312, 488, 312, 466);
+    cairo_curve_to(cr, 318, 556, 319, 540, 318, 520);   // the inner ankle bone, a soft rise
+    cairo_curve_to(cr, 317, 500, 312, 488, 312, 466);
     cairo_curve_to(cr, 314, 440, 320, 420, 320, 390);   // the arch
     cairo_curve_to(cr, 318, 340, 314, 300, 320, 262);
     cairo_curve_to(cr, 324, 240, 320, 220, 306, 206);   // the ball of the big toe
@@ -122,9 +122,9 @@ void footPath(cairo_t* cr)
     cairo_curve_to(cr, 120, 244, 126, 262, 134, 280);   // the little toe's joint
     cairo_curve_to(cr, 150, 330, 170, 380, 184, 420);   // the outer edge of the foot
     cairo_curve_to(cr, 192, 444, 196, 462, 194, 480);
-    cairo_curve_to(cr, 190, 500, 182, 526, 182, 552);   // the heel, behind the outer ankle bone
-    cairo_curve_to(cr, 182, 578, 188, 596, 195, 606);
-    cairo_curve_to(cr, 188, 622, 168, 650, 162, 700);   // the calf
+    cairo_curve_to(cr, 191, 500, 186, 526, 186, 552);   // the heel, behind the outer ankle bone
+    cairo_curve_to(cr, 186, 578, 189, 594, 191, 606);
+    cairo_curve_to(cr, 186, 624, 168, 650, 162, 700);   // the calf
     cairo_curve_to(cr, 156, 760, 150, 880, 150, 1000);
     cairo_close_path(cr);
     for (const Digit& t : kToes) digitPath(cr, t);
