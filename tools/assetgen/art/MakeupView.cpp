@@ -181,6 +181,20 @@ void itemPanel(cairo_t* cr, int w, int h)
     m.petals = 12;
     for (int i = 0; i < 6; ++i) mandala(cr, 64 + i * 128, 90, 56, m);
     cairo_restore(cr);
+    // A woven zari border along the band's top and foot: a gold rule and a row of gold dots.
+    for (double y : {22.0, 178.0}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, y - 1.2, w, 2.4);
+        setColor(cr, withAlpha(goldLight(), 0.55));
+        cairo_fill(cr);
+        const double dots = y < 100 ? y + 8 : y - 8;
+        for (double x = 8; x < w; x += 16) {
+            cairo_new_path(cr);
+            circle(cr, x, dots, 2);
+            setColor(cr, withAlpha(goldLight(), 0.45));
+            cairo_fill(cr);
+        }
+    }
     // Below the mandalas, the stage's carved front (the ceremony's couple stand on this panel, the
     // makeup's bride sits behind it): a wooden lip, then a maroon face with arched niches, each
     // holding a gold lotus, marigold swags under the lip, down to a gold hem with scallops. It is
