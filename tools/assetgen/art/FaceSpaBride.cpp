@@ -5,6 +5,7 @@
 #include "kit/Head.h"
 #include "kit/Kit.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -187,27 +188,21 @@ void paintBody(cairo_t* cr)
     setRadial(cr, 0, 56, 4, 30, {{0, withAlpha(skinShadow(), 0.9)}, {1, withAlpha(skinShadow(), 0)}});
     cairo_fill(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (double s : {-1.0, 1.0}) {
+    // A stroke through four points (x mirrored for side s).
+    auto stroke = [cr](double s, std::array<double, 8> p, Rgba colour, double width) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 8 * s, 112);
-        cairo_curve_to(cr, 24 * s, 106, 46 * s, 108, 66 * s, 114);
-        setColor(cr, withAlpha(skinLine(), 0.35));
-        cairo_set_line_width(cr, 1.4);
+        cairo_move_to(cr, p[0] * s, p[1]);
+        cairo_curve_to(cr, p[2] * s, p[3], p[4] * s, p[5], p[6] * s, p[7]);
+        setColor(cr, colour);
+        cairo_set_line_width(cr, width);
         cairo_stroke(cr);
+    };
+    for (double s : {-1.0, 1.0}) {
+        stroke(s, {8, 112, 24, 106, 46, 108, 66, 114}, withAlpha(skinLine(), 0.35), 1.4);  // a collarbone
         // The arm apart from the body: its inner edge in shade down to the water, the round
         // of the shoulder lit.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 88 * s, 150);
-        cairo_curve_to(cr, 86 * s, 190, 88 * s, 226, 92 * s, 250);
-        setColor(cr, withAlpha(skinShadow(), 0.7));
-        cairo_set_line_width(cr, 9);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 90 * s, 160);
-        cairo_curve_to(cr, 89 * s, 196, 90 * s, 226, 94 * s, 250);
-        setColor(cr, withAlpha(skinLine(), 0.45));
-        cairo_set_line_width(cr, 1.3);
-        cairo_stroke(cr);
+        stroke(s, {88, 150, 86, 190, 88, 226, 92, 250}, withAlpha(skinShadow(), 0.7), 9);
+        stroke(s, {90, 160, 89, 196, 90, 226, 94, 250}, withAlpha(skinLine(), 0.45), 1.3);
         cairo_save(cr);
         cairo_translate(cr, 96 * s, 150);
         cairo_scale(cr, 1, 2.2);
