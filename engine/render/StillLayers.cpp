@@ -24,6 +24,8 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
             // A part that joined the picture changed soon after: from there up, only what has
             // settled joins it again (see kSettledFrames).
             if (keptUpTo >= _made && _sinceJoined < kSettledFrames) _restlessFrom = std::min(_restlessFrom, keptUpTo);
+            // The bottom itself changed: the picture starts afresh, and so does what it knew.
+            if (keptUpTo < _made) _restlessFrom = SIZE_MAX;
             _kept.clear();
         }
     }
@@ -51,6 +53,8 @@ bool StillLayers::draw(const FrameRecord& frame, const FrameRecord& previous, Re
         renderer.endStillPicture();
         _kept.assignStart(frame, steady);
         _made = steady;
+        // A restless part inside the new picture has come to rest.
+        if (_made > _restlessFrom) _restlessFrom = SIZE_MAX;
         ++_pictureDraws;
     }
     renderer.drawStillPicture();

@@ -25,7 +25,7 @@ public:
     // changed within as many frames: one changing every few frames (an animation at 10 pictures
     // a second) would go in and, changing, take the whole picture with it, each change drawing
     // the bottom again.
-    static constexpr size_t kSettledFrames = 30;
+    static constexpr size_t kSettledFrames = 20;
 
     // Draws `frame` into `renderer` with its still bottom taken from the kept picture, making or
     // growing the picture where a part has stayed the same since the two frames drawn before it

@@ -195,6 +195,27 @@ TEST_F(StillLayersTest, AClippedGroupInTheRestlessPartsPlaceJoinsWhole)
     EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
 }
 
+// A change in the bottom starts the picture afresh: what was restless above it before may join it
+// as soon as it stands still.
+TEST_F(StillLayersTest, AChangeInTheBottomForgetsWhatWasRestless)
+{
+    build(3);
+    RefPtr<Texture> pictures[2] = {solidTexture(48, 48, kGreen, "flame1"), solidTexture(48, 48, kBlue, "flame2")};
+    Sprite* flame = addSprite(pictures[0].get(), {400, 500}, decoration);
+    int shown = 0;
+    flame->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
+                                                                shown = 1 - shown;
+                                                                flame->setTexture(pictures[shown].get());
+                                                            }))));
+    Sprite* veil = addSprite(noiseTexture(96, 128, 128, 7), {384, 512}, decoration);
+    veil->setScale(8, 8);
+    for (int i = 0; i < 40; ++i) frame();
+    flame->stopAllActions();
+    badge->setPosition({220, 320});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_LT(frameFill(), kScreenPixels * 12 / 10) << "the flame and the veil above it stay out of the picture";
+}
+
 // A layer that joined the picture and stayed is a still layer: changed long after, it joins the
 // picture again as soon as it stands still, as the first time.
 TEST_F(StillLayersTest, ALayerChangedLongAfterJoiningJoinsAgainAtOnce)
