@@ -152,6 +152,44 @@ void digitBands(const Pen& p, const Digit& d, double t, int lines)
     p.dot(a.x, a.y, 2.4);
 }
 
+// A vine up a digit from t0 to t1: a fine wavy stem with small solid leaves on alternate sides.
+void digitVine(const Pen& p, const Digit& d, double t0, double t1, int leaves)
+{
+    const double dir = std::atan2(d.y1 - d.y0, d.x1 - d.x0);
+    const double wave = d.width * 0.12;
+    cairo_new_path(p.cr);
+    for (int i = 0; i <= 24; ++i) {
+        const double t = t0 + (t1 - t0) * i / 24.0;
+        const Along a = along(d, t);
+        const double off = std::sin(i * kPi / 6) * wave;
+        cairo_line_to(p.cr, a.x + std::cos(a.angle) * off, a.y + std::sin(a.angle) * off);
+    }
+    p.stroke(1.5);
+    for (int i = 0; i < leaves; ++i) {
+        const double t = t0 + (t1 - t0) * (i + 0.5) / leaves;
+        const Along a = along(d, t);
+        const double side = i % 2 == 0 ? 1 : -1;
+        cairo_new_path(p.cr);
+        petal(p.cr, a.x, a.y, dir + side * 0.75, d.width * 0.34, d.width * 0.15);
+        p.fill();
+    }
+}
+
+// A wrist or ankle band: a bold rule, a chain of big and small dots under it, and a row of fine
+// scallops with a dot in each under that.
+void dotChain(const Pen& p, double x0, double x1, double y, double dir = 1)
+{
+    p.line(x0, y, x1, y, 2.8);
+    int k = 0;
+    for (double x = x0 + 5; x < x1 - 2; x += 9, ++k) p.dot(x, y + dir * 8, k % 2 == 0 ? 3.4 : 1.8);
+    for (double x = x0 + 8; x < x1 - 8; x += 18) {
+        cairo_new_path(p.cr);
+        cairo_arc(p.cr, x + 9, y + dir * 15, 9, dir > 0 ? 0 : kPi, dir > 0 ? kPi : 2 * kPi);
+        p.stroke(1.3);
+        p.dot(x + 9, y + dir * 19, 1.9);
+    }
+}
+
 // A band across a body part between y0 and y1 from x0 to x1: 0 crosshatch, 1 zigzag, 2 dots,
 // 3 scallops, 4 solid triangles.
 void band(const Pen& p, double x0, double x1, double y0, double y1, int kind)
@@ -209,11 +247,145 @@ void jaali(const Pen& p, double x0, double y0, double x1, double y1, double cell
         for (double x = x0 + cell / 2; x < x1; x += cell) p.dot(x, y, 1.6);
 }
 
-// A paisley's outline with a flower and hatching inside, dots round it.
+// A petal with a bold outline and fine hatching slanting across it, as cone-drawn leaves are.
+void hatchedPetal(const Pen& p, double x, double y, double angle, double length, double width)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    auto at = [&](double u, double v) { return std::pair{x + u * c - v * s, y + u * s + v * c}; };
+    cairo_save(p.cr);
+    cairo_new_path(p.cr);
+    petal(p.cr, x, y, angle, length, width);
+    cairo_clip(p.cr);
+    cairo_new_path(p.cr);
+    const double step = std::max(length / 6, p.w(2.6));
+    for (double u = length * 0.16; u < length; u += step) {
+        const auto [ax, ay] = at(u, -width);
+        const auto [bx, by] = at(u + width * 0.6, width);
+        cairo_move_to(p.cr, ax, ay);
+        cairo_line_to(p.cr, bx, by);
+    }
+    p.stroke(1.0);
+    cairo_restore(p.cr);
+    cairo_new_path(p.cr);
+    petal(p.cr, x, y, angle, length, width);
+    p.stroke(2.6);
+}
+
+// A ring of `count` hatched leaves pointing outwards from radius r0, a solid drop between each two.
+void leafRing(const Pen& p, double x, double y, double r0, double length, int count, double turn = 0,
+              double from = 0, double to = 2 * kPi)
+{
+    const double step = (to - from) / count;
+    for (int i = 0; i < count; ++i) {
+        const double a = turn + from + (i + 0.5) * step;
+        hatchedPetal(p, x + std::cos(a) * r0, y + std::sin(a) * r0, a, length, length * 0.42);
+        if (i + 1 < count || to - from > 6) {
+            const double b = a + step / 2;
+            cairo_new_path(p.cr);
+            petal(p.cr, x + std::cos(b) * (r0 + length * 0.25), y + std::sin(b) * (r0 + length * 0.25), b,
+                  length * 0.35, length * 0.16);
+            p.fill();
+        }
+    }
+}
+
+// A round henna flower: a solid heart in a ring of dots, outlined almond petals with a fine line
+// inside each, a bold circle with scallops, a ring of hatched leaves and a ring of dots.
+void bloom(const Pen& p, double x, double y, double r, int petals = 8, double turn = 0)
+{
+    p.dot(x, y, r * 0.1);
+    for (int i = 0; i < 10; ++i) {
+        const double a = turn + i * 2 * kPi / 10;
+        p.dot(x + std::cos(a) * r * 0.17, y + std::sin(a) * r * 0.17, std::max(r * 0.025, p.w(1.1)));
+    }
+    for (int i = 0; i < petals; ++i) {
+        const double a = turn + i * 2 * kPi / petals;
+        const double px = x + std::cos(a) * r * 0.23, py = y + std::sin(a) * r * 0.23;
+        cairo_new_path(p.cr);
+        petal(p.cr, px, py, a, r * 0.36, r * 0.22);
+        p.stroke(2.2);
+        cairo_new_path(p.cr);
+        petal(p.cr, px + std::cos(a) * r * 0.06, py + std::sin(a) * r * 0.06, a, r * 0.22, r * 0.09);
+        p.fill();
+    }
+    p.ring(x, y, r * 0.64, 3.0);
+    for (int i = 0; i < petals * 2; ++i) {
+        const double a = turn + i * kPi / petals;
+        cairo_new_path(p.cr);
+        cairo_arc(p.cr, x + std::cos(a) * r * 0.64, y + std::sin(a) * r * 0.64, r * 0.07, a - kPi / 2, a + kPi / 2);
+        p.stroke(1.4);
+    }
+    leafRing(p, x, y, r * 0.72, r * 0.3, petals * 2, turn);
+    for (int i = 0; i < petals * 3; ++i) {
+        const double a = turn + i * 2 * kPi / (petals * 3);
+        p.dot(x + std::cos(a) * r * 1.1, y + std::sin(a) * r * 1.1, std::max(r * 0.028, p.w(1.3)));
+    }
+}
+
+// A paisley's outline (round end at the origin, tip along +x) scaled by k.
+void paisleyPath(cairo_t* cr, double size, double k)
+{
+    const double r = size * 0.32;
+    cairo_move_to(cr, size * k, -r * 0.2 * k);
+    cairo_curve_to(cr, size * 0.55 * k, -r * 1.6 * k, -r * 1.05 * k, -r * 1.35 * k, -r * k, 0);
+    cairo_curve_to(cr, -r * 0.95 * k, r * 1.1 * k, r * 0.9 * k, r * 1.2 * k, r * 0.9 * k, r * 0.1 * k);
+    cairo_curve_to(cr, r * 1.5 * k, -r * 0.5 * k, size * 0.6 * k, -r * 0.4 * k, size * k, -r * 0.2 * k);
+    cairo_close_path(cr);
+}
+
+// A henna paisley: a bold outline, a fine one inside with hatching between them, a flower in its
+// round end and a chain of dots round the outside.
 void paisleyMotif(const Pen& p, double x, double y, double size, double angle)
 {
-    paisley(p.cr, x, y, size, angle, p.ink, withAlpha(p.ink, 0), p.w(2.4), true);
-    p.flower(x, y, size * 0.18, 6);
+    cairo_t* cr = p.cr;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    const double r = size * 0.32;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    paisleyPath(cr, size, 1);
+    cairo_new_sub_path(cr);
+    paisleyPath(cr, size, 0.72);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    const double step = std::max(size / 16, p.w(2.8));
+    for (double u = -size; u < size * 1.6; u += step) {
+        cairo_move_to(cr, u, -size);
+        cairo_line_to(cr, u + size * 0.5, size);
+    }
+    p.stroke(1.0);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    paisleyPath(cr, size, 1);
+    p.stroke(3.0);
+    cairo_new_path(cr);
+    paisleyPath(cr, size, 0.72);
+    p.stroke(1.8);
+    // Dots along an outline a little outside the paisley.
+    cairo_new_path(cr);
+    cairo_translate(cr, -r * 0.1, 0);
+    paisleyPath(cr, size * 1.06, 1.22);
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    const double gap = std::max(size / 14, p.w(4.5));
+    double lx = 0, ly = 0, until = gap / 2;
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        const cairo_path_data_t& head = flat->data[i];
+        if (head.header.type == CAIRO_PATH_CLOSE_PATH) continue;
+        const double nx = flat->data[i + 1].point.x, ny = flat->data[i + 1].point.y;
+        if (head.header.type == CAIRO_PATH_LINE_TO) {
+            const double len = std::hypot(nx - lx, ny - ly);
+            for (; until <= len; until += gap)
+                p.dot(lx + (nx - lx) * until / len, ly + (ny - ly) * until / len, std::max(size * 0.012, p.w(1.2)));
+            until -= len;
+        }
+        lx = nx, ly = ny;
+    }
+    cairo_path_destroy(flat);
+    cairo_restore(cr);
+    p.flower(x, y, size * 0.2, 6);
 }
 
 // A sunburst half-disc of rays and rings with its flat side on y = cy, opening towards `dir`.
@@ -280,28 +452,39 @@ void fingertips(const Pen& p, double t) { for (int i = 0; i < 5; ++i) tipCap(p, 
 
 void handMandala(const Pen& p)
 {
-    p.mandalaAt(kPalmX + 2, kPalmY, 98, 16);
-    fingertips(p, 0.78);
-    for (int i = 0; i < 4; ++i) digitBands(p, fingers()[i], 0.38, 3);
-    band(p, 44, 300, 780, 812, 0);
-    p.dotsAlong(60, 826, 290, 826, 12, 2.4);
+    bloom(p, kPalmX + 2, kPalmY, 104, 8);
+    fingertips(p, 0.8);
+    for (int i = 0; i < 4; ++i) {
+        digitVine(p, fingers()[i], 0.12, 0.62, 4);
+        across(p, fingers()[i], 0.68, 2.6);
+    }
+    digitVine(p, fingers()[4], 0.3, 0.66, 3);
+    dotChain(p, 44, 300, 772);
+    band(p, 44, 300, 804, 826, 0);
 }
 
 void handVine(const Pen& p)
 {
-    // A trail from the index fingertip across the palm to the outer wrist.
+    // A trail from the index fingertip across the palm to the outer wrist, flowers on it.
     const Digit& index = fingers()[3];
-    vine(p.cr, index.x1, index.y1 + 10, 236, 520, 10, p.ink, p.w(2.4), 4, p.ink);
-    vine(p.cr, 236, 520, 80, 860, 26, p.ink, p.w(2.4), 8, p.ink);
-    p.flower(236, 520, 34, 6, 0.3, true);
-    p.flower(150, 690, 26, 5, 0.1);
+    vine(p.cr, index.x1, index.y1 + 10, 236, 520, 10, p.ink, p.w(2.8), 4, p.ink);
+    vine(p.cr, 236, 520, 80, 860, 26, p.ink, p.w(2.8), 8, p.ink);
+    bloom(p, 236, 524, 44, 6, 0.3);
+    p.flower(150, 690, 28, 6, 0.1);
+    p.ring(150, 690, 30, 1.2);
     p.flower(322, 520, 20, 5, 0.5, true);
+    hatchedPetal(p, 176, 616, -2.4, 40, 16);
+    hatchedPetal(p, 118, 760, 2.6, 36, 15);
     for (double t : {0.3, 0.55}) {
         const Along a = along(fingers()[4], t);
-        p.leafAt(a.x, a.y, a.angle, 22, true);
+        hatchedPetal(p, a.x, a.y, a.angle, 26, 11);
     }
-    for (int i = 0; i < 3; ++i) tipCap(p, fingers()[i], 0.86);
-    p.dotsAlong(110, 600, 60, 740, 6, 2.2);
+    for (int i = 0; i < 3; ++i) {
+        tipCap(p, fingers()[i], 0.84);
+        digitVine(p, fingers()[i], 0.45, 0.72, 2);
+    }
+    p.dotsAlong(110, 600, 60, 740, 6, 2.6);
+    p.dotsAlong(200, 580, 270, 640, 4, 2.2);
 }
 
 // A flower in the middle of a net: the net cleared round it, a petal ring and a solid heart.
@@ -367,30 +550,57 @@ void handPaisley(const Pen& p)
     paisleyMotif(p, 130, 640, 170, -kPi * 0.62);
     for (int i = 0; i < 4; ++i) {
         const Digit& f = fingers()[i];
-        for (double t : {0.45, 0.7}) {
+        digitVine(p, f, 0.1, 0.4, 2);
+        for (double t : {0.5, 0.7}) {
             const Along a = along(f, t);
             p.leafAt(a.x, a.y, a.angle - kPi / 2 + 0.5, f.width * 0.4, true);
             p.leafAt(a.x, a.y, a.angle - kPi / 2 - 0.5 + kPi, f.width * 0.4, true);
         }
-        tipCap(p, f, 0.9);
+        tipCap(p, f, 0.88);
     }
-    p.dotsAlong(260, 560, 290, 720, 6, 2.6);
-    band(p, 44, 300, 800, 830, 3);
+    for (int i = 0; i < 4; ++i) hatchedPetal(p, 262, 600 + i * 40, kPi * (0.1 + i * 0.25), 30, 12);
+    dotChain(p, 44, 300, 792);
+    band(p, 44, 300, 826, 850, 3);
 }
 
 void handSunrise(const Pen& p)
 {
-    sunrise(p, kPalmX + 4, 735, 130, -1);  // rays fanning towards the fingers
+    // A half flower rising from the wrist: rings, a fan of hatched leaves and a rim of dots.
+    const double cx = kPalmX + 4, cy = 735, r = 130;
+    cairo_new_path(p.cr);
+    cairo_arc(p.cr, cx, cy, r * 0.3, kPi, 2 * kPi);
+    p.fill();
+    for (double k : {0.42, 0.56}) {
+        cairo_new_path(p.cr);
+        cairo_arc(p.cr, cx, cy, r * k, kPi, 2 * kPi);
+        p.stroke(k == 0.56 ? 3.0 : 1.4);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi + (i + 0.5) * kPi / 9;
+        cairo_new_path(p.cr);
+        petal(p.cr, cx + std::cos(a) * r * 0.3, cy + std::sin(a) * r * 0.3, a, r * 0.12, r * 0.06);
+        p.stroke(1.2);
+    }
+    leafRing(p, cx, cy, r * 0.6, r * 0.4, 11, 0, kPi, 2 * kPi);
+    for (int i = 0; i <= 22; ++i) {
+        const double a = kPi + i * kPi / 22;
+        p.dot(cx + std::cos(a) * r * 1.08, cy + std::sin(a) * r * 1.08, i % 2 == 0 ? 3.2 : 1.8);
+    }
     for (int i = 0; i < 5; ++i) {
         const Digit& f = fingers()[i];
         const Along a = along(f, 0.8);
-        cairo_new_path(p.cr);
-        cairo_arc(p.cr, a.x, a.y, f.width * 0.3, 0, 2 * kPi);
-        p.stroke(2);
-        p.dot(a.x, a.y, 3);
-        across(p, f, 0.5, 1.8);
+        p.ring(a.x, a.y, f.width * 0.32, 2.4);
+        p.dot(a.x, a.y, 3.4);
+        for (int k = 0; k < 6; ++k) {
+            const double b = k * kPi / 3;
+            p.dot(a.x + std::cos(b) * f.width * 0.44, a.y + std::sin(b) * f.width * 0.44, 1.6);
+        }
+        across(p, f, 0.5, 2.4);
+        across(p, f, 0.55, 1.2);
+        digitVine(p, f, 0.1, 0.45, 2);
     }
     band(p, 44, 300, 745, 770, 4);
+    dotChain(p, 44, 300, 780);
 }
 
 void handLotus(const Pen& p)
