@@ -386,6 +386,7 @@ void paisleyMotif(const Pen& p, double x, double y, double size, double angle)
     cairo_path_destroy(flat);
     cairo_restore(cr);
     p.flower(x, y, size * 0.2, 6);
+    p.ring(x, y, size * 0.24, 1.2);
 }
 
 // A sunburst half-disc of rays and rings with its flat side on y = cy, opening towards `dir`.
@@ -414,33 +415,41 @@ void sunrise(const Pen& p, double cx, double cy, double r, double dir)
 
 void lotusMotif(const Pen& p, double x, double y, double size, double dir)
 {
-    // Petals fanning away from the base at (x, y) towards dir (1: +y, -1: -y).
+    // Hatched petals fanning away from the base at (x, y) towards dir (1: +y, -1: -y), a solid
+    // petal in each, an arc of dots over them.
     const double base = dir > 0 ? kPi / 2 : -kPi / 2;
     for (int i = -3; i <= 3; ++i) {
         const double a = base + i * 0.32;
         const double len = size * (1 - std::abs(i) * 0.12);
+        hatchedPetal(p, x, y, a, len, size * 0.34);
         cairo_new_path(p.cr);
-        petal(p.cr, x, y, a, len, size * 0.34);
-        p.stroke(2.2);
-        cairo_new_path(p.cr);
-        petal(p.cr, x, y, a, len * 0.55, size * 0.12);
+        petal(p.cr, x, y, a, len * 0.5, size * 0.1);
         p.fill();
+    }
+    for (int i = 0; i <= 14; ++i) {
+        const double a = base - 1.2 + i * 2.4 / 14;
+        p.dot(x + std::cos(a) * size * 1.14, y + std::sin(a) * size * 1.14, i % 2 == 0 ? 3.2 : 1.8);
     }
     cairo_new_path(p.cr);
     cairo_arc(p.cr, x, y, size * 0.22, dir > 0 ? kPi : 0, dir > 0 ? 2 * kPi : kPi);
     p.fill();
+    cairo_new_path(p.cr);
+    cairo_arc(p.cr, x, y, size * 0.3, dir > 0 ? kPi : 0, dir > 0 ? 2 * kPi : kPi);
+    p.stroke(1.4);
 }
 
 void chevrons(const Pen& p, double x0, double x1, double y0, double y1, double step, double depth)
 {
-    for (double y = y0; y < y1; y += step) {
+    // Rows of zigzags, bold and fine by turns, a dot under every point.
+    int row = 0;
+    for (double y = y0; y < y1; y += step, ++row) {
         cairo_new_path(p.cr);
         for (double x = x0; x <= x1; x += depth * 2) {
             cairo_line_to(p.cr, x, y);
             cairo_line_to(p.cr, x + depth, y + depth);
         }
-        p.stroke(2.2);
-        for (double x = x0 + depth; x <= x1; x += depth * 2) p.dot(x, y + depth + 6, 1.8);
+        p.stroke(row % 2 == 0 ? 2.8 : 1.3);
+        for (double x = x0 + depth; x <= x1; x += depth * 2) p.dot(x, y + depth + 6, row % 2 == 0 ? 2.6 : 1.6);
     }
 }
 
@@ -606,33 +615,39 @@ void handSunrise(const Pen& p)
 void handLotus(const Pen& p)
 {
     lotusMotif(p, kPalmX + 10, 690, 120, -1);
-    p.mandalaAt(kPalmX + 8, 540, 30, 10, false);
+    bloom(p, kPalmX + 8, 532, 40, 6);
     for (int i = 0; i < 4; ++i) {
         const Digit& f = fingers()[i];
-        const Along a = along(f, 0.15), b = along(f, 0.92);
-        p.line(a.x, a.y, b.x, b.y, 1.8);
+        const Along a = along(f, 0.15), b = along(f, 0.9);
+        p.line(a.x, a.y, b.x, b.y, 2.2);
         for (double t : {0.35, 0.55, 0.75}) {
             const Along c = along(f, t);
-            p.leafAt(c.x, c.y, c.angle - kPi / 2 + 0.7, f.width * 0.32);
-            p.leafAt(c.x, c.y, c.angle - kPi / 2 - 0.7, f.width * 0.32);
+            hatchedPetal(p, c.x, c.y, c.angle - kPi / 2 + 0.7, f.width * 0.36, f.width * 0.15);
+            hatchedPetal(p, c.x, c.y, c.angle - kPi / 2 - 0.7, f.width * 0.36, f.width * 0.15);
         }
+        const Along tip = along(f, 0.95);
+        p.dot(tip.x, tip.y, 4);
     }
     tipCap(p, fingers()[4], 0.8);
-    band(p, 44, 300, 790, 815, 1);
+    digitVine(p, fingers()[4], 0.2, 0.6, 3);
+    dotChain(p, 44, 300, 796);
 }
 
 void handChain(const Pen& p)
 {
-    for (double y : {520.0, 640.0, 770.0}) p.mandalaAt(kPalmX + 4, y, 52, 12, y != 640.0);
+    // Three flowers down the palm joined by dots, a dotted ring on every finger.
+    for (double y : {520.0, 640.0, 770.0}) bloom(p, kPalmX + 4, y, 50, y == 640.0 ? 8 : 6, y == 640.0 ? 0 : 0.3);
+    for (double y : {578.0, 700.0}) p.dotsAlong(kPalmX + 4, y - 4, kPalmX + 4, y + 8, 2, 2.6);
     for (int i = 0; i < 5; ++i) {
         const Digit& f = fingers()[i];
-        const Along a = along(f, 0.86);
-        p.dot(a.x, a.y, f.width * 0.28);
-        p.ring(a.x, a.y, f.width * 0.4, 1.6);
+        const Along a = along(f, 0.84);
+        p.dot(a.x, a.y, f.width * 0.26);
+        p.ring(a.x, a.y, f.width * 0.4, 1.4);
         digitBands(p, f, 0.45, 2);
+        digitVine(p, f, 0.1, 0.4, 2);
     }
-    p.dotsAlong(60, 580, 60, 720, 6, 2.4);
-    p.dotsAlong(285, 600, 285, 720, 5, 2.4);
+    p.dotsAlong(60, 580, 60, 720, 6, 2.8);
+    p.dotsAlong(285, 600, 285, 720, 5, 2.8);
 }
 
 void handJewel(const Pen& p)
@@ -641,25 +656,37 @@ void handJewel(const Pen& p)
     const Digit& middle = fingers()[2];
     const Along ringAt = along(middle, 0.35);
     band(p, ringAt.x - 28, ringAt.x + 28, ringAt.y - 8, ringAt.y + 8, 0);
-    p.dotsAlong(ringAt.x, ringAt.y + 12, kPalmX + 2, 580, 6, 2.6);
-    p.flower(kPalmX + 2, 620, 46, 8, 0, false);
-    p.ring(kPalmX + 2, 620, 54, 1.6);
-    for (double dx : {-80.0, 80.0}) p.dotsAlong(kPalmX + 2 + dx * 0.6, 660, kPalmX + 2 + dx, 770, 7, 2.4);
+    p.dotsAlong(ringAt.x, ringAt.y + 12, kPalmX + 2, 566, 5, 2.8);
+    bloom(p, kPalmX + 2, 620, 52, 8);
+    for (double dx : {-80.0, 80.0}) {
+        p.dotsAlong(kPalmX + 2 + dx * 0.6, 676, kPalmX + 2 + dx, 770, 7, 2.8);
+        hatchedPetal(p, kPalmX + 2 + dx * 0.55, 600, dx > 0 ? -0.5 : kPi + 0.5, 30, 12);
+    }
     band(p, 44, 300, 770, 800, 4);
-    band(p, 44, 300, 808, 826, 2);
+    dotChain(p, 44, 300, 806);
     for (int i = 0; i < 5; ++i) tipCap(p, fingers()[i], 0.9);
 }
 
 void handFlowers(const Pen& p)
 {
+    // Flowers scattered over the palm, each with two hatched leaves, dot trios between them.
     const double flowers[][3] = {{90, 530, 26}, {200, 560, 30}, {130, 640, 24}, {250, 650, 22}, {90, 740, 28},
                                  {200, 740, 26}, {300, 560, 18}, {150, 850, 24}, {250, 860, 22}};
-    for (int i = 0; i < 9; ++i) p.flower(flowers[i][0], flowers[i][1], flowers[i][2], 5 + i % 3, i * 0.4, i % 3 == 0);
+    for (int i = 0; i < 9; ++i) {
+        const double x = flowers[i][0], y = flowers[i][1], r = flowers[i][2];
+        const double a = i * 0.9;
+        hatchedPetal(p, x + std::cos(a) * r * 0.8, y + std::sin(a) * r * 0.8, a, r * 0.9, r * 0.38);
+        hatchedPetal(p, x - std::cos(a) * r * 0.8, y - std::sin(a) * r * 0.8, a + kPi, r * 0.7, r * 0.3);
+        p.flower(x, y, r, 5 + i % 3, i * 0.4, i % 3 == 0);
+    }
     const double dots[][2] = {{145, 590}, {60, 620}, {190, 690}, {280, 720}, {120, 800}, {230, 800}, {170, 520}};
-    for (const auto& d : dots) p.dot(d[0], d[1], 3);
+    for (const auto& d : dots)
+        for (int k = 0; k < 3; ++k) p.dot(d[0] + std::cos(k * 2.1) * 6, d[1] + std::sin(k * 2.1) * 6, 2.6);
     for (int i = 0; i < 4; ++i) {
         const Along a = along(fingers()[i], 0.62);
         p.flower(a.x, a.y, fingers()[i].width * 0.42, 5, i * 0.5);
+        const Along tip = along(fingers()[i], 0.9);
+        p.dot(tip.x, tip.y, 4);
     }
 }
 
@@ -673,11 +700,11 @@ void handChevrons(const Pen& p)
     cairo_restore(p.cr);
     for (int i = 0; i < 5; ++i) {
         const Digit& f = fingers()[i];
-        for (double t : {0.3, 0.45, 0.6, 0.75}) across(p, f, t, t == 0.45 ? 3.5 : 1.8);
+        for (double t : {0.3, 0.45, 0.6, 0.75}) across(p, f, t, t == 0.45 ? 3.5 : 1.4);
         tipCap(p, f, 0.9);
     }
-    band(p, 44, 300, 770, 800, 1);
-    band(p, 44, 300, 808, 830, 4);
+    band(p, 44, 300, 766, 790, 1);
+    dotChain(p, 44, 300, 800);
 }
 
 // ---- the foot designs (left foot, toes down) -------------------------------------------------
