@@ -389,30 +389,6 @@ void paisleyMotif(const Pen& p, double x, double y, double size, double angle)
     p.ring(x, y, size * 0.24, 1.2);
 }
 
-// A sunburst half-disc of rays and rings with its flat side on y = cy, opening towards `dir`.
-void sunrise(const Pen& p, double cx, double cy, double r, double dir)
-{
-    for (double k : {0.25, 0.55, 0.85, 1.0}) {
-        cairo_new_path(p.cr);
-        cairo_arc(p.cr, cx, cy, r * k, dir > 0 ? 0 : kPi, dir > 0 ? kPi : 2 * kPi);
-        p.stroke(k == 1.0 ? 2.6 : 1.8);
-    }
-    for (int i = 0; i <= 12; ++i) {
-        const double a = (dir > 0 ? 0 : kPi) + i * kPi / 12;
-        p.line(cx + std::cos(a) * r * 0.25, cy + std::sin(a) * r * 0.25, cx + std::cos(a) * r * 0.55,
-               cy + std::sin(a) * r * 0.55, 1.6);
-        if (i < 12) {
-            const double b = a + kPi / 24;
-            cairo_new_path(p.cr);
-            petal(p.cr, cx + std::cos(b) * r * 0.57, cy + std::sin(b) * r * 0.57, b, r * 0.27, r * 0.1);
-            setColor(p.cr, p.ink);
-            cairo_fill(p.cr);
-        }
-        p.dot(cx + std::cos(a) * r * 1.08, cy + std::sin(a) * r * 1.08, 2.6);
-    }
-    p.dot(cx, cy, r * 0.1);
-}
-
 void lotusMotif(const Pen& p, double x, double y, double size, double dir)
 {
     // Hatched petals fanning away from the base at (x, y) towards dir (1: +y, -1: -y), a solid
@@ -572,10 +548,10 @@ void handPaisley(const Pen& p)
     band(p, 44, 300, 826, 850, 3);
 }
 
-void handSunrise(const Pen& p)
+// A half flower with its flat side on y = cy, opening towards lower y: rings, a fan of hatched
+// leaves and a rim of big and small dots.
+void halfFlower(const Pen& p, double cx, double cy, double r)
 {
-    // A half flower rising from the wrist: rings, a fan of hatched leaves and a rim of dots.
-    const double cx = kPalmX + 4, cy = 735, r = 130;
     cairo_new_path(p.cr);
     cairo_arc(p.cr, cx, cy, r * 0.3, kPi, 2 * kPi);
     p.fill();
@@ -595,6 +571,11 @@ void handSunrise(const Pen& p)
         const double a = kPi + i * kPi / 22;
         p.dot(cx + std::cos(a) * r * 1.08, cy + std::sin(a) * r * 1.08, i % 2 == 0 ? 3.2 : 1.8);
     }
+}
+
+void handSunrise(const Pen& p)
+{
+    halfFlower(p, kPalmX + 4, 735, 130);  // rising from the wrist towards the fingers
     for (int i = 0; i < 5; ++i) {
         const Digit& f = fingers()[i];
         const Along a = along(f, 0.8);
@@ -714,21 +695,46 @@ const Digit* toes() { return kToes; }
 void toeRings(const Pen& p, double t)
 {
     for (int i = 0; i < 5; ++i) {
-        across(p, toes()[i], t, 1.8);
-        across(p, toes()[i], t + 0.08, 1.8);
+        across(p, toes()[i], t, 2.4);
+        across(p, toes()[i], t + 0.08, 1.2);
+    }
+}
+
+// Each toe filled solid between t0 and t1 (behind its nail), a fine line and a dot below.
+void toeCaps(const Pen& p, double t0, double t1)
+{
+    for (int i = 0; i < 5; ++i) {
+        const Digit& d = toes()[i];
+        cairo_save(p.cr);
+        cairo_new_path(p.cr);
+        digitPath(p.cr, d);
+        cairo_clip(p.cr);
+        const Along a = along(d, t0), b = along(d, t1);
+        const double r = d.width;
+        cairo_new_path(p.cr);
+        cairo_move_to(p.cr, a.x - std::cos(a.angle) * r, a.y - std::sin(a.angle) * r);
+        cairo_line_to(p.cr, a.x + std::cos(a.angle) * r, a.y + std::sin(a.angle) * r);
+        cairo_line_to(p.cr, b.x + std::cos(b.angle) * r, b.y + std::sin(b.angle) * r);
+        cairo_line_to(p.cr, b.x - std::cos(b.angle) * r, b.y - std::sin(b.angle) * r);
+        cairo_close_path(p.cr);
+        p.fill();
+        cairo_restore(p.cr);
+        across(p, d, t0 - 0.1, 1.2);
+        const Along c = along(d, t0 - 0.2);
+        p.dot(c.x, c.y, 2.4);
     }
 }
 
 void anklet(const Pen& p, double y, int kind)
 {
     band(p, 180, 330, y, y + 28, kind);
-    p.dotsAlong(196, y + 40, 314, y + 40, 8, 2.4);
+    dotChain(p, 180, 330, y + 40);
 }
 
 void footMandala(const Pen& p)
 {
-    p.mandalaAt(kFootX + 8, kFootY, 86, 14);
-    toeRings(p, 0.35);
+    bloom(p, kFootX + 8, kFootY + 10, 80, 8);
+    toeCaps(p, 0.32, 0.5);
     anklet(p, 520, 0);
     anklet(p, 640, 3);
 }
@@ -736,12 +742,21 @@ void footMandala(const Pen& p)
 void footVine(const Pen& p)
 {
     const Digit& big = toes()[0];
-    vine(p.cr, big.x1, big.y1 + 20, 250, 380, 14, p.ink, p.w(2.4), 5, p.ink);
-    vine(p.cr, 250, 380, 232, 900, 22, p.ink, p.w(2.4), 9, p.ink);
-    p.flower(250, 380, 32, 6, 0.2, true);
-    p.flower(170, 300, 22, 5);
+    vine(p.cr, big.x1, big.y1 + 20, 250, 380, 14, p.ink, p.w(2.8), 5, p.ink);
+    vine(p.cr, 250, 380, 232, 900, 22, p.ink, p.w(2.8), 9, p.ink);
+    bloom(p, 250, 380, 40, 6, 0.2);
+    p.flower(170, 300, 24, 6);
+    p.ring(170, 300, 26, 1.2);
     p.flower(280, 620, 20, 5, 0.4, true);
-    for (int i = 1; i < 5; ++i) across(p, toes()[i], 0.4, 2);
+    hatchedPetal(p, 206, 340, -2.2, 34, 14);
+    hatchedPetal(p, 288, 700, 0.6, 34, 14);
+    hatchedPetal(p, 200, 760, 2.5, 30, 12);
+    p.dotsAlong(150, 250, 190, 200, 4, 2.6);
+    for (int i = 1; i < 5; ++i) {
+        across(p, toes()[i], 0.4, 2.4);
+        const Along a = along(toes()[i], 0.2);
+        p.dot(a.x, a.y, 3);
+    }
 }
 
 void footJaali(const Pen& p)
@@ -764,7 +779,7 @@ void footJaali(const Pen& p)
         p.dot(kFootX + 10 + std::cos(a) * 104, kFootY + std::sin(a) * 112, 2.6);
     }
     anklet(p, 500, 0);
-    anklet(p, 560, 0);
+    band(p, 180, 330, 580, 600, 0);
     toeRings(p, 0.3);
 }
 
@@ -772,37 +787,39 @@ void footPaisley(const Pen& p)
 {
     paisleyMotif(p, 236, 250, 150, kPi * 0.55);
     paisleyMotif(p, 254, 700, 110, -kPi * 0.45);
-    toeRings(p, 0.4);
+    toeCaps(p, 0.36, 0.5);
     anklet(p, 520, 1);
 }
 
 void footSunrise(const Pen& p)
 {
-    sunrise(p, 256, 470, 110, -1);  // rays over the foot from the ankle
+    halfFlower(p, 256, 470, 110);  // opening over the foot from the ankle
     for (int i = 0; i < 5; ++i) {
         const Along a = along(toes()[i], 0.4);
-        p.ring(a.x, a.y, toes()[i].width * 0.28, 1.8);
-        p.dot(a.x, a.y, 2.4);
+        p.ring(a.x, a.y, toes()[i].width * 0.28, 2.2);
+        p.dot(a.x, a.y, 3);
     }
-    anklet(p, 490, 4);
+    band(p, 180, 330, 490, 514, 4);
+    dotChain(p, 180, 330, 524);
     band(p, 190, 320, 760, 780, 2);
 }
 
 void footLotus(const Pen& p)
 {
     lotusMotif(p, kFootX + 16, 250, 110, 1);
-    for (double y : {420.0, 600.0, 780.0}) {
-        p.leafAt(254, y, kPi * 0.75, 34, true);
-        p.leafAt(254, y, kPi * 0.25, 34, true);
+    p.line(254, 400, 254, 900, 2.4);
+    for (double y : {430.0, 520.0, 610.0, 700.0, 790.0}) {
+        hatchedPetal(p, 254, y, kPi * 0.72, 36, 15);
+        hatchedPetal(p, 254, y, kPi * 0.28, 36, 15);
         p.dot(254, y, 4);
     }
-    p.line(254, 400, 254, 900, 2);
-    toeRings(p, 0.3);
+    toeCaps(p, 0.3, 0.46);
 }
 
 void footChain(const Pen& p)
 {
-    for (double y : {280.0, 420.0, 600.0, 780.0}) p.mandalaAt(y < 300 ? kFootX + 10 : 254, y, y < 300 ? 62 : 48, 12);
+    for (double y : {280.0, 420.0, 600.0, 780.0}) bloom(p, y < 300 ? kFootX + 10 : 254, y, y < 300 ? 60 : 46, 6);
+    for (double y : {350.0, 510.0, 690.0}) p.dotsAlong(y < 400 ? 238 : 254, y - 8, 254, y + 8, 3, 2.8);
     toeRings(p, 0.45);
 }
 
@@ -812,22 +829,27 @@ void footPayal(const Pen& p)
     const Digit& second = toes()[1];
     const Along ringAt = along(second, 0.35);
     p.ring(ringAt.x, ringAt.y, second.width * 0.45, 3);
-    p.dotsAlong(ringAt.x, ringAt.y + 20, kFootX + 10, 290, 5, 2.6);
-    p.flower(kFootX + 10, 320, 42, 8);
-    p.ring(kFootX + 10, 320, 52, 1.6);
-    for (double dx : {-60.0, 60.0}) p.dotsAlong(kFootX + 10 + dx * 0.6, 370, 254 + dx, 500, 6, 2.4);
+    p.dotsAlong(ringAt.x, ringAt.y + 20, kFootX + 10, 270, 4, 2.8);
+    bloom(p, kFootX + 10, 320, 46, 8);
+    for (double dx : {-60.0, 60.0}) p.dotsAlong(kFootX + 10 + dx * 0.6, 376, 254 + dx, 500, 6, 2.8);
     band(p, 180, 330, 505, 540, 4);
-    band(p, 180, 330, 548, 566, 2);
-    band(p, 180, 330, 574, 600, 0);
+    dotChain(p, 180, 330, 548);
+    band(p, 180, 330, 578, 600, 0);
 }
 
 void footFlowers(const Pen& p)
 {
     const double flowers[][3] = {{170, 260, 24}, {250, 250, 28}, {210, 340, 22}, {270, 400, 20}, {230, 480, 24},
                                  {250, 580, 26}, {220, 680, 22}, {280, 760, 24}, {240, 860, 22}};
-    for (int i = 0; i < 9; ++i) p.flower(flowers[i][0], flowers[i][1], flowers[i][2], 5 + i % 3, i * 0.5, i % 3 == 1);
+    for (int i = 0; i < 9; ++i) {
+        const double x = flowers[i][0], y = flowers[i][1], r = flowers[i][2];
+        const double a = 0.5 + i * 1.1;
+        hatchedPetal(p, x + std::cos(a) * r * 0.8, y + std::sin(a) * r * 0.8, a, r * 0.9, r * 0.38);
+        p.flower(x, y, r, 5 + i % 3, i * 0.5, i % 3 == 1);
+    }
     const double dots[][2] = {{200, 300}, {290, 320}, {210, 420}, {290, 520}, {210, 620}, {290, 680}, {210, 780}};
-    for (const auto& d : dots) p.dot(d[0], d[1], 3);
+    for (const auto& d : dots)
+        for (int k = 0; k < 3; ++k) p.dot(d[0] + std::cos(k * 2.1) * 6, d[1] + std::sin(k * 2.1) * 6, 2.6);
     for (int i = 0; i < 5; ++i) {
         const Along a = along(toes()[i], 0.45);
         p.dot(a.x, a.y, toes()[i].width * 0.16);
@@ -838,15 +860,14 @@ void footChevrons(const Pen& p)
 {
     cairo_save(p.cr);
     cairo_new_path(p.cr);
-    cairo_new_path(p.cr);
     footPath(p.cr);
     cairo_clip(p.cr);
     chevrons(p, 100, 340, 220, 440, 32, 15);
     chevrons(p, 180, 340, 600, 900, 40, 15);
     cairo_restore(p.cr);
-    band(p, 180, 330, 500, 530, 4);
-    band(p, 180, 330, 540, 560, 1);
-    toeRings(p, 0.35);
+    band(p, 180, 330, 496, 526, 4);
+    dotChain(p, 180, 330, 534);
+    toeCaps(p, 0.32, 0.48);
 }
 
 }  // namespace
