@@ -35,8 +35,10 @@ constexpr Finger kFingers[4] = {
     {106, 38, 0.16, 84, 22.5, 9},
 };
 constexpr int kRingFinger = 2;
-constexpr double kRingAlong = 30;  // the ring sits this far along the ring finger
-constexpr Finger kThumb = {46, -46, -0.62, 70, 31, 12};
+constexpr double kRingAlong = 42;  // the ring sits this far along the ring finger, below its first crease
+// The thumb at the side of the back of the hand, reaching about to the index finger's root.
+constexpr Finger kThumb = {48, -48, -0.46, 92, 30, 10};
+constexpr double kTipWidth = 0.38;  // a finger's width at its tip to its width at its root
 constexpr double kHandScale = 1.45;  // hand units to design units
 
 void fingerPath(cairo_t* cr, const Finger& f)
@@ -44,7 +46,7 @@ void fingerPath(cairo_t* cr, const Finger& f)
     cairo_save(cr);
     cairo_translate(cr, f.baseX, f.baseY);
     cairo_rotate(cr, f.angle);
-    const double w0 = f.width / 2, w1 = f.width * 0.43, l = f.length, b = f.bend;
+    const double w0 = f.width / 2, w1 = f.width * kTipWidth, l = f.length, b = f.bend;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, -14, -w0);
     cairo_curve_to(cr, l * 0.4, -w0 - 1.5 + b * 0.15, l * 0.7, -w1 - 1 + b * 0.5, l - w1, -w1 + b);
@@ -236,7 +238,7 @@ void fingertips(cairo_t* cr, bool bride)
         cairo_save(cr);
         cairo_translate(cr, f.baseX, f.baseY);
         cairo_rotate(cr, f.angle);
-        const double l = f.length, w = f.width * 0.43;
+        const double l = f.length, w = f.width * kTipWidth;
         if (bride) {
             cairo_save(cr);
             cairo_new_path(cr);
