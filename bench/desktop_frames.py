@@ -7,6 +7,9 @@ per scene the frames shown, the frame rate (mean, median and 5th percentile of 1
 median and 95th percentile of each frame's work (update, draw, swap), the frames that drew (the
 others kept the previous picture), those of them whose still layers came from the kept picture,
 and the overdraw (pixels covered per drawn frame / screen pixels); then the same for the whole story and the peak memory of the process.
+"slow" counts the intervals longer than 1/45 s and "at start" those of them among the scene's
+first 20 frames (building the scene, its first uploads, its first kept picture), to tell a
+scene's start from its steady animation.
 
     bench/desktop_frames.py [--cores 0,1] [--screen 540x960] [--script FILE] [--binary build/wedding]
                             [--load N] [--draw-all-layers] [--ads LIST]
@@ -83,17 +86,24 @@ def main():
 
     scenes = {}
     order = []
-    story = {"work": [], "interval": [], "drew": 0, "pixels": 0, "still": 0}
+    story = {"work": [], "interval": [], "drew": 0, "pixels": 0, "still": 0, "slow": 0, "slowAtStart": 0}
+    slowMs = 1000 / 45
+    startFrames = 20
     with open(times) as f:
         for row in csv.DictReader(f):
             scene = row["scene"]
             if scene not in scenes:
-                scenes[scene] = {"work": [], "interval": [], "drew": 0, "pixels": 0, "still": 0}
+                scenes[scene] = {"work": [], "interval": [], "drew": 0, "pixels": 0, "still": 0, "slow": 0,
+                                 "slowAtStart": 0}
                 order.append(scene)
+            atStart = len(scenes[scene]["work"]) < startFrames
             for stats in (scenes[scene], story):
                 stats["work"].append(float(row["work_ms"]))
                 if row["frame"] != "0":
                     stats["interval"].append(float(row["interval_ms"]))
+                    if float(row["interval_ms"]) > slowMs:
+                        stats["slow"] += 1
+                        stats["slowAtStart"] += 1 if atStart else 0
                 # Without the column (an older build) every frame drew.
                 stats["drew"] += int(row.get("drew") or 1)
                 stats["pixels"] += int(row.get("pixels") or 0)
@@ -105,14 +115,15 @@ def main():
     print(f"{args.screen} on cores {args.cores or 'all'}{load_text}{layers_text}, ads {args.ads}: "
           f"{os.path.basename(args.script)}")
     print(f"{'scene':<18}{'frames':>7}{'fps':>7}{'p50':>7}{'p5':>7}{'work p50':>9}{'p95':>7}{'max':>7}"
-          f"{'over 16.7':>10}{'drawn':>7}{'still':>7}{'overdraw':>9}")
+          f"{'over 16.7':>10}{'drawn':>7}{'still':>7}{'overdraw':>9}{'slow':>6}{'at start':>9}")
     for scene, stats in [(s, scenes[s]) for s in order] + [("(whole story)", story)]:
         work = stats["work"]
         mean, median, low = rates(stats["interval"])
         over = sum(1 for w in work if w > 1000 / 60)
         overdraw = stats["pixels"] / stats["drew"] / screen if stats["drew"] and stats["pixels"] else 0.0
         print(f"{scene:<18}{len(work):>7}{mean:>7.1f}{median:>7.1f}{low:>7.1f}{statistics.median(work):>9.2f}"
-              f"{percentile(work, 0.95):>7.2f}{max(work):>7.1f}{over:>10}{stats['drew']:>7}{stats['still']:>7}{overdraw:>9.2f}")
+              f"{percentile(work, 0.95):>7.2f}{max(work):>7.1f}{over:>10}{stats['drew']:>7}{stats['still']:>7}{overdraw:>9.2f}"
+              f"{stats['slow']:>6}{stats['slowAtStart']:>9}")
     peak = re.search(r"peak (\d+) KB", run.stderr)
     summary = [line for line in run.stdout.splitlines() if " fps; " in line]
     if summary:
