@@ -289,6 +289,50 @@ void leafRing(const Pen& p, double x, double y, double r0, double length, int co
     }
 }
 
+// A trailing vine from (x0, y0) to (x1, y1), bowed sideways by `bend`: a bold stem, hatched
+// leaves on alternate sides with a small solid leaf opposite each, a curl at its end.
+void trail(const Pen& p, double x0, double y0, double x1, double y1, double bend, int leaves, double leaf)
+{
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    const double nx = -(y1 - y0) / len, ny = (x1 - x0) / len;
+    const double cx = (x0 + x1) / 2 + nx * bend, cy = (y0 + y1) / 2 + ny * bend;
+    auto at = [&](double t) {
+        const double u = 1 - t;
+        return std::pair{u * u * x0 + 2 * u * t * cx + t * t * x1, u * u * y0 + 2 * u * t * cy + t * t * y1};
+    };
+    auto heading = [&](double t) {
+        return std::atan2(2 * (1 - t) * (cy - y0) + 2 * t * (y1 - cy), 2 * (1 - t) * (cx - x0) + 2 * t * (x1 - cx));
+    };
+    cairo_new_path(p.cr);
+    cairo_move_to(p.cr, x0, y0);
+    cairo_curve_to(p.cr, x0 + (cx - x0) * 2 / 3, y0 + (cy - y0) * 2 / 3, x1 + (cx - x1) * 2 / 3,
+                   y1 + (cy - y1) * 2 / 3, x1, y1);
+    p.stroke(2.6);
+    for (int i = 0; i < leaves; ++i) {
+        const double t = (i + 0.6) / (leaves + 0.4);
+        const auto [x, y] = at(t);
+        const double side = i % 2 == 0 ? 1 : -1, a = heading(t);
+        hatchedPetal(p, x, y, a + side * 0.9, leaf, leaf * 0.4);
+        cairo_new_path(p.cr);
+        petal(p.cr, x, y, a - side * 0.7, leaf * 0.45, leaf * 0.18);
+        p.fill();
+    }
+    // The curl: a spiral tangent to the stem's end, turning in towards its centre.
+    const double a1 = heading(1), r = leaf * 0.32;
+    const double ox = x1 - std::sin(a1) * r, oy = y1 + std::cos(a1) * r;
+    const double start = std::atan2(y1 - oy, x1 - ox);
+    const double turn = std::cos(a1) * -std::sin(start) + std::sin(a1) * std::cos(start) >= 0 ? 1 : -1;
+    cairo_new_path(p.cr);
+    double ex = x1, ey = y1;
+    for (int k = 0; k <= 28; ++k) {
+        const double th = start + turn * k * 0.26, rr = r * (1 - k / 36.0);
+        ex = ox + std::cos(th) * rr, ey = oy + std::sin(th) * rr;
+        cairo_line_to(p.cr, ex, ey);
+    }
+    p.stroke(1.8);
+    p.dot(ex, ey, 2.6);
+}
+
 // A round henna flower: a solid heart in a ring of dots, outlined almond petals with a fine line
 // inside each, a bold circle with scallops, a ring of hatched leaves and a ring of dots.
 void bloom(const Pen& p, double x, double y, double r, int petals = 8, double turn = 0)
@@ -450,26 +494,23 @@ void handMandala(const Pen& p)
 
 void handVine(const Pen& p)
 {
-    // A trail from the index fingertip across the palm to the outer wrist, flowers on it.
+    // A trail from the index fingertip to a flower at its root, then across the palm to the
+    // outer wrist.
     const Digit& index = fingers()[3];
-    vine(p.cr, index.x1, index.y1 + 10, 236, 520, 10, p.ink, p.w(2.8), 4, p.ink);
-    vine(p.cr, 236, 520, 80, 860, 26, p.ink, p.w(2.8), 8, p.ink);
-    bloom(p, 236, 524, 44, 6, 0.3);
-    p.flower(150, 690, 28, 6, 0.1);
-    p.ring(150, 690, 30, 1.2);
+    const double fx = 206, fy = 584;
+    trail(p, index.x1, index.y1 + 14, fx + 8, fy - 40, 8, 4, 22);
+    trail(p, fx - 30, fy + 24, 70, 860, 44, 7, 42);
+    bloom(p, fx, fy, 46, 6, 0.3);
+    p.flower(262, 696, 28, 6, 0.1);
+    p.ring(262, 696, 31, 1.2);
+    p.dotsAlong(262, 736, 262, 776, 3, 2.8);
     p.flower(322, 520, 20, 5, 0.5, true);
-    hatchedPetal(p, 176, 616, -2.4, 40, 16);
-    hatchedPetal(p, 118, 760, 2.6, 36, 15);
-    for (double t : {0.3, 0.55}) {
-        const Along a = along(fingers()[4], t);
-        hatchedPetal(p, a.x, a.y, a.angle, 26, 11);
-    }
+    digitVine(p, fingers()[4], 0.15, 0.5, 3);
     for (int i = 0; i < 3; ++i) {
         tipCap(p, fingers()[i], 0.84);
         digitVine(p, fingers()[i], 0.45, 0.72, 2);
     }
-    p.dotsAlong(110, 600, 60, 740, 6, 2.6);
-    p.dotsAlong(200, 580, 270, 640, 4, 2.2);
+    p.dotsAlong(100, 600, 46, 720, 6, 2.6);
 }
 
 // A flower in the middle of a net: the net cleared round it, a petal ring and a solid heart.
@@ -734,6 +775,9 @@ void anklet(const Pen& p, double y, int kind)
 void footMandala(const Pen& p)
 {
     bloom(p, kFootX + 8, kFootY + 10, 80, 8);
+    // Two short vines up from the flower to the ankle bones.
+    trail(p, kFootX - 6, kFootY + 96, 214, 500, 10, 2, 24);
+    trail(p, kFootX + 28, kFootY + 96, 290, 500, -10, 2, 24);
     toeCaps(p, 0.32, 0.5);
     anklet(p, 520, 0);
     anklet(p, 640, 3);
@@ -742,15 +786,14 @@ void footMandala(const Pen& p)
 void footVine(const Pen& p)
 {
     const Digit& big = toes()[0];
-    vine(p.cr, big.x1, big.y1 + 20, 250, 380, 14, p.ink, p.w(2.8), 5, p.ink);
-    vine(p.cr, 250, 380, 232, 900, 22, p.ink, p.w(2.8), 9, p.ink);
-    bloom(p, 250, 380, 40, 6, 0.2);
+    trail(p, big.x1, big.y1 + 24, 256, 350, 14, 3, 26);
+    trail(p, 246, 416, 262, 640, 46, 4, 44);  // winding up the shin
+    trail(p, 262, 640, 236, 900, -46, 4, 44);
+    p.flower(262, 640, 16, 6, 0.2, true);
+    bloom(p, 252, 380, 40, 6, 0.2);
     p.flower(170, 300, 24, 6);
-    p.ring(170, 300, 26, 1.2);
-    p.flower(280, 620, 20, 5, 0.4, true);
-    hatchedPetal(p, 206, 340, -2.2, 34, 14);
-    hatchedPetal(p, 288, 700, 0.6, 34, 14);
-    hatchedPetal(p, 200, 760, 2.5, 30, 12);
+    p.ring(170, 300, 27, 1.2);
+    p.flower(296, 620, 18, 5, 0.4, true);
     p.dotsAlong(150, 250, 190, 200, 4, 2.6);
     for (int i = 1; i < 5; ++i) {
         across(p, toes()[i], 0.4, 2.4);
