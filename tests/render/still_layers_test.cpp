@@ -79,6 +79,20 @@ protected:
         return renderer->readScreen();
     }
 
+    // A sprite of the decoration showing another picture every 0.1 s, as an animated flame does.
+    Sprite* addFlickeringFlame()
+    {
+        flamePictures[0] = solidTexture(48, 48, kGreen, "flame1");
+        flamePictures[1] = solidTexture(48, 48, kBlue, "flame2");
+        Sprite* flame = addSprite(flamePictures[0].get(), {400, 500}, decoration);
+        flame->runAction(
+            RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this, flame] {
+                                                       flameShown = 1 - flameShown;
+                                                       flame->setTexture(flamePictures[flameShown].get());
+                                                   }))));
+        return flame;
+    }
+
     const StillLayers& still() const { return director()->getStillLayers(); }
 
     // Pixels the next frame fills, and its picture.
@@ -94,6 +108,8 @@ protected:
     Sprite* badge = nullptr;
     RenderTexture* canvas = nullptr;
     Sprite* mover = nullptr;
+    RefPtr<Texture> flamePictures[2];
+    int flameShown = 0;
 };
 
 TEST_F(StillLayersTest, AStillBottomIsDrawnOnceThenShownAsOneQuad)
@@ -143,13 +159,7 @@ TEST_F(StillLayersTest, EveryKindOfChangeBelowShowsExactly)
 TEST_F(StillLayersTest, APartChangingEveryFewFramesStaysOutOfThePicture)
 {
     build(3);
-    RefPtr<Texture> pictures[2] = {solidTexture(48, 48, kGreen, "flame1"), solidTexture(48, 48, kBlue, "flame2")};
-    Sprite* flame = addSprite(pictures[0].get(), {400, 500}, decoration);
-    int shown = 0;
-    flame->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
-                                                                shown = 1 - shown;
-                                                                flame->setTexture(pictures[shown].get());
-                                                            }))));
+    addFlickeringFlame();
     for (int i = 0; i < 20; ++i) frame();
     uint64_t most = 0;
     for (int i = 0; i < 3 * static_cast<int>(StillLayers::kSettledFrames); ++i) {
@@ -168,13 +178,7 @@ TEST_F(StillLayersTest, APartChangingEveryFewFramesStaysOutOfThePicture)
 TEST_F(StillLayersTest, AClippedGroupInTheRestlessPartsPlaceJoinsWhole)
 {
     build(3);
-    RefPtr<Texture> pictures[2] = {solidTexture(48, 48, kGreen, "flame1"), solidTexture(48, 48, kBlue, "flame2")};
-    RefPtr<Sprite> flame = addSprite(pictures[0].get(), {400, 500}, decoration);
-    int shown = 0;
-    flame->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
-                                                                shown = 1 - shown;
-                                                                flame->setTexture(pictures[shown].get());
-                                                            }))));
+    RefPtr<Sprite> flame = addFlickeringFlame();
     Node* window = createAutoreleased<ClippingNode>();
     window->setContentSize({200, 200});
     window->setPosition({300, 300});
@@ -200,13 +204,7 @@ TEST_F(StillLayersTest, AClippedGroupInTheRestlessPartsPlaceJoinsWhole)
 TEST_F(StillLayersTest, AChangeInTheBottomForgetsWhatWasRestless)
 {
     build(3);
-    RefPtr<Texture> pictures[2] = {solidTexture(48, 48, kGreen, "flame1"), solidTexture(48, 48, kBlue, "flame2")};
-    Sprite* flame = addSprite(pictures[0].get(), {400, 500}, decoration);
-    int shown = 0;
-    flame->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
-                                                                shown = 1 - shown;
-                                                                flame->setTexture(pictures[shown].get());
-                                                            }))));
+    Sprite* flame = addFlickeringFlame();
     Sprite* veil = addSprite(noiseTexture(96, 128, 128, 7), {384, 512}, decoration);
     veil->setScale(8, 8);
     for (int i = 0; i < 40; ++i) frame();
