@@ -473,6 +473,18 @@ void chevrons(const Pen& p, double x0, double x1, double y0, double y1, double s
     }
 }
 
+// A frieze of hatched leaves along y from x0 to x1, pointing to `dir` (1: +y), a dot between each two.
+void leafFrieze(const Pen& p, double x0, double x1, double y, double leaf, double dir)
+{
+    const int count = std::max(1, static_cast<int>((x1 - x0) / (leaf * 0.75)));
+    const double step = (x1 - x0) / count;
+    for (int i = 0; i < count; ++i) {
+        const double x = x0 + (i + 0.5) * step;
+        hatchedPetal(p, x, y, dir * kPi / 2, leaf, leaf * 0.36);
+        if (i + 1 < count) p.dot(x + step / 2, y + dir * leaf * 0.3, 2.4);
+    }
+}
+
 // ---- the hand designs (left hand, fingers down; see HennaBody.h) ----------------------------
 
 const Digit* fingers() { return kFingers; }
@@ -714,19 +726,24 @@ void handFlowers(const Pen& p)
 
 void handChevrons(const Pen& p)
 {
+    // A block of zigzags framed by a bold line, with a frieze of leaves above and below it.
     cairo_save(p.cr);
     cairo_new_path(p.cr);
-    roundedRect(p.cr, 40, 520, 250, 230, 40);
+    roundedRect(p.cr, 40, 540, 250, 190, 30);
     cairo_clip(p.cr);
-    chevrons(p, 30, 300, 525, 740, 34, 16);
+    chevrons(p, 30, 300, 548, 722, 34, 16);
     cairo_restore(p.cr);
+    cairo_new_path(p.cr);
+    roundedRect(p.cr, 40, 540, 250, 190, 30);
+    p.stroke(3.0);
+    leafFrieze(p, 50, 280, 534, 26, -1);
+    leafFrieze(p, 50, 280, 736, 22, 1);
     for (int i = 0; i < 5; ++i) {
         const Digit& f = fingers()[i];
         for (double t : {0.3, 0.45, 0.6, 0.75}) across(p, f, t, t == 0.45 ? 3.5 : 1.4);
         tipCap(p, f, 0.9);
     }
-    band(p, 44, 300, 766, 790, 1);
-    dotChain(p, 44, 300, 800);
+    dotChain(p, 44, 300, 790);
 }
 
 // ---- the foot designs (left foot, toes down) -------------------------------------------------
@@ -906,7 +923,9 @@ void footChevrons(const Pen& p)
     footPath(p.cr);
     cairo_clip(p.cr);
     chevrons(p, 100, 340, 220, 440, 32, 15);
-    chevrons(p, 180, 340, 600, 900, 40, 15);
+    chevrons(p, 180, 340, 600, 720, 40, 15);
+    leafFrieze(p, 180, 330, 770, 26, 1);  // a row of leaves across the shin between the zigzags
+    chevrons(p, 180, 340, 810, 900, 40, 15);
     cairo_restore(p.cr);
     band(p, 180, 330, 496, 526, 4);
     dotChain(p, 180, 330, 534);
