@@ -596,7 +596,8 @@ void handPaisley(const Pen& p)
         }
         tipCap(p, f, 0.88);
     }
-    for (int i = 0; i < 4; ++i) hatchedPetal(p, 262, 600 + i * 40, kPi * (0.1 + i * 0.25), 30, 12);
+    trail(p, 276, 766, 250, 560, -24, 4, 30);  // a vine up beside the paisley to the index finger
+    p.flower(250, 540, 18, 5, 0.3, true);
     dotChain(p, 44, 300, 792);
     band(p, 44, 300, 826, 850, 3);
 }
