@@ -2,8 +2,8 @@
 """The whole demo headless: speed, the shots' cost and memory, on one or more screens.
 
 For each screen it plays the demo --runs times as is and as often without its shot and sheet
-lines (interleaved, so load on the machine falls on both alike), and prints the median wall and
-CPU time, the game time played per second of wall time (the game time the last progress line
+lines (interleaved, and with --compare the builds in turn, so load on the machine falls on all
+alike), and prints the median wall and CPU time, the game time played per second of wall time (the game time the last progress line
 names), what the shots cost, and the peak resident memory (the process's ru_maxrss). --repeat N then plays it N times in one process and
 prints how much the peak and the resident memory grew from the first play to the last.
 
@@ -85,11 +85,15 @@ def main():
         print(f"the demo headless at {screen}, median of {args.runs} runs")
         print(f"{'':10s} {'wall s':>7s} {'CPU s':>6s} {'game/wall':>9s} {'peak MB':>8s}"
               f" {'no shots wall s':>15s} {'CPU s':>6s} {'peak MB':>8s} {'shots cost wall s':>17s} {'CPU s':>6s}")
-        for name, game in games:
-            full, bare = [], []
-            for _ in range(args.runs):
-                full.append(measured(game, screen, None, os.path.join(work, name + "-full")))
-                bare.append(measured(game, screen, no_shots, os.path.join(work, name + "-bare")))
+        # Round after round every build plays once, so a change in the machine's load falls on all alike.
+        full_of = {name: [] for name, _ in games}
+        bare_of = {name: [] for name, _ in games}
+        for _ in range(args.runs):
+            for name, game in games:
+                full_of[name].append(measured(game, screen, None, os.path.join(work, name + "-full")))
+                bare_of[name].append(measured(game, screen, no_shots, os.path.join(work, name + "-bare")))
+        for name, _ in games:
+            full, bare = full_of[name], bare_of[name]
             game_time = median(full, "game")
             print(f"{name:10s} {median(full, 'wall'):7.2f} {median(full, 'cpu'):6.2f}"
                   f" {game_time / median(full, 'wall'):8.1f}x {median(full, 'peak'):8.1f}"
