@@ -252,6 +252,58 @@ void printedFrame(cairo_t* cr, double x, double y, Rgba print)
     }
 }
 
+// Behind the names and the date, which stand in a column left of the motif: a cartouche of a
+// darker tint (the white type only gains contrast on it). Its light rules keep to the gaps
+// between the text's areas; the dome reaching up under the invitation text is ruled in a dark tone.
+void nameCartouche(cairo_t* cr, double x, double y, Rgba deep, Rgba print)
+{
+    const double left = x + 78, right = x + 268, cx = (left + right) / 2, top = y + 273.5, bottom = y + 534;
+    const Rgba shade = darker(deep, 0.4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, left, top);
+    cairo_curve_to(cr, left + 10, top - 24, cx - 40, top - 16, cx, top - 40);
+    cairo_curve_to(cr, cx + 40, top - 16, right - 10, top - 24, right, top);
+    cairo_close_path(cr);
+    setColor(cr, withAlpha(shade, 0.5));
+    cairo_fill_preserve(cr);
+    setColor(cr, withAlpha(darker(deep, 0.6), 0.9));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const auto body = [&](double in) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, left + in, top + in);
+        cairo_line_to(cr, right - in, top + in);
+        cairo_line_to(cr, right - in, bottom - in * 0.5);
+        cairo_curve_to(cr, right - in, bottom + 8 - in, cx + 30, bottom + 4 - in, cx, bottom + 22 - in * 1.4);
+        cairo_curve_to(cr, cx - 30, bottom + 4 - in, left + in, bottom + 8 - in, left + in, bottom - in * 0.5);
+        cairo_close_path(cr);
+    };
+    body(0);
+    setRadial2(cr, cx, (top + bottom) / 2, 10, cx, (top + bottom) / 2, 190,
+               {{0, withAlpha(darker(deep, 0.2), 0.42)}, {1, withAlpha(shade, 0.68)}});
+    cairo_fill_preserve(cr);
+    setColor(cr, withAlpha(print, 0.85));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    body(5);
+    setColor(cr, withAlpha(print, 0.45));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // A gold drop under the foot and a bud at each corner.
+    const double py = bottom + 22 + 9;
+    cairo_new_path(cr);
+    polygon(cr, {{cx, py - 7}, {cx + 6, py}, {cx, py + 7}, {cx - 6, py}});
+    setGold(cr, cx - 6, py - 7, cx + 6, py + 7);
+    fillOutlined(cr, goldDark(), 0.8);
+    for (double px : {left, right})
+        for (double by : {top + 1, bottom}) {
+            cairo_new_path(cr);
+            circle(cr, px, by, 3.2);
+            setGold(cr, px - 3, by - 3, px + 3, by + 3);
+            fillOutlined(cr, goldDark(), 0.8);
+        }
+}
+
 }  // namespace
 
 void drawPaper(cairo_t* cr, double x, double y, int t, bool withShadow)
@@ -293,6 +345,7 @@ void drawPaper(cairo_t* cr, double x, double y, int t, bool withShadow)
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     printedFrame(cr, x, y, print);
+    nameCartouche(cr, x, y, deep, print);
     // A small gold crest above the invitation text, which starts 41 units below the card's top.
     const double cx = x + kCardW / 2 - 2, cy = y + 22;
     for (int side = -1; side <= 1; side += 2) {
