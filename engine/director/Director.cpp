@@ -127,8 +127,6 @@ void Director::drawScene()
     // Through a list trimmed as frames are, so a shot has the pixels a frame shows.
     FrameRecord shot;
     record(shot, false);
-    // Pictures that left memory since the last shot decode together on the workers, not one by one.
-    TextureCache::getInstance()->restoreDropped(shot.textures());
     _renderer->setQuadsTrimmed(shot.isTrimmed());
     shot.replay(*_renderer);
     _renderer->setQuadsTrimmed(false);

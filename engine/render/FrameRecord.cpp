@@ -106,16 +106,6 @@ bool FrameRecord::changedAreas(const FrameRecord& previous, std::vector<Rect>& a
     return include(a, quadsA, previous._vertices, a.size() - tail) && include(b, quadsB, _vertices, b.size() - tail);
 }
 
-std::vector<Texture*> FrameRecord::textures() const
-{
-    std::vector<Texture*> textures;
-    for (const Command& command : _commands)
-        if (command.kind == Command::Kind::Quad &&
-            std::find(textures.begin(), textures.end(), command.texture) == textures.end())
-            textures.push_back(command.texture);
-    return textures;
-}
-
 size_t FrameRecord::quadsBefore(size_t index) const
 {
     return static_cast<size_t>(std::count_if(_commands.begin(), _commands.begin() + static_cast<ptrdiff_t>(index),

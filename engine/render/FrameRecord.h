@@ -44,9 +44,6 @@ public:
     // Commands [from, to) only: a part of the frame.
     void replay(Renderer& renderer, size_t from, size_t to) const;
 
-    // Each texture the quads draw, once, in the order first drawn (alive as for replay()).
-    std::vector<Texture*> textures() const;
-
     // --- parts of frames ---------------------------------------------------------------
     size_t size() const { return _commands.size(); }
     // How many commands from the start are the same as `other`'s (quads bit for bit), cut back to

@@ -127,13 +127,6 @@ bool Texture::ensureImage()
     return true;
 }
 
-bool Texture::restoreImage(Image image)
-{
-    if (!pixelsDropped() || image.width != _width || image.height != _height) return false;
-    _image = std::move(image);
-    return true;
-}
-
 void Texture::imageUploaded()
 {
     if (_fromFile) _image = Image{};

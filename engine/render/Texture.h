@@ -64,11 +64,6 @@ public:
     }
     // A file texture whose pixels were dropped decodes its file again; true when pixels are there.
     bool ensureImage();
-    // A file texture whose pixels are on neither the CPU nor a GPU: drawing it decodes its file.
-    bool pixelsDropped() const { return _fromFile && _image.empty() && _gpuHandle == 0; }
-    // Gives such a texture its file's pixels decoded elsewhere (on the preloader's workers); false,
-    // and nothing kept, where they are not the picture it had (ensureImage() then says why).
-    bool restoreImage(Image image);
     // Called by the renderer once the GPU holds the pixels: file textures let the CPU copy go.
     void imageUploaded();
     bool isFromFile() const { return _fromFile; }

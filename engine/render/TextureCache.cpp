@@ -66,23 +66,6 @@ void TextureCache::preload(const std::vector<std::string>& names)
     }
 }
 
-void TextureCache::restoreDropped(const std::vector<Texture*>& textures)
-{
-    if (!TexturePreloader::available()) return;
-    FileUtils* files = FileUtils::getInstance();
-    std::vector<Texture*> dropped;
-    std::vector<std::string> paths;
-    for (Texture* texture : textures) {
-        if (!texture->pixelsDropped() || !files->isFileExist(texture->getName())) continue;
-        dropped.push_back(texture);
-        paths.push_back(files->fullPathForFilename(texture->getName()));
-    }
-    std::vector<TexturePreloader::Decoded> decoded = _preloader.decodeNow(paths);
-    // A picture that failed, or decoded only in part, loads when drawn as usual, which says why.
-    for (size_t i = 0; i < dropped.size(); ++i)
-        if (decoded[i].damage.empty()) dropped[i]->restoreImage(std::move(decoded[i].image));
-}
-
 void TextureCache::removeAllTextures()
 {
     _kept.clear();

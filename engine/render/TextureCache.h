@@ -42,10 +42,6 @@ public:
     // frame, after a scene replaced in it has let its pictures go: a scene asks for the next one's
     // while it is still shown, and the two scenes' pictures are not held at once that way.
     void startPreloads() { _preloader.startQueued(); }
-    // Decodes again, all at once on the preloader's workers, the pixels of those of `textures` whose
-    // files must give them again before they are drawn (see Texture::pixelsDropped()): a headless
-    // shot lets every picture go once drawn, and the next one would decode them one by one.
-    void restoreDropped(const std::vector<Texture*>& textures);
     size_t preloading() const { return _preloader.size(); }
     // Pixels decoded ahead that no scene has asked for yet.
     size_t preloadedBytes() const { return _preloader.heldBytes(); }

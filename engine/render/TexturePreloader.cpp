@@ -129,48 +129,6 @@ TexturePreloader::Decoded TexturePreloader::take(const std::string& name)
     return decoded;
 }
 
-std::vector<TexturePreloader::Decoded> TexturePreloader::decodeNow(const std::vector<std::string>& fullPaths)
-{
-    std::vector<Decoded> decoded(fullPaths.size());
-    if (!kThreads || fullPaths.size() < 2) {
-        for (size_t i = 0; i < fullPaths.size(); ++i) decoded[i] = readAndDecode(fullPaths[i]);
-        return decoded;
-    }
-    std::vector<std::shared_ptr<Job>> jobs;
-    for (const std::string& fullPath : fullPaths) {
-        auto job = std::make_shared<Job>();
-        job->fullPath = fullPath;
-        jobs.push_back(job);
-    }
-    std::unique_lock<std::mutex> lock(_mutex);
-    _queue.insert(_queue.begin(), jobs.begin(), jobs.end());
-    const size_t wanted = std::min<size_t>(workerCount(), jobs.size() - 1);
-    while (_workers.size() < wanted) _workers.emplace_back([this] { work(); });
-    lock.unlock();
-    _wake.notify_all();
-    lock.lock();
-    // This thread takes the next one the workers have not, whatever they hold: it waits for these.
-    for (const std::shared_ptr<Job>& job : jobs) {
-        auto queued = std::find(_queue.begin(), _queue.end(), job);
-        if (queued == _queue.end()) continue;
-        _queue.erase(queued);
-        lock.unlock();
-        Decoded mine = readAndDecode(job->fullPath);
-        lock.lock();
-        job->decoded = std::move(mine);
-        job->done = true;
-    }
-    _finished.wait(lock,
-                   [&] { return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return job->done; }); });
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        decoded[i] = std::move(jobs[i]->decoded);
-        release(*jobs[i]);
-    }
-    lock.unlock();
-    _wake.notify_all();
-    return decoded;
-}
-
 size_t TexturePreloader::heldBytes() const
 {
     std::lock_guard<std::mutex> lock(_mutex);

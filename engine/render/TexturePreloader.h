@@ -47,9 +47,6 @@ public:
     // Waits for `name`'s decode and hands over its pixels; an empty image when the file could not
     // be read or decoded (the caller loads it the usual way, which says why), or was never started.
     Decoded take(const std::string& name);
-    // Decodes these files now, on the workers and the caller at once, ahead of what is queued for
-    // later, and returns their pixels in the same order (an empty image where one failed).
-    std::vector<Decoded> decodeNow(const std::vector<std::string>& fullPaths);
     // Workers start no decode while this much decoded memory waits to be taken: a scene that asks
     // for more pictures than that decodes the rest itself, instead of the preload piling up.
     static constexpr size_t kHeldBytesLimit = 48u << 20;

@@ -250,46 +250,6 @@ TEST_F(TextureLifetime, PicturesOfFilesComeBackTheSameAfterADiscardedScreenAndAL
     EXPECT_FALSE(without.rgba == drawn.rgba);
 }
 
-// A shot after a let-go decodes the pictures it draws again, all at once off the main thread:
-// each texture gets its own file's pixels, the cache loads nothing new, and a file that no longer
-// holds the same picture is a warning and draws nothing rather than a picture of another size.
-TEST_F(TextureLifetime, AShotAfterALetGoDrawsEachPictureFromItsOwnFileAgain)
-{
-    showScene("glass.png");
-    frame();
-    Sprite* second = Sprite::create("opaque.png");
-    second->setPosition({200, 200});
-    second->setScale(8);
-    director()->getRunningScene()->addChild(second);
-    auto shot = [&] {
-        renderer->beginFrame({0, 0, 0, 1});
-        director()->drawScene();
-        return renderer->readScreen();
-    };
-    const Image drawn = shot();
-    Texture* glass = TextureCache::getInstance()->getTextureForKey("glass.png");
-    Texture* opaque = TextureCache::getInstance()->getTextureForKey("opaque.png");
-    ASSERT_NE(glass, nullptr);
-    ASSERT_NE(opaque, nullptr);
-    renderer->releaseFileTextures();
-    EXPECT_TRUE(glass->pixelsDropped());
-    EXPECT_TRUE(opaque->pixelsDropped());
-    const TextureLoads loads = TextureCache::getInstance()->loads();
-    EXPECT_TRUE(shot().rgba == drawn.rgba) << "a picture decoded again draws other pixels";
-    EXPECT_EQ(TextureCache::getInstance()->loads().onDemand, loads.onDemand);
-    EXPECT_EQ(TextureCache::getInstance()->loads().preloaded, loads.preloaded);
-    EXPECT_TRUE(glass->getImage().empty()) << "uploaded, the CPU copy goes";
-
-    renderer->releaseFileTextures();
-    ASSERT_TRUE(writePng(makeImage(32, 32, [](int, int) { return kGreen; }), (folder / "opaque.png").string()));
-    LogCapture log;
-    const Image changed = shot();
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_NE(log.warnings[0].find("opaque.png"), std::string::npos) << log.warnings[0];
-    EXPECT_EQ(atDesign(changed, 384, 512), atDesign(drawn, 384, 512)) << "the other picture still draws";
-    EXPECT_NE(atDesign(changed, 200, 200), atDesign(drawn, 200, 200));
-}
-
 TEST_F(TextureLifetime, WhatAPreloadHoldsGoesAtTheSecondSceneReplacementIfNobodyAskedForIt)
 {
     showScene("opaque.png");

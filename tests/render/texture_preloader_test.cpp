@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -97,49 +96,5 @@ TEST(TexturePreloader, QueuedDecodesWaitUntilStarted)
     ASSERT_EQ(later.image.rgba.size(), 64u * 32 * 4);
     EXPECT_EQ(later.image.rgba[0], 90);
     EXPECT_EQ(preloader.take("c.png").image.width, 0) << "a dropped job is forgotten";
-    fs::remove_all(folder);
-}
-
-// Decoding now gives each file's pixels in the order asked, an empty picture for a file missing or
-// broken, holds nothing afterwards, and leaves what was queued for later waiting.
-TEST(TexturePreloader, DecodingNowGivesEachFileInOrderAndLeavesTheQueueAlone)
-{
-    const fs::path folder = fs::path(::testing::TempDir()) / "texture_preloader_now";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    struct Case {
-        const char* file;
-        int width;  // 0: no picture
-        uint8_t red;
-    };
-    const Case cases[] = {
-        {"a.png", 64, 10}, {"missing.png", 0, 0}, {"b.png", 32, 200}, {"broken.png", 0, 0}, {"c.png", 128, 77},
-    };
-    std::vector<std::string> paths;
-    for (const Case& c : cases) {
-        const std::string path = (folder / c.file).string();
-        if (c.width) {
-            ASSERT_TRUE(writePng(flat(c.width, 16, c.red), path));
-        }
-        paths.push_back(path);
-    }
-    std::ofstream((folder / "broken.png").string()) << "not a picture";
-    ASSERT_TRUE(writePng(flat(16, 16, 5), (folder / "later.png").string()));
-    TexturePreloader preloader;
-    preloader.queue("later.png", (folder / "later.png").string(), 0);
-    const std::vector<TexturePreloader::Decoded> decoded = preloader.decodeNow(paths);
-    ASSERT_EQ(decoded.size(), std::size(cases));
-    for (size_t i = 0; i < decoded.size(); ++i) {
-        SCOPED_TRACE(cases[i].file);
-        EXPECT_EQ(decoded[i].image.width, cases[i].width);
-        if (cases[i].width) {
-            EXPECT_EQ(decoded[i].image.rgba[0], cases[i].red);
-        }
-    }
-    EXPECT_EQ(preloader.heldBytes(), 0u);
-    EXPECT_TRUE(preloader.pending("later.png"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(preloader.heldBytes(), 0u) << "what waits for startQueued() started";
-    EXPECT_EQ(preloader.take("later.png").image.width, 16);
     fs::remove_all(folder);
 }
