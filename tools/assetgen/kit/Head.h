@@ -212,8 +212,5 @@ void paintNose(cairo_t* cr, const HeadShape& head, double line);
 // lip, a lit chin and shading along the jaw, so the face keeps its shape when seen small.
 void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength = 1);
 
-// The hairline's right half as an open path from the top of the forehead to the temple, and
-// mirrored for s = -1.
-void hairlinePath(cairo_t* cr, const HeadShape& head, double s, bool start = true);
 
 }  // namespace assetgen::kit

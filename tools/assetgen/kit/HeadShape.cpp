@@ -228,14 +228,4 @@ void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength)
     glow(cr, 0, lipBottom + (chin - lipBottom) * 0.6, 30 * k, 14 * k, withAlpha(white(), 0.16 * strength));
 }
 
-void hairlinePath(cairo_t* cr, const HeadShape& head, double s, bool start)
-{
-    const auto& h = head.hairline;
-    if (start)
-        cairo_move_to(cr, s * h[0].x, h[0].y);
-    else
-        cairo_line_to(cr, s * h[0].x, h[0].y);
-    cairo_curve_to(cr, s * h[1].x, h[1].y, s * h[2].x, h[2].y, s * h[3].x, h[3].y);
-}
-
 }  // namespace assetgen::kit
