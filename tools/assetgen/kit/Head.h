@@ -212,5 +212,4 @@ void paintNose(cairo_t* cr, const HeadShape& head, double line);
 // lip, a lit chin and shading along the jaw, so the face keeps its shape when seen small.
 void paintChinAndJaw(cairo_t* cr, const HeadShape& head, double strength = 1);
 
-
 }  // namespace assetgen::kit
